@@ -1,0 +1,121 @@
+#include "GalleryWindow.h"
+
+#include "EventLog.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDockWidget>
+#include <QGroupBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QScrollArea>
+#include <QSplitter>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace Gallery {
+
+namespace {
+
+struct PageInfo
+{
+    const char *pszId;
+    const char *pszTitle;
+};
+
+const PageInfo Pages[] = {
+    { "tvwall", QT_TRANSLATE_NOOP("Gallery", "TV wall") },
+    { "lists", QT_TRANSLATE_NOOP("Gallery", "Lists and combo boxes") },
+    { "navigation", QT_TRANSLATE_NOOP("Gallery", "Navigation") },
+    { "inputs", QT_TRANSLATE_NOOP("Gallery", "Inputs") },
+    { "dialogs", QT_TRANSLATE_NOOP("Gallery", "Dialogs and panels") },
+    { "volume", QT_TRANSLATE_NOOP("Gallery", "Volume") },
+    { "skin", QT_TRANSLATE_NOOP("Gallery", "Skin") },
+};
+
+QWidget *buildPage(const QString &strId, Context &context)
+{
+    std::vector<Section> sections;
+    for (const Section &section : Sections()) {
+        if (section.strPage == strId)
+            sections.push_back(section);
+    }
+    std::stable_sort(sections.begin(), sections.end(),
+                     [](const Section &a, const Section &b) { return a.iOrder < b.iOrder; });
+
+    auto *pContent = new QWidget;
+    pContent->setObjectName(QStringLiteral("galleryPage_") + strId);
+    auto *pLayout = new QVBoxLayout(pContent);
+    if (sections.empty())
+        pLayout->addWidget(new QLabel(QObject::tr("Nothing on this page yet.")));
+    for (const Section &section : sections) {
+        auto *pBox = new QGroupBox(section.strTitle);
+        auto *pBoxLayout = new QVBoxLayout(pBox);
+        if (QWidget *pDemo = section.factory(context))
+            pBoxLayout->addWidget(pDemo);
+        // A single demo fills its page (the TV wall); several stack at their natural size.
+        pLayout->addWidget(pBox, sections.size() == 1 ? 1 : 0);
+    }
+    if (sections.size() != 1)
+        pLayout->addStretch(1);
+
+    auto *pScroll = new QScrollArea;
+    pScroll->setWidgetResizable(true);
+    pScroll->setWidget(pContent);
+    return pScroll;
+}
+
+} // namespace
+
+GalleryWindow::GalleryWindow(bool bLogToStdout, QWidget *parent)
+    : QMainWindow(parent)
+    , m_pPageList(new QListWidget)
+    , m_pPages(new QStackedWidget)
+    , m_pLog(new EventLog)
+{
+    setObjectName(QStringLiteral("galleryWindow"));
+    setWindowTitle(tr("UICommonModule gallery"));
+    m_pLog->SetEchoToStdout(bLogToStdout);
+    m_context.pLog = m_pLog;
+
+    m_pPageList->setObjectName(QStringLiteral("galleryPageList"));
+    m_pPageList->setFixedWidth(180);
+    for (const PageInfo &page : Pages) {
+        m_pageIds << QString::fromLatin1(page.pszId);
+        m_pPageList->addItem(tr(page.pszTitle));
+        m_pPages->addWidget(buildPage(m_pageIds.last(), m_context));
+    }
+    connect(m_pPageList, &QListWidget::currentRowChanged, m_pPages,
+            &QStackedWidget::setCurrentIndex);
+    m_pPageList->setCurrentRow(0);
+
+    auto *pCentral = new QSplitter(Qt::Horizontal);
+    pCentral->addWidget(m_pPageList);
+    pCentral->addWidget(m_pPages);
+    pCentral->setStretchFactor(1, 1);
+    setCentralWidget(pCentral);
+
+    auto *pDock = new QDockWidget(tr("Event log"), this);
+    pDock->setObjectName(QStringLiteral("galleryEventLogDock"));
+    pDock->setWidget(m_pLog);
+    addDockWidget(Qt::BottomDockWidgetArea, pDock);
+    resize(1280, 900);
+}
+
+bool GalleryWindow::SaveScreenshots(const QString &strFolder)
+{
+    if (!QDir().mkpath(strFolder))
+        return false;
+    bool bAllSaved = true;
+    for (int i = 0; i < m_pageIds.size(); ++i) {
+        m_pPageList->setCurrentRow(i);
+        QApplication::processEvents();
+        const QString strFile = strFolder + QLatin1Char('/') + m_pageIds.at(i) + QStringLiteral(".png");
+        bAllSaved = grab().save(strFile, "PNG") && bAllSaved;
+    }
+    return bAllSaved;
+}
+
+} // namespace Gallery

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "GalleryRegistry.h"
+
+#include <QMainWindow>
+
+class QListWidget;
+class QStackedWidget;
+
+namespace Gallery {
+
+class EventLog;
+
+// One page per subsystem, each built from the sections registered for it, and the event log.
+class GalleryWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    explicit GalleryWindow(bool bLogToStdout, QWidget *parent = nullptr);
+
+    // Renders every page into strFolder/<page>.png; false when a file cannot be written.
+    bool SaveScreenshots(const QString &strFolder);
+
+private:
+    QListWidget *m_pPageList;
+    QStackedWidget *m_pPages;
+    EventLog *m_pLog;
+    Context m_context;
+    QStringList m_pageIds;
+};
+
+} // namespace Gallery

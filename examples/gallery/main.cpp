@@ -1,0 +1,51 @@
+#include "GalleryWindow.h"
+
+#include "FyGui/FyDir.h"
+#include "FyGui/FySkinVersion.h"
+#include "UI/TVWallOperateWnd/TVWallDefine.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QTimer>
+
+#include <cstdio>
+
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("uicommon-gallery"));
+    UICommonMdl::RegisterTVWallMetaTypes();
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("Showcase of the UICommonModule widgets."));
+    parser.addHelpOption();
+    const QCommandLineOption logOption(QStringLiteral("log"),
+                                       QStringLiteral("Print every signal to standard output."));
+    const QCommandLineOption screenshotOption(
+        QStringLiteral("screenshot"), QStringLiteral("Render every page into DIR/<page>.png and exit."),
+        QStringLiteral("DIR"));
+    const QCommandLineOption skinOption(QStringLiteral("skin"), QStringLiteral("Skin to use."),
+                                        QStringLiteral("NAME"));
+    const QCommandLineOption baseOption(QStringLiteral("base"),
+                                        QStringLiteral("Base folder holding Skin/."),
+                                        QStringLiteral("DIR"));
+    parser.addOptions({ logOption, screenshotOption, skinOption, baseOption });
+    parser.process(app);
+
+    if (parser.isSet(baseOption))
+        FyGUI::FyDir::SetCurrentPath(parser.value(baseOption));
+    if (parser.isSet(skinOption))
+        FyGUI::SetSkinVersion(parser.value(skinOption));
+
+    Gallery::GalleryWindow window(parser.isSet(logOption));
+    if (parser.isSet(screenshotOption)) {
+        window.setAttribute(Qt::WA_DontShowOnScreen);
+        window.show();
+        const bool bSaved = window.SaveScreenshots(parser.value(screenshotOption));
+        if (!bSaved)
+            std::fprintf(stderr, "could not write the screenshots\n");
+        return bSaved ? 0 : 1;
+    }
+    window.show();
+    return app.exec();
+}

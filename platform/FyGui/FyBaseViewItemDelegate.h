@@ -1,0 +1,24 @@
+#pragma once
+
+#include "FyGui/FyGui_export.h"
+
+#include <QStyledItemDelegate>
+
+namespace FyGUI {
+
+// A styled delegate that shows the item's tool tip, or its display text when the text does
+// not fit the row.
+class FYGUI_EXPORT FyBaseViewItemDelegate : public QStyledItemDelegate
+{
+    Q_OBJECT
+public:
+    explicit FyBaseViewItemDelegate(QObject *parent = nullptr);
+
+    bool helpEvent(QHelpEvent *pEvent, QAbstractItemView *pView,
+                   const QStyleOptionViewItem &option, const QModelIndex &index) override;
+
+private:
+    Q_DISABLE_COPY(FyBaseViewItemDelegate)
+};
+
+} // namespace FyGUI

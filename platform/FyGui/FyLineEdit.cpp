@@ -1,0 +1,10 @@
+#include "FyGui/FyLineEdit.h"
+
+namespace FyGUI {
+
+FyLineEdit::FyLineEdit(QWidget *parent)
+    : QLineEdit(parent)
+{
+}
+
+} // namespace FyGUI

@@ -1,0 +1,21 @@
+#include "FyGui/FyPushButton.h"
+
+namespace FyGUI {
+
+FyPushButton::FyPushButton(QWidget *parent)
+    : QPushButton(parent)
+{
+
+}
+
+FyPushButton::FyPushButton(const QString &strText, QWidget *parent)
+    : QPushButton(strText, parent)
+{
+}
+
+FyPushButton::FyPushButton(const QIcon &icon, const QString &strText, QWidget *parent)
+    : QPushButton(icon, strText, parent)
+{
+}
+
+} // namespace FyGUI

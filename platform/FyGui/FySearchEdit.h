@@ -1,0 +1,33 @@
+#pragma once
+
+#include "FyGui/FyGui_export.h"
+
+#include <QLineEdit>
+
+class QToolButton;
+
+namespace FyGUI {
+
+// A line edit with a search button; a search starts at every edit of the text, on Return
+// and on a click of the button.
+class FYGUI_EXPORT FySearchEdit : public QLineEdit
+{
+    Q_OBJECT
+public:
+    explicit FySearchEdit(QWidget *parent = nullptr);
+
+Q_SIGNALS:
+    void SignalSearchBtnClicked(QString &strText);
+
+protected:
+    void resizeEvent(QResizeEvent *pEvent) override;
+
+private:
+    void EmitSearch();
+
+    QToolButton *m_pSearchButton;
+
+    Q_DISABLE_COPY(FySearchEdit)
+};
+
+} // namespace FyGUI

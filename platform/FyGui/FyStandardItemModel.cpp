@@ -1,0 +1,15 @@
+#include "FyGui/FyStandardItemModel.h"
+
+namespace FyGUI {
+
+FyStandardItemModel::FyStandardItemModel(QObject *parent)
+    : QStandardItemModel(parent)
+{
+}
+
+FyStandardItemModel::FyStandardItemModel(int iRows, int iColumns, QObject *parent)
+    : QStandardItemModel(iRows, iColumns, parent)
+{
+}
+
+} // namespace FyGUI

@@ -1,0 +1,11 @@
+#include "FyGui/FyVerScrollBar.h"
+
+namespace FyGUI {
+
+FyVerScrollBar::FyVerScrollBar(QWidget *parent)
+    : QScrollBar(parent)
+{
+    setOrientation(Qt::Vertical);
+}
+
+} // namespace FyGUI

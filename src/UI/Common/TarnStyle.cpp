@@ -1,0 +1,29 @@
+#include "UI/Common/TarnStyle.h"
+
+#include "UI/Common/CommonFun.h"
+
+#include "FyGui/FyDir.h"
+#include "FyGui/FySkinVersion.h"
+
+namespace Tarn {
+
+QString GetSkinPath(const QString &strFolder, const QString &strFileName)
+{
+    return FyGUI::FyDir::GetCurrentPath() + QStringLiteral("/Skin/") + FyGUI::GetSkinVersion()
+        + QLatin1Char('/') + strFolder + QLatin1Char('/') + strFileName;
+}
+
+bool loadStyleSheet(const QString &strPath, QString &strText)
+{
+    return UICommonMdl::CommonFun::loadStyleSheet(strPath, strText);
+}
+
+QString BundleStyleSheet(const QString &strText)
+{
+    QString strResult = strText;
+    strResult.replace(QLatin1String("skin"), QLatin1String("../Resources/skin"),
+                      Qt::CaseInsensitive);
+    return strResult;
+}
+
+} // namespace Tarn
