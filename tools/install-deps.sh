@@ -7,6 +7,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5
     libqrencode-dev
+    xvfb openbox x11-utils
 )
 
 missing=()

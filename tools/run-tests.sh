@@ -1,9 +1,57 @@
 #!/usr/bin/env bash
-# Builds the library with every test and runs the whole suite; fails when anything fails.
+# Builds the library with every test and runs the whole suite in each configuration CI checks:
+#   offscreen  the Debug build on Qt's offscreen platform
+#   xvfb       the same binaries under a real X server (Xvfb with openbox)
+#   asan       a build with AddressSanitizer and UndefinedBehaviorSanitizer, leak checks on
+# UICOMMON_TEST_STAGES chooses a subset ("offscreen asan"); extra arguments go to every ctest.
+# Fails when anything fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+root=$(pwd)
 ./tools/install-deps.sh
 jobs=$(nproc)
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUICOMMON_BUILD_TESTS=ON >/dev/null
-cmake --build build -j "$jobs"
-ctest --test-dir build --output-on-failure -j "$jobs"
+stages=${UICOMMON_TEST_STAGES:-offscreen xvfb asan}
+export CCACHE_BASEDIR="$root"
+
+configure() { # build-dir extra-cmake-args...
+    local dir=$1
+    shift
+    cmake -S . -B "$dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DUICOMMON_BUILD_TESTS=ON \
+        -DUICOMMON_BUILD_BENCHMARKS=OFF "$@" >/dev/null
+}
+
+run_suite() { # build-dir label
+    echo "=== $2 ==="
+    ctest --test-dir "$1" --output-on-failure -j "$jobs" "${ctest_args[@]}"
+}
+
+ctest_args=("$@")
+status=0
+for stage in $stages; do
+    case $stage in
+    offscreen)
+        configure build -DUICOMMON_TEST_PLATFORM=offscreen
+        cmake --build build -j "$jobs"
+        run_suite build "offscreen platform" || status=1
+        ;;
+    xvfb)
+        configure build -DUICOMMON_TEST_PLATFORM=offscreen
+        cmake --build build -j "$jobs"
+        ./tools/with-xserver.sh bash -c '
+            cmake -S . -B build -DUICOMMON_TEST_PLATFORM=xcb >/dev/null &&
+            ctest --test-dir build --output-on-failure -j "$0" "${@}"' "$jobs" "${ctest_args[@]}" \
+            || status=1
+        configure build -DUICOMMON_TEST_PLATFORM=offscreen
+        ;;
+    asan)
+        configure build-asan -DUICOMMON_SANITIZE=ON -DUICOMMON_TEST_PLATFORM=offscreen
+        cmake --build build-asan -j "$jobs"
+        run_suite build-asan "AddressSanitizer and UndefinedBehaviorSanitizer" || status=1
+        ;;
+    *)
+        echo "unknown stage: $stage" >&2
+        exit 2
+        ;;
+    esac
+done
+exit $status
