@@ -8,6 +8,7 @@ packages=(
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5
     libqrencode-dev
     xvfb openbox x11-utils
+    qt6-base-dev qt6-svg-dev libgl-dev
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #   offscreen  the Debug build on Qt's offscreen platform
 #   xvfb       the same binaries under a real X server (Xvfb with openbox)
 #   asan       a build with AddressSanitizer and UndefinedBehaviorSanitizer, leak checks on
+#   qt6        a build against Qt 6
 # UICOMMON_TEST_STAGES chooses a subset ("offscreen asan"); extra arguments go to every ctest.
 # Fails when anything fails.
 set -euo pipefail
@@ -10,7 +11,7 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 ./tools/install-deps.sh
 jobs=$(nproc)
-stages=${UICOMMON_TEST_STAGES:-offscreen xvfb asan}
+stages=${UICOMMON_TEST_STAGES:-offscreen xvfb asan qt6}
 export CCACHE_BASEDIR="$root"
 
 configure() { # build-dir extra-cmake-args...
@@ -47,6 +48,11 @@ for stage in $stages; do
         configure build-asan -DUICOMMON_SANITIZE=ON -DUICOMMON_TEST_PLATFORM=offscreen
         cmake --build build-asan -j "$jobs"
         run_suite build-asan "AddressSanitizer and UndefinedBehaviorSanitizer" || status=1
+        ;;
+    qt6)
+        configure build-qt6 -DUICOMMON_QT_MAJOR=6 -DUICOMMON_TEST_PLATFORM=offscreen
+        cmake --build build-qt6 -j "$jobs"
+        run_suite build-qt6 "Qt 6" || status=1
         ;;
     *)
         echo "unknown stage: $stage" >&2

@@ -42,7 +42,11 @@ QString describeValue(const QByteArray &typeName, void *pValue)
     const int iType = QMetaType::type(name.constData());
     if (iType == QMetaType::UnknownType)
         return QString::fromLatin1(name);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QVariant value(QMetaType(iType), pValue);
+#else
     const QVariant value(iType, pValue);
+#endif
     if (value.canConvert<QString>())
         return value.toString();
     if (value.canConvert<QStringList>())
