@@ -161,7 +161,7 @@ void CTipLabel::timerEvent(QTimerEvent *pEvent)
 
 void CTipLabel::displayFadeIn()
 {
-    // A fade-out still running would hide the bubble just shown.
+    // A fade-out still running would hide the bubble just shown; a running fade-in restarts.
     m_pFadeOutAnimation->stop();
     m_pFadeInAnimation->stop();
     m_pFadeInAnimation->setDuration(TipLabelGeometry::FadeDuration);
@@ -173,9 +173,6 @@ void CTipLabel::displayFadeIn()
 
 void CTipLabel::displayFadeOut()
 {
-    // With a display time below the fade duration both animations would fight over the opacity.
-    m_pFadeInAnimation->stop();
-    m_pFadeOutAnimation->stop();
     m_pFadeOutAnimation->setDuration(TipLabelGeometry::FadeDuration);
     m_pFadeOutAnimation->setStartValue(1.0);
     m_pFadeOutAnimation->setEndValue(0.0);
