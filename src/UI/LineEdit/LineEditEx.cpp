@@ -6,7 +6,7 @@ namespace UICommonMdl {
 
 namespace {
 constexpr int TextLeftMargin = 15;
-const QPoint StarPosition(5, 0);
+constexpr QPoint StarPosition(5, 0);
 } // namespace
 
 FyLineEditEx::FyLineEditEx(QWidget *parent)

@@ -20,7 +20,7 @@ constexpr int DotOffset = 2;
 constexpr int DotTop = 12;
 constexpr int DotSize = 6;
 constexpr int StarMinWidth = 6;
-const QPoint StarOffset(3, -1);
+constexpr QPoint StarOffset(3, -1);
 } // namespace
 
 QIpAddrEdit::QIpAddrEdit(QWidget *parent)

@@ -180,6 +180,8 @@ void CTipLabel::displayFadeOut()
     m_pFadeOutAnimation->start();
 }
 
+// Corners of radius 4; side arrows 5 px deep and 10 px tall with their tip at y = 14, top and
+// bottom arrows 10 px wide around the middle.
 void CTipLabel::displayLeft(QPainter &painter)
 {
     const int R = width() - 1;

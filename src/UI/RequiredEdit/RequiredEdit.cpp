@@ -9,7 +9,7 @@ namespace UICommonMdl {
 namespace {
 constexpr int StarMinWidth = 10;
 constexpr int TextLeftMargin = 10;
-const QPoint StarOffset(5, 0);
+constexpr QPoint StarOffset(5, 0);
 } // namespace
 
 CRequiredEdit::CRequiredEdit(QWidget *parent)
