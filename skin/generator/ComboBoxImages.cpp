@@ -16,7 +16,7 @@ void DrawSwitch(QPainter &painter, const QRectF &rect, bool bOn)
     const QRectF track = rect.adjusted(1, 1, -1, -1);
     const qreal dRadius = track.height() / 2;
     painter.setPen(Qt::NoPen);
-    painter.setBrush(bOn ? SkinGen::Palette::Accent : SkinGen::Palette::Border);
+    painter.setBrush(bOn ? SkinGen::Palette::Good : SkinGen::Palette::Border);
     painter.drawRoundedRect(track, dRadius, dRadius);
     const qreal dKnob = track.height() - 4;
     const qreal dX = bOn ? track.right() - 2 - dKnob : track.left() + 2;

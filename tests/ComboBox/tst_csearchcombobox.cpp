@@ -8,6 +8,7 @@
 #include "FyGui/FySearchEdit.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -180,6 +181,18 @@ private Q_SLOTS:
                           QPoint(5, pList->viewport()->height() - 2));
         QCOMPARE(clicked.count(), 0);
         QVERIFY(f.pPopup->isVisible());
+    }
+
+    void searchFieldTakesTheKeysAndEscapeCloses()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), f.SearchEdit());
+        QTest::keyClick(f.SearchEdit(), Qt::Key_Escape);
+        QVERIFY(!f.pPopup->isVisible());
+        QCOMPARE(f.pCombo->count(), 0);
     }
 
     void popupKeepsTheComboBoxWidth()

@@ -86,6 +86,13 @@ void CSearchBoxListView::RemoveAllItem()
         m_pModel->clear();
 }
 
+void CSearchBoxListView::showEvent(QShowEvent *pEvent)
+{
+    FyGUI::FyComboBoxPopupContainer::showEvent(pEvent);
+    // The operator types the search right after opening.
+    m_pSearchEdit->setFocus(Qt::PopupFocusReason);
+}
+
 void CSearchBoxListView::OnSearchBtnClicked(QString &strText)
 {
     if (m_pProxyModel)

@@ -31,6 +31,9 @@ public:
 Q_SIGNALS:
     void SignalItemClicked(QString strItemName);
 
+protected:
+    void showEvent(QShowEvent *pEvent) override;
+
 private Q_SLOTS:
     void OnSearchBtnClicked(QString &strText);
     void OnItemPress(QModelIndex index);
