@@ -74,7 +74,6 @@ void FyCustomComboBox::showPopup()
     }
     m_pContainer->setGeometry(QRect(topLeft, QSize(width(), iHeight)));
     m_pContainer->show();
-    m_pContainer->raise();
     Q_EMIT SignalPopupShown();
 }
 
