@@ -86,4 +86,12 @@ void FyCustomComboBox::hidePopup()
     m_pContainer->hide();
 }
 
+void FyCustomComboBox::hideEvent(QHideEvent *pEvent)
+{
+    // A pop-up must not float on without the combo box it belongs to.
+    if (m_pContainer)
+        m_pContainer->hide();
+    FyComboBox::hideEvent(pEvent);
+}
+
 } // namespace FyGUI

@@ -32,6 +32,9 @@ Q_SIGNALS:
     void SignalPopupShown();
     void SignalPopupHidden();
 
+protected:
+    void hideEvent(QHideEvent *pEvent) override;
+
 private:
     QPointer<FyComboBoxPopupContainer> m_pContainer;
 

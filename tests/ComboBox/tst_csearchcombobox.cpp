@@ -167,8 +167,19 @@ private Q_SLOTS:
         QCOMPARE(f.pCombo->currentText(), QStringLiteral("Door"));
         QCOMPARE(textChanged.count(), 1);
 
+        f.pCombo->showPopup();
+        f.Search(QString());
+        QTest::mouseClick(PopupList(f.pPopup)->viewport(), Qt::LeftButton, {},
+                          ComboTest::RowCenter(f.pPopup, 2));
+        QCOMPARE(textChanged.count(), 1);
+        QTest::mouseClick(PopupList(f.pPopup)->viewport(), Qt::LeftButton, {},
+                          ComboTest::RowCenter(f.pPopup, 0));
+        QCOMPARE(f.pCombo->count(), 1);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("Camera 1"));
+        QCOMPARE(textChanged.count(), 2);
+
         f.pCombo->RemoveAllItem();
-        QCOMPARE(f.pCombo->currentText(), QStringLiteral("Door"));
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("Camera 1"));
     }
 
     void pressOutsideEveryEntryChoosesNothing()

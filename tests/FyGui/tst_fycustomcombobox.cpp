@@ -124,6 +124,15 @@ private Q_SLOTS:
         QVERIFY(f.pContainer->isVisible());
     }
 
+    void hidingComboBoxClosesContainer()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.pCombo->showPopup();
+        f.window.hide();
+        QVERIFY(!f.pContainer->isVisible());
+    }
+
     void disabledComboBoxOpensNothing()
     {
         Fixture f;

@@ -20,6 +20,16 @@ void ConfigureList(QAbstractItemView *pView)
 
 void ShowSingleText(QComboBox *pComboBox, const QString &strText)
 {
+    // Rewriting the one item in place keeps QComboBox's change signals to real changes.
+    if (pComboBox->count() == 1) {
+        if (!pComboBox->itemIcon(0).isNull())
+            pComboBox->setItemIcon(0, QIcon());
+        if (pComboBox->itemData(0).isValid())
+            pComboBox->setItemData(0, QVariant());
+        if (pComboBox->itemText(0) != strText)
+            pComboBox->setItemText(0, strText);
+        return;
+    }
     pComboBox->clear();
     pComboBox->insertItem(pComboBox->count(), QIcon(), strText, QVariant());
 }
