@@ -113,6 +113,8 @@ private Q_SLOTS:
     {
         Fixture f;
         QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QAbstractItemModelTester tester(PopupList(f.pPopup)->model(),
+                                        QAbstractItemModelTester::FailureReportingMode::QtTest);
         ComboTest::ClickOpen(f.pCombo);
         QTRY_VERIFY(f.pPopup->isVisible());
         f.Search(QStringLiteral("Camera"));

@@ -26,6 +26,7 @@ CMultiplePopView::CMultiplePopView(QWidget *parent)
     auto *pPanel = new QWidget(this);
     pPanel->setObjectName(QStringLiteral("wgtTop"));
     m_pListView = new FyGUI::FyListView(pPanel);
+    m_pListView->setObjectName(QStringLiteral("m_pListView"));
     PopupListSetup::ConfigureList(m_pListView);
     m_pListView->setModel(m_pModel);
     connect(m_pListView, &QAbstractItemView::pressed, this,
