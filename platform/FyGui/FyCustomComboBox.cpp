@@ -13,7 +13,10 @@ FyCustomComboBox::FyCustomComboBox(QWidget *parent)
 
 FyCustomComboBox::~FyCustomComboBox()
 {
-    if (m_pContainer && m_pContainer->m_pComboBox == this)
+    if (!m_pContainer)
+        return;
+    disconnect(m_pContainer, nullptr, this, nullptr);
+    if (m_pContainer->m_pComboBox == this)
         m_pContainer->m_pComboBox = nullptr;
 }
 

@@ -1,6 +1,7 @@
 #include "FyGui/FyComboBoxPopupContainer.h"
 #include "FyGui/FyCustomComboBox.h"
 
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -162,6 +163,16 @@ private Q_SLOTS:
         f.pCombo->showPopup();
         QVERIFY(pSecond->isVisible());
         QCOMPARE(pSecond->width(), f.pCombo->width());
+    }
+
+    void deletingComboBoxWhileOpenTakesThePopupAlong()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.pCombo->showPopup();
+        const QPointer<FyComboBoxPopupContainer> pContainer(f.pContainer);
+        delete f.pCombo;
+        QVERIFY(!pContainer);
     }
 
     void deletedContainerLeavesComboBoxWithoutPopup()
