@@ -1,6 +1,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayEagleEye.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
 #include "TestSkin.h"
@@ -11,11 +12,13 @@
 #include <QPointer>
 
 #include <cmath>
+#include <limits>
 #include <memory>
 
 using UICommonMdl::FyTVWallDisplayEagleEye;
 using UICommonMdl::FyTVWallDisplayScreen;
 using UICommonMdl::FyTVWallDisplayWnd;
+using UICommonMdl::FyTVWallNormalWnd;
 using UICommonMdl::FyTVWallOperateWnd;
 
 Q_DECLARE_METATYPE(QEvent *)
@@ -88,6 +91,7 @@ public:
     }
 
     FyTVWallDisplayWnd *Display() const { return m_pFacade->findChild<FyTVWallDisplayWnd *>(); }
+    FyTVWallNormalWnd *Normal() const { return m_pFacade->findChild<FyTVWallNormalWnd *>(); }
     FyTVWallDisplayEagleEye *EagleEye() const
     {
         return m_pFacade->findChild<FyTVWallDisplayEagleEye *>();
@@ -124,6 +128,14 @@ private Q_SLOTS:
     void overviewStaysInTheBottomRightCorner();
     void growingTheFacadeKeepsTheZoom();
     void shrinkingTheFacadeClampsTheOffsets();
+    void editingModeReplacesTheLiveView();
+    void editingOperationsReachTheEditingView();
+    void editingModeAnswersUnservedRowsNeutrally();
+    void editingZValuesAreTruncatedTowardZero_data();
+    void editingZValuesAreTruncatedTowardZero();
+    void editingRelaysNineSignals();
+    void editingDrawingReportsTheScreenIndex();
+    void editingViewFollowsTheFacadeSize();
 };
 
 void TestTVWallOperateWnd::initTestCase()
@@ -589,6 +601,226 @@ void TestTVWallOperateWnd::shrinkingTheFacadeClampsTheOffsets()
     QCOMPARE(pView->size(), QSize(750, 375));
     QCOMPARE(pView->pos(), QPoint(-249, -124));
     QVERIFY(near(fixture.EagleEye()->GetDisplayRect().x(), 250.0 / 750));
+}
+
+void TestTVWallOperateWnd::editingModeReplacesTheLiveView()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Show());
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    facade.SetShowMode(1);
+    const QPointer<FyTVWallDisplayWnd> pDisplay = fixture.Display();
+    const QPointer<FyTVWallDisplayEagleEye> pEye = fixture.EagleEye();
+    facade.SetShowMode(0);
+    QVERIFY(!pDisplay && !pEye);
+    const QPointer<FyTVWallNormalWnd> pNormal = fixture.Normal();
+    QVERIFY(pNormal);
+    QVERIFY(pNormal->isVisible());
+    QCOMPARE(facade.GetTVWallRect(), pNormal->rect());
+
+    facade.SetTVWallGridCount(2, 2);
+    QCOMPARE(facade.AddScreen(scale(0, 0, 1, 1), QVariant()), 0);
+    facade.SetShowMode(0);
+    QCOMPARE(fixture.Normal(), pNormal.data());
+    QCOMPARE(facade.GetScreenCount(), 1);
+    QSignalSpy spy(&facade, &FyTVWallOperateWnd::SignalScreenCloseBtnClicked);
+    emit pNormal->SignalScreenCloseBtnClicked(0);
+    QCOMPARE(spy.count(), 1);
+
+    facade.SetShowMode(1);
+    QVERIFY(!pNormal);
+    facade.SetShowMode(0);
+    QCOMPARE(facade.GetScreenCount(), 0);
+}
+
+void TestTVWallOperateWnd::editingOperationsReachTheEditingView()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Show());
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    facade.SetShowMode(0);
+    FyTVWallNormalWnd *pView = fixture.Normal();
+    facade.SetTVWallGridCount(2, 4);
+    QCOMPARE(facade.GetRowCount(), 2);
+    QCOMPARE(facade.GetColumnCount(), 4);
+    QCOMPARE(facade.AddScreen(scale(0, 0, 0.5, 1), QVariant(QStringLiteral("left"))), 0);
+    QCOMPARE(facade.AddScreen(scale(0.5, 0, 1, 1), QIcon(), QStringLiteral("R"), QVariant()), 1);
+    QCOMPARE(facade.GetScreenUserData(0), QVariant(QStringLiteral("left")));
+    QCOMPARE(facade.GetWindowScalePrecision(), 0.002);
+
+    QVERIFY(facade.IsScreenFreeMode(1));
+    facade.SetScreenFreeMode(1, false);
+    QVERIFY(!facade.IsScreenFreeMode(1));
+    QVERIFY(!pView->IsScreenFreeMode(1));
+    QVERIFY(!facade.IsScreenFreeMode(9));
+
+    QCOMPARE(facade.OpenWindow(0, scale(0, 0, 0.5, 0.5), QVariant(1)), 0);
+    QCOMPARE(facade.OpenWindow(0, scale(0.5, 0.5, 1, 1), QVariant(2)), 1);
+    QCOMPARE(facade.GetWindowCount(0), 2);
+    facade.SetSelectedWindowIndexs(0, 1, false);
+    QCOMPARE(pView->GetSelectedWindowIndexs(), QList<int>({ 1 }));
+    QCOMPARE(facade.GetSelectedWindowIndexs(), QList<int>({ 1 }));
+    QCOMPARE(facade.GetUnSelectedWindowIndexs(), QList<int>({ 0 }));
+
+    QVERIFY(facade.SetWindowZValue(0, 0, 7, false));
+    QCOMPARE(pView->GetWindowZValue(0, 0), 7.0);
+    QCOMPARE(facade.GetWindowZValue(0, 0), 7);
+    facade.SetWindowSelectionMode(FyTVWallOperateWnd::MultiSelection);
+    QCOMPARE(pView->GetWindowSelectionMode(), FyTVWallNormalWnd::MultiSelection);
+    QCOMPARE(facade.GetWindowSelectionMode(), FyTVWallOperateWnd::MultiSelection);
+
+    MorrowLogic::tagVideoWallSource source;
+    source.strText1 = "camera 12";
+    facade.SetWindowSourceInfo(0, 1, source, true);
+    QCOMPARE(facade.GetWindowSourceInfo(0, 1).strText1, std::string("camera 12"));
+    QCOMPARE(facade.GetWindowSourceInfos(0, 1).size(), size_t(1));
+    MorrowLogic::VideoWallSourceMap mapSources;
+    facade.GetLocalAllSources(mapSources);
+    QCOMPARE(mapSources.value(0).value(1).size(), 1);
+    std::vector<MorrowLogic::tagVideoWallScene> vecScenes;
+    facade.GetLocalSceneInfo(vecScenes);
+    QCOMPARE(vecScenes.size(), size_t(2));
+    QCOMPARE(vecScenes.at(0).vecWindows.at(1).iLeft, 4096);
+    QCOMPARE(vecScenes.at(0).vecWindows.at(0).iZOrder, 7);
+    facade.ClearWindowSource(0, 1);
+    QCOMPARE(facade.GetWindowSourceInfo(0, 1).nValue2, qint64(-1));
+
+    facade.SetWindowVolumeBtn(0, 0, true);
+    QVERIFY(facade.GetWindowVolumeBtnStatus(0, 0));
+    QVERIFY(facade.DeleteWindow(0, 0));
+    QCOMPARE(facade.GetWindowUserData(0, 0), QVariant(2));
+    facade.DeleteAllWindows();
+    QCOMPARE(facade.GetWindowCount(0), 0);
+    QVERIFY(facade.DeleteAllScreen());
+    QCOMPARE(facade.GetScreenCount(), 0);
+}
+
+void TestTVWallOperateWnd::editingModeAnswersUnservedRowsNeutrally()
+{
+    Fixture fixture;
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    facade.SetShowMode(0);
+    facade.SetTVWallGridCount(1, 1);
+    QCOMPARE(facade.AddScreen(scale(0, 0, 1, 1), QVariant()), 0);
+    QCOMPARE(facade.OpenWindow(0, scale(0, 0, 1, 1), QVariant()), 0);
+    std::vector<FyGUI::StructOSDInfo> vecOsd(1);
+    QVERIFY(!facade.SetScreenOSDInfo(0, vecOsd));
+    QCOMPARE(facade.GetWindowWidget(0, 0), nullptr);
+    QVERIFY(!facade.SetScreenWindowColor(0, Qt::red, true));
+    QVERIFY(!facade.SetScreenBaseMap(0, "/tmp/map.jpg", true));
+    facade.SetPtzFrameSelectedEnable(true);
+    facade.DeleteWindowWidget(0, 0);
+    facade.SetWindowUpdateEnable(0, 0, false);
+    facade.SetDeviceType(true);
+    facade.SetWindowVideoWidgetText(0, 0, QStringLiteral("x"));
+    QCOMPARE(facade.GetWindowCount(0), 1);
+}
+
+void TestTVWallOperateWnd::editingZValuesAreTruncatedTowardZero_data()
+{
+    QTest::addColumn<double>("z");
+    QTest::addColumn<int>("result");
+    QTest::newRow("positive fraction") << 2.7 << 2;
+    QTest::newRow("negative fraction") << -2.7 << -2;
+    QTest::newRow("beyond int") << 1e12 << std::numeric_limits<int>::max();
+    QTest::newRow("not a number") << std::nan("") << 0;
+}
+
+void TestTVWallOperateWnd::editingZValuesAreTruncatedTowardZero()
+{
+    QFETCH(double, z);
+    QFETCH(int, result);
+    Fixture fixture;
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    facade.SetShowMode(0);
+    QCOMPARE(facade.AddScreen(scale(0, 0, 1, 1), QVariant()), 0);
+    QCOMPARE(facade.OpenWindow(0, scale(0, 0, 1, 1), QVariant()), 0);
+    fixture.Normal()->SetWindowZValue(0, 0, z);
+    QCOMPARE(facade.GetWindowZValue(0, 0), result);
+
+    // The editing view's odd neutral values come through truncated as well.
+    QCOMPARE(facade.GetWindowZValue(5, 0), -1);
+    QCOMPARE(facade.GetMaxWindowZValue(5), 1);
+    QCOMPARE(facade.GetMinWindowZValue(5), 0);
+}
+
+void TestTVWallOperateWnd::editingRelaysNineSignals()
+{
+    Fixture fixture;
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    facade.SetShowMode(0);
+    FyTVWallNormalWnd *pView = fixture.Normal();
+    QEvent event(QEvent::User);
+    const FyGUI::StructScaleRect struScale = scale(0.1, 0.2, 0.3, 0.4);
+    QSignalSpy screenEvent(&facade, &FyTVWallOperateWnd::SignalScreenEvent);
+    QSignalSpy screenSelected(&facade, &FyTVWallOperateWnd::SignalScreenSelectedChanged);
+    QSignalSpy screenClose(&facade, &FyTVWallOperateWnd::SignalScreenCloseBtnClicked);
+    QSignalSpy windowEvent(&facade, &FyTVWallOperateWnd::SignalWindowEvent);
+    QSignalSpy windowSelected(&facade, &FyTVWallOperateWnd::SignalWindowSelectedChanged);
+    QSignalSpy windowClose(&facade, &FyTVWallOperateWnd::SignalWindowCloseBtnClicked);
+    QSignalSpy windowVolume(&facade, &FyTVWallOperateWnd::SignalWindowVolumeBtnClicked);
+    QSignalSpy windowGeo(&facade, &FyTVWallOperateWnd::SignalWindowGeoChanged);
+    QSignalSpy drawArea(&facade, &FyTVWallOperateWnd::SignalDrawAreaOpenWindow);
+    QSignalSpy doubleClicked(&facade, &FyTVWallOperateWnd::SignalWindowDoubleClicked);
+
+    emit pView->SignalScreenEvent(2, &event);
+    emit pView->SignalScreenSelectedChanged(3);
+    emit pView->SignalScreenCloseBtnClicked(-1);
+    emit pView->SignalWindowEvent(1, 4, &event);
+    emit pView->SignalWindowSelectedChanged(5);
+    emit pView->SignalWindowCloseBtnClicked(6, 7);
+    emit pView->SignalWindowVolumeBtnClicked(8, 9);
+    emit pView->SignalWindowGeoChanged(1, 2, struScale);
+    emit pView->SignalDrawAreaOpenWindow(3, struScale);
+    emit pView->SignalWindowDoubleClicked(4);
+
+    QCOMPARE(screenEvent.at(0).at(0).toInt(), 2);
+    QCOMPARE(screenEvent.at(0).at(1).value<QEvent *>(), &event);
+    QCOMPARE(screenSelected.at(0).at(0).toInt(), 3);
+    QCOMPARE(screenClose.at(0).at(0).toInt(), -1);
+    QCOMPARE(windowEvent.at(0).at(1).toInt(), 4);
+    QCOMPARE(windowSelected.at(0).at(0).toInt(), 5);
+    QCOMPARE(windowClose.at(0), QVariantList({ 6, 7 }));
+    QCOMPARE(windowVolume.at(0), QVariantList({ 8, 9 }));
+    QCOMPARE(windowGeo.at(0).at(2).value<FyGUI::StructScaleRect>().dRight, 0.3);
+    QCOMPARE(drawArea.at(0).at(0).toInt(), 3);
+    QCOMPARE(doubleClicked.count(), 0);
+}
+
+void TestTVWallOperateWnd::editingDrawingReportsTheScreenIndex()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Show());
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    facade.SetShowMode(0);
+    facade.SetTVWallGridCount(2, 2);
+    QCOMPARE(facade.AddScreen(scale(0, 0, 0.5, 1), QVariant()), 0);
+    QCOMPARE(facade.AddScreen(scale(0.5, 0, 1, 1), QVariant()), 1);
+    QSignalSpy spy(&facade, &FyTVWallOperateWnd::SignalDrawAreaOpenWindow);
+    FyTVWallNormalWnd *pView = fixture.Normal();
+    const QRectF sceneRect = pView->sceneRect();
+    const QPoint ptFrom
+        = pView->mapFromScene(QPointF(sceneRect.width() * 0.6, sceneRect.height() * 0.2));
+    const QPoint ptTo
+        = pView->mapFromScene(QPointF(sceneRect.width() * 0.9, sceneRect.height() * 0.6));
+    drag(pView->viewport(), ptFrom, ptTo);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    const auto struScale = spy.at(0).at(1).value<FyGUI::StructScaleRect>();
+    QVERIFY(near(struScale.dLeft, 0.2, 0.01));
+    QVERIFY(near(struScale.dRight, 0.8, 0.01));
+}
+
+void TestTVWallOperateWnd::editingViewFollowsTheFacadeSize()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Show());
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    facade.SetShowMode(0);
+    QCOMPARE(fixture.Normal()->geometry(), QRect(0, 0, 1000, 500));
+    facade.resize(640, 360);
+    QCOMPARE(fixture.Normal()->size(), QSize(640, 360));
+    QVERIFY(facade.findChildren<FyTVWallDisplayEagleEye *>().isEmpty());
 }
 
 QTEST_MAIN(TestTVWallOperateWnd)

@@ -3,12 +3,14 @@
 #include "UI/Common/CommonFun.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayEagleEye.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
 #include <QIcon>
 #include <QPointer>
 #include <QResizeEvent>
 
 #include <cmath>
+#include <limits>
 
 namespace UICommonMdl {
 
@@ -46,6 +48,19 @@ int truncToInt(float fValue)
     return static_cast<int>(fValue);
 }
 
+// The editing view's double z values, truncated toward zero; values beyond int stop at its
+// limits and a value that is no number gives 0, where a plain cast would be undefined.
+int truncZValue(double dValue)
+{
+    if (std::isnan(dValue))
+        return 0;
+    if (dValue >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (dValue <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(dValue);
+}
+
 } // namespace
 
 class FyTVWallOperateWndPrivate : public QObject
@@ -55,11 +70,17 @@ public:
         : q_ptr(q)
     { }
 
+    FyTVWallNormalWnd *Normal() const
+    {
+        return m_iShowMode == EditingMode ? m_pNormalWnd.data() : nullptr;
+    }
+
     FyTVWallDisplayWnd *Display() const
     {
         return m_iShowMode == DisplayMode ? m_pDisplayWnd.data() : nullptr;
     }
 
+    void CreateNormalView();
     void CreateDisplayView();
     void CreateEagleEye();
     void Resize();
@@ -68,6 +89,7 @@ public:
     void OnEagleEyeLocated(float fX, float fY);
 
     FyTVWallOperateWnd *const q_ptr;
+    QPointer<FyTVWallNormalWnd> m_pNormalWnd;
     QPointer<FyTVWallDisplayWnd> m_pDisplayWnd;
     QPointer<FyTVWallDisplayEagleEye> m_pEagleEye;
     int m_iShowMode = 0;
@@ -80,6 +102,31 @@ private:
     void Place();
     void PlaceEagleEye();
 };
+
+void FyTVWallOperateWndPrivate::CreateNormalView()
+{
+    FyTVWallOperateWnd *q = q_ptr;
+    FyTVWallNormalWnd *pView = new FyTVWallNormalWnd(q);
+    m_pNormalWnd = pView;
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalScreenEvent, q,
+                     &FyTVWallOperateWnd::SignalScreenEvent);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalScreenSelectedChanged, q,
+                     &FyTVWallOperateWnd::SignalScreenSelectedChanged);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalScreenCloseBtnClicked, q,
+                     &FyTVWallOperateWnd::SignalScreenCloseBtnClicked);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowEvent, q,
+                     &FyTVWallOperateWnd::SignalWindowEvent);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowSelectedChanged, q,
+                     &FyTVWallOperateWnd::SignalWindowSelectedChanged);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowCloseBtnClicked, q,
+                     &FyTVWallOperateWnd::SignalWindowCloseBtnClicked);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowVolumeBtnClicked, q,
+                     &FyTVWallOperateWnd::SignalWindowVolumeBtnClicked);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowGeoChanged, q,
+                     &FyTVWallOperateWnd::SignalWindowGeoChanged);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalDrawAreaOpenWindow, q,
+                     &FyTVWallOperateWnd::SignalDrawAreaOpenWindow);
+}
 
 void FyTVWallOperateWndPrivate::CreateDisplayView()
 {
@@ -131,6 +178,10 @@ void FyTVWallOperateWndPrivate::CreateEagleEye()
 
 void FyTVWallOperateWndPrivate::Resize()
 {
+    if (FyTVWallNormalWnd *pView = Normal()) {
+        pView->resize(q_ptr->size());
+        return;
+    }
     if (m_iShowMode != DisplayMode || !m_pDisplayWnd)
         return;
     const float fWidth = static_cast<float>(q_ptr->width());
@@ -226,6 +277,7 @@ void FyTVWallOperateWnd::SetShowMode(int iMode)
 {
     d->m_iShowMode = iMode;
     if (iMode == DisplayMode) {
+        delete d->m_pNormalWnd;
         const bool bNewView = !d->m_pDisplayWnd;
         if (bNewView)
             d->CreateDisplayView();
@@ -242,11 +294,19 @@ void FyTVWallOperateWnd::SetShowMode(int iMode)
     } else if (iMode == EditingMode) {
         delete d->m_pDisplayWnd;
         delete d->m_pEagleEye;
+        if (!d->m_pNormalWnd) {
+            d->CreateNormalView();
+            if (isVisible())
+                d->m_pNormalWnd->show();
+            d->Resize();
+        }
     }
 }
 
 void FyTVWallOperateWnd::SetTVWallGridCount(int iRows, int iCols)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetTVWallGridCount(iRows, iCols);
     if (FyTVWallDisplayWnd *pView = d->Display()) {
         pView->SetTVWallGridCount(iRows, iCols);
         if (d->m_pEagleEye)
@@ -256,6 +316,8 @@ void FyTVWallOperateWnd::SetTVWallGridCount(int iRows, int iCols)
 
 int FyTVWallOperateWnd::GetRowCount() const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetRowCount();
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetRowCount();
     return 0;
@@ -263,6 +325,8 @@ int FyTVWallOperateWnd::GetRowCount() const
 
 int FyTVWallOperateWnd::GetColumnCount() const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetColumnCount();
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetColumnCount();
     return 0;
@@ -270,6 +334,8 @@ int FyTVWallOperateWnd::GetColumnCount() const
 
 QRect FyTVWallOperateWnd::GetTVWallRect() const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->rect();
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->rect();
     return QRect();
@@ -277,12 +343,16 @@ QRect FyTVWallOperateWnd::GetTVWallRect() const
 
 void FyTVWallOperateWnd::SetWindowTitleShow(bool bShow)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowTitleShow(bShow);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->SetWindowTitleShow(bShow);
 }
 
 void FyTVWallOperateWnd::GetLocalSceneInfo(std::vector<MorrowLogic::tagVideoWallScene> &vecScenes)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->GetLocalScene(vecScenes);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->GetLocalScene(vecScenes);
 }
@@ -290,12 +360,16 @@ void FyTVWallOperateWnd::GetLocalSceneInfo(std::vector<MorrowLogic::tagVideoWall
 void FyTVWallOperateWnd::GetLocalAllSources(
     QMap<int, QMap<int, QVector<MorrowLogic::tagVideoWallSource>>> &mapSources)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->GetLocalAllSources(mapSources);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->GetLocalAllSources(mapSources);
 }
 
 int FyTVWallOperateWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &varData)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->AddScreen(struScale, varData);
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->AddScreen(struScale, varData);
     return -1;
@@ -304,6 +378,8 @@ int FyTVWallOperateWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
 int FyTVWallOperateWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const QIcon &icon,
                                   const QString &strTitle, const QVariant &varData)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->AddScreen(struScale, icon, strTitle, varData);
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->AddScreen(struScale, icon, strTitle, varData);
     return -1;
@@ -311,6 +387,8 @@ int FyTVWallOperateWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
 
 bool FyTVWallOperateWnd::DeleteAllScreen()
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->DeleteAllScreen();
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->DeleteAllScreen();
     return false;
@@ -318,6 +396,8 @@ bool FyTVWallOperateWnd::DeleteAllScreen()
 
 int FyTVWallOperateWnd::GetScreenCount() const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetScreenCount();
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetScreenCount();
     return 0;
@@ -325,12 +405,16 @@ int FyTVWallOperateWnd::GetScreenCount() const
 
 void FyTVWallOperateWnd::SetScreenUserData(int iScreen, const QVariant &varData)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetScreenUserData(iScreen, varData);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->SetScreenUserData(iScreen, varData);
 }
 
 QVariant FyTVWallOperateWnd::GetScreenUserData(int iScreen) const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetScreenUserData(iScreen);
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetScreenUserData(iScreen);
     return QVariant();
@@ -338,6 +422,8 @@ QVariant FyTVWallOperateWnd::GetScreenUserData(int iScreen) const
 
 bool FyTVWallOperateWnd::GetScreenScale(int iScreen, FyGUI::StructScaleRect &struScale) const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetScreenScale(iScreen, struScale);
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetScreenScale(iScreen, struScale);
     return false;
@@ -345,6 +431,8 @@ bool FyTVWallOperateWnd::GetScreenScale(int iScreen, FyGUI::StructScaleRect &str
 
 bool FyTVWallOperateWnd::SetScreenTitle(int iScreen, const QString &strTitle)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->SetScreenTitle(iScreen, strTitle);
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->SetScreenTitle(iScreen, strTitle);
     return false;
@@ -352,6 +440,8 @@ bool FyTVWallOperateWnd::SetScreenTitle(int iScreen, const QString &strTitle)
 
 bool FyTVWallOperateWnd::SetScreenContentText(int iScreen, const QString &strText)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->SetScreenContentText(iScreen, strText);
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->SetScreenContentText(iScreen, strText);
     return false;
@@ -366,6 +456,8 @@ bool FyTVWallOperateWnd::SetScreenOSDInfo(int iScreen, std::vector<FyGUI::Struct
 
 void FyTVWallOperateWnd::SetSelectedScreenIndex(int iScreen)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetSelectedScreenIndex(iScreen);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->SetSelectedScreenIndex(iScreen);
 }
@@ -378,21 +470,31 @@ void FyTVWallOperateWnd::SetPtzFrameSelectedEnable(bool bEnable)
 
 int FyTVWallOperateWnd::GetSelectedScreenIndex() const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetSelectedScreenIndex();
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetSelectedScreenIndex();
     return -1;
 }
 
-void FyTVWallOperateWnd::SetScreenFreeMode(int, bool) { }
-
-bool FyTVWallOperateWnd::IsScreenFreeMode(int) const
+void FyTVWallOperateWnd::SetScreenFreeMode(int iScreen, bool bFreeMode)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetScreenFreeMode(iScreen, bFreeMode);
+}
+
+bool FyTVWallOperateWnd::IsScreenFreeMode(int iScreen) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->IsScreenFreeMode(iScreen);
     return true;
 }
 
 int FyTVWallOperateWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale,
                                    const QVariant &varData)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->OpenWindow(iScreen, struScale, varData);
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->OpenWindow(iScreen, struScale, varData);
     return -1;
@@ -400,6 +502,8 @@ int FyTVWallOperateWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &st
 
 bool FyTVWallOperateWnd::DeleteWindow(int iScreen, int iWindow)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->DeleteWindow(iScreen, iWindow);
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->DeleteWindow(iScreen, iWindow);
     return false;
@@ -407,24 +511,32 @@ bool FyTVWallOperateWnd::DeleteWindow(int iScreen, int iWindow)
 
 void FyTVWallOperateWnd::DeleteAllWindows(int iScreen)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->DeleteAllWindows(iScreen);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->DeleteAllWindows(iScreen);
 }
 
 void FyTVWallOperateWnd::DeleteAllWindows()
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->DeleteAllWindows();
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->DeleteAllWindows();
 }
 
 void FyTVWallOperateWnd::SetSelectedWindowIndexs(int iScreen, int iWindow, bool bSelected)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetSelectedWindowIndexs(iScreen, iWindow);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->SetSelectedWindowIndexs(iScreen, iWindow, bSelected);
 }
 
 int FyTVWallOperateWnd::GetWindowCount(int iScreen) const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowCount(iScreen);
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetWindowCount(iScreen);
     return 0;
@@ -432,6 +544,8 @@ int FyTVWallOperateWnd::GetWindowCount(int iScreen) const
 
 QList<int> FyTVWallOperateWnd::GetSelectedWindowIndexs() const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetSelectedWindowIndexs();
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetSelectedWindowIndexs();
     return QList<int>();
@@ -439,6 +553,8 @@ QList<int> FyTVWallOperateWnd::GetSelectedWindowIndexs() const
 
 QList<int> FyTVWallOperateWnd::GetUnSelectedWindowIndexs() const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetUnSelectedWindowIndexs();
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetUnSelectedWindowIndexs();
     return QList<int>();
@@ -446,6 +562,8 @@ QList<int> FyTVWallOperateWnd::GetUnSelectedWindowIndexs() const
 
 QList<int> FyTVWallOperateWnd::GetAllWindowIndexs(int iScreen) const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetAllWindowIndexs(iScreen);
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetAllWindowIndexs(iScreen);
     return QList<int>();
@@ -453,12 +571,16 @@ QList<int> FyTVWallOperateWnd::GetAllWindowIndexs(int iScreen) const
 
 void FyTVWallOperateWnd::SetWindowUserData(int iScreen, int iWindow, const QVariant &varData)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowUserData(iScreen, iWindow, varData);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->SetWindowUserData(iScreen, iWindow, varData);
 }
 
 QVariant FyTVWallOperateWnd::GetWindowUserData(int iScreen, int iWindow) const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowUserData(iScreen, iWindow);
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetWindowUserData(iScreen, iWindow);
     return QVariant();
@@ -466,6 +588,8 @@ QVariant FyTVWallOperateWnd::GetWindowUserData(int iScreen, int iWindow) const
 
 double FyTVWallOperateWnd::GetWindowScalePrecision() const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowScalePrecision();
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetWindowScalePrecision();
     return 0.0;
@@ -474,6 +598,8 @@ double FyTVWallOperateWnd::GetWindowScalePrecision() const
 bool FyTVWallOperateWnd::SetWindowScale(int iScreen, int iWindow,
                                         const FyGUI::StructScaleRect &struScale)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->SetWindowScale(iScreen, iWindow, struScale);
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->SetWindowScale(iScreen, iWindow, struScale);
     return false;
@@ -482,6 +608,8 @@ bool FyTVWallOperateWnd::SetWindowScale(int iScreen, int iWindow,
 bool FyTVWallOperateWnd::GetWindowScale(int iScreen, int iWindow,
                                         FyGUI::StructScaleRect &struScale) const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowScale(iScreen, iWindow, struScale);
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetWindowScale(iScreen, iWindow, struScale);
     return false;
@@ -489,6 +617,8 @@ bool FyTVWallOperateWnd::GetWindowScale(int iScreen, int iWindow,
 
 bool FyTVWallOperateWnd::SetWindowZValue(int iScreen, int iWindow, int iZ, bool bRestack)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->SetWindowZValue(iScreen, iWindow, static_cast<double>(iZ));
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->SetWindowZValue(iScreen, iWindow, iZ, bRestack);
     return false;
@@ -496,6 +626,8 @@ bool FyTVWallOperateWnd::SetWindowZValue(int iScreen, int iWindow, int iZ, bool 
 
 int FyTVWallOperateWnd::GetWindowZValue(int iScreen, int iWindow) const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return truncZValue(pView->GetWindowZValue(iScreen, iWindow));
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetWindowZValue(iScreen, iWindow);
     return 0;
@@ -503,6 +635,8 @@ int FyTVWallOperateWnd::GetWindowZValue(int iScreen, int iWindow) const
 
 int FyTVWallOperateWnd::GetMaxWindowZValue(int iScreen) const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return truncZValue(pView->GetMaxWindowZValue(iScreen));
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetMaxWindowZValue(iScreen);
     return 0;
@@ -510,6 +644,8 @@ int FyTVWallOperateWnd::GetMaxWindowZValue(int iScreen) const
 
 int FyTVWallOperateWnd::GetMinWindowZValue(int iScreen) const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return truncZValue(pView->GetMinWindowZValue(iScreen));
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetMinWindowZValue(iScreen);
     return 0;
@@ -517,18 +653,30 @@ int FyTVWallOperateWnd::GetMinWindowZValue(int iScreen) const
 
 void FyTVWallOperateWnd::SetWindowContentText(int iScreen, int iWindow, const QString &strText)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowContentText(iScreen, iWindow, strText);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->SetWindowContentText(iScreen, iWindow, strText);
 }
 
-void FyTVWallOperateWnd::SetWindowShowPicEnable(int, int, bool) { }
+void FyTVWallOperateWnd::SetWindowShowPicEnable(int iScreen, int iWindow, bool bEnable)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowShowSnapPic(iScreen, iWindow, bEnable);
+}
 
-void FyTVWallOperateWnd::SetWindowSnapPicPath(int, int, const QString &) { }
+void FyTVWallOperateWnd::SetWindowSnapPicPath(int iScreen, int iWindow, const QString &strPath)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowPicPath(iScreen, iWindow, strPath);
+}
 
 void FyTVWallOperateWnd::SetWindowSourceInfo(int iScreen, int iWindow,
                                              const MorrowLogic::tagVideoWallSource &struSource,
                                              bool bReplace)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowSource(iScreen, iWindow, struSource, bReplace);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->SetWindowSource(iScreen, iWindow, struSource, bReplace);
 }
@@ -537,12 +685,16 @@ void FyTVWallOperateWnd::SetWindowSourceInfos(
     int iScreen, int iWindow, const std::vector<MorrowLogic::tagVideoWallSource> &vecSources,
     bool bReplace)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowSources(iScreen, iWindow, vecSources, bReplace);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->SetWindowSources(iScreen, iWindow, vecSources, bReplace);
 }
 
 MorrowLogic::tagVideoWallSource FyTVWallOperateWnd::GetWindowSourceInfo(int iScreen, int iWindow)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowSource(iScreen, iWindow);
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetWindowSource(iScreen, iWindow);
     return MorrowLogic::tagVideoWallSource();
@@ -551,6 +703,8 @@ MorrowLogic::tagVideoWallSource FyTVWallOperateWnd::GetWindowSourceInfo(int iScr
 std::vector<MorrowLogic::tagVideoWallSource> FyTVWallOperateWnd::GetWindowSourceInfos(int iScreen,
                                                                                       int iWindow)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowSources(iScreen, iWindow);
     if (FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetWindowSources(iScreen, iWindow);
     return std::vector<MorrowLogic::tagVideoWallSource>();
@@ -558,18 +712,24 @@ std::vector<MorrowLogic::tagVideoWallSource> FyTVWallOperateWnd::GetWindowSource
 
 void FyTVWallOperateWnd::ClearWindowSource(int iScreen, int iWindow)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->ClearWindowSource(iScreen, iWindow);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->ClearWindowSource(iScreen, iWindow);
 }
 
 void FyTVWallOperateWnd::SetWindowVolumeBtn(int iScreen, int iWindow, bool bOn)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowVolumeBtn(iScreen, iWindow, bOn);
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->SetWindowVolumeBtn(iScreen, iWindow, bOn);
 }
 
 bool FyTVWallOperateWnd::GetWindowVolumeBtnStatus(int iScreen, int iWindow) const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowVolumeBtnStatus(iScreen, iWindow);
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return pView->GetWindowVolumeBtnStatus(iScreen, iWindow);
     return false;
@@ -577,12 +737,16 @@ bool FyTVWallOperateWnd::GetWindowVolumeBtnStatus(int iScreen, int iWindow) cons
 
 void FyTVWallOperateWnd::SetWindowSelectionMode(SelectionMode eMode)
 {
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowSelectionMode(static_cast<FyTVWallNormalWnd::SelectionMode>(eMode));
     if (FyTVWallDisplayWnd *pView = d->Display())
         pView->SetWindowSelectionMode(static_cast<FyTVWallDisplayWnd::SelectionMode>(eMode));
 }
 
 FyTVWallOperateWnd::SelectionMode FyTVWallOperateWnd::GetWindowSelectionMode() const
 {
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return static_cast<SelectionMode>(pView->GetWindowSelectionMode());
     if (const FyTVWallDisplayWnd *pView = d->Display())
         return static_cast<SelectionMode>(pView->GetWindowSelectionMode());
     return NoSelection;
@@ -633,9 +797,17 @@ void FyTVWallOperateWnd::SetDeviceType(bool bDeviceType)
         pView->SetDeviceType(bDeviceType);
 }
 
-void FyTVWallOperateWnd::RecoverEagleEye() { }
+void FyTVWallOperateWnd::RecoverEagleEye()
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->RecoverEagleEye();
+}
 
-void FyTVWallOperateWnd::SetAudioBtnVisible(bool) { }
+void FyTVWallOperateWnd::SetAudioBtnVisible(bool bVisible)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetAudioBtnVisible(bVisible);
+}
 
 void FyTVWallOperateWnd::resizeEvent(QResizeEvent *)
 {
