@@ -22,6 +22,8 @@
 #include <climits>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace UICommonMdl {
 
@@ -85,6 +87,28 @@ void chooseOsdFont(QLabel *pLabel, const FyGUI::StructOSDInfo &struInfo)
         pLabel->setObjectName(QStringLiteral("SongStyle"));
     }
 }
+
+// Reports the events of the screen's captions. The screen itself cannot filter them: a
+// multiple-document area also filters every event of the application, so it would see each
+// caption event twice.
+class CaptionEventFilter : public QObject
+{
+public:
+    using Handler = std::function<void(QObject *, QEvent *)>;
+    CaptionEventFilter(QObject *parent, Handler handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_handler(watched, event);
+        return false;
+    }
+
+private:
+    Handler m_handler;
+};
 
 } // namespace
 
@@ -491,13 +515,20 @@ FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows
     d->m_pAreaFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->m_pAreaFrame->hide();
 
+    auto *pCaptionFilter = new CaptionEventFilter(this, [this](QObject *watched, QEvent *event) {
+        const int iLabel = d->LabelIndex(watched);
+        const bool bRightPress = event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+        if (iLabel >= 0 && (event->type() == QEvent::MouseButtonDblClick || bRightPress))
+            Q_EMIT SignalLabelEvent(iLabel, event);
+    });
     const QString strLabelStyle
         = QStringLiteral("QLabel{background-color: transparent;color:yellow}");
     for (int i = 0; i < OsdLabelCount; ++i) {
         auto *pLabel = new QOSDShowLabel(this, i);
         pLabel->setObjectName(QStringLiteral("pOSDLabel%1").arg(i));
         pLabel->hide();
-        pLabel->installEventFilter(this);
+        pLabel->installEventFilter(pCaptionFilter);
         connect(pLabel, &QOSDShowLabel::SignalOtherLabelUnSelect, this,
                 &FyTVWallDisplayScreen::OnOtherLabelUnSelect);
         d->m_arrLabels[i] = pLabel;
@@ -507,7 +538,7 @@ FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows
         auto *pLabel = new QLabel(this);
         pLabel->setObjectName(QStringLiteral("pStaticOSDLabel%1").arg(i));
         pLabel->hide();
-        pLabel->installEventFilter(this);
+        pLabel->installEventFilter(pCaptionFilter);
         d->m_arrStaticLabels[i] = pLabel;
         setStyleSheet(strLabelStyle);
     }
@@ -1120,14 +1151,8 @@ void FyTVWallDisplayScreen::dropEvent(QDropEvent *pEvent)
 
 bool FyTVWallDisplayScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    const int iLabel = d->LabelIndex(watched);
-    if (iLabel >= 0) {
-        const bool bRightPress = event->type() == QEvent::MouseButtonPress
-            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
-        if (event->type() == QEvent::MouseButtonDblClick || bRightPress)
-            Q_EMIT SignalLabelEvent(iLabel, event);
+    if (d->LabelIndex(watched) >= 0)
         return QMdiArea::eventFilter(watched, event);
-    }
     if (d->m_bBackColorEnable)
         return false;
     const int iWindow = d->IndexOf(watched);
