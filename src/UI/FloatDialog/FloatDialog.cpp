@@ -1,6 +1,7 @@
 #include "UI/FloatDialog/FloatDialog.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/Common/SkinSearchPath.h"
 
 #include <QEvent>
 #include <QGridLayout>
@@ -110,6 +111,7 @@ CFloatDialog::CFloatDialog(QWidget *parent)
             &CFloatDialog::SignalAnimationFinished);
     connect(m_pUi->closeBtn, &QPushButton::clicked, this, &CFloatDialog::OnBtnCloseClicked);
 
+    SkinSearchPath::Update();
     QString strStyle;
     if (CommonFun::loadStyleSheet(
             CommonFun::GetSkinPath(QStringLiteral("UICommonModule/FloatDialog"),

@@ -1,6 +1,7 @@
 #include "UI/NavigationBar/NavBarShadeWidget.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/Common/SkinSearchPath.h"
 #include "UI/NavigationBar/NavBarButton.h"
 #include "UI/NavigationBar/NavigationBarStyle.h"
 
@@ -161,6 +162,7 @@ CNavBarShadeWidget::CNavBarShadeWidget(QWidget *parent)
     if (parent)
         parent->installEventFilter(this);
     setObjectName(QStringLiteral("CNavBarShadeWidget"));
+    SkinSearchPath::Update();
     QString strStyle;
     if (CommonFun::loadStyleSheet(
             CommonFun::GetSkinPath(NavBar::SkinFolder, objectName() + QStringLiteral(".qss")),

@@ -1,6 +1,7 @@
 #include "UI/VolumeWnd/VolumeButton.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/Common/SkinSearchPath.h"
 #include "UI/VolumeWnd/Private/VolumeWidget.h"
 #include "UI/VolumeWnd/VolumeStyle.h"
 
@@ -73,6 +74,7 @@ FyVolumeButton::FyVolumeButton(QWidget *parent)
     connect(m_pVolumeWidget, &FyVolumeWidget::SignalSoundOpened, this,
             &FyVolumeButton::SignalSoundOpened);
     connect(m_pVolumeWidget, &FyVolumeWidget::resetButton, this, &FyVolumeButton::OnResetButton);
+    SkinSearchPath::Update();
     CommonFun::SetStyleSheet(this, Volume::SkinFolder, QString(), QString());
 }
 

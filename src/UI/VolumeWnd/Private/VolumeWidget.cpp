@@ -1,6 +1,7 @@
 #include "UI/VolumeWnd/Private/VolumeWidget.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/Common/SkinSearchPath.h"
 #include "UI/VolumeWnd/VolumeStyle.h"
 
 #include <QMouseEvent>
@@ -18,6 +19,8 @@ FyVolumeWidget::FyVolumeWidget(QWidget *parent)
     , m_pVolumeBtn(nullptr)
 {
     setAttribute(Qt::WA_WindowPropagation);
+    // The skin draws the pop-up's frame through its style sheet.
+    setAttribute(Qt::WA_StyledBackground);
     setFixedSize(Volume::PopupSize);
 
     auto *pLayout = new QVBoxLayout;
@@ -40,6 +43,7 @@ FyVolumeWidget::FyVolumeWidget(QWidget *parent)
     connect(m_pSlider, &QSlider::valueChanged, this, &FyVolumeWidget::OnSignalVolumeValueChanged);
     connect(m_pVolumeBtn, &QToolButton::clicked, this, &FyVolumeWidget::OnVolumeBtnClicked);
 
+    SkinSearchPath::Update();
     CommonFun::SetStyleSheet(this, Volume::SkinFolder, QString(), QString());
 }
 
