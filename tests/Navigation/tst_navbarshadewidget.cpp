@@ -7,6 +7,7 @@
 #include <QLayout>
 #include <QMovie>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -17,6 +18,7 @@ class TestNavBarShadeWidget : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void newPanelHasItsFormAndStyle();
     void itemsStackInIndexOrder();
     void checkedButtonShowsTheSelectedImage();
@@ -367,6 +369,14 @@ void TestNavBarShadeWidget::hoverOnButtonIsReportedOnlyWhileUnchecked()
     QTest::mouseMove(&window, QPoint(250, 150));
     QTRY_VERIFY(!pButton->underMouse());
     QCOMPARE(spy.count(), 2);
+}
+
+void TestNavBarShadeWidget::init()
+{
+    // Windows open at the screen's top left; a pointer left there by the previous case would
+    // send them enter events of its own.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(5, 5));
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestNavBarShadeWidget)

@@ -10,6 +10,7 @@
 #include <QMovie>
 #include <QPropertyAnimation>
 #include <QPushButton>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -74,6 +75,7 @@ class TestNavigationBarCtrl : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void newBarIsTheNarrowListOnly();
     void shadeParentGetsTheOpenedPanel();
     void secondFoldClosesThePanel();
@@ -417,6 +419,14 @@ void TestNavigationBarCtrl::barOutlivesItsPanel()
     QVERIFY(w.Show());
     QTest::mouseMove(w.pBar, QPoint(20, 250));
     QTRY_VERIFY(w.pBar->underMouse());
+}
+
+void TestNavigationBarCtrl::init()
+{
+    // Windows open at the screen's top left; a pointer left there by the previous case would
+    // send them enter events of its own.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(5, 5));
+    QCoreApplication::processEvents();
 }
 
 QTEST_MAIN(TestNavigationBarCtrl)
