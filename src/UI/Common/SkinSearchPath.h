@@ -1,0 +1,19 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include <QString>
+
+namespace UICommonMdl {
+
+// Style sheets of the skin name their images as "uicommon:<Folder>/<file>", so that they are
+// found below the active skin's UICommonModule folder whatever the working directory is.
+class UICOMMONMODULE_EXPORT SkinSearchPath
+{
+public:
+    static QString Prefix();
+    // Points the prefix at the active skin; widgets call it before setting a style sheet.
+    static void Update();
+};
+
+} // namespace UICommonMdl
