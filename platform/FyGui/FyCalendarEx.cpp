@@ -269,6 +269,8 @@ FyCalendarEx::FyCalendarEx(QWidget *parent)
     , d(std::make_unique<FyCalendarExPrivate>(this))
 {
     setObjectName(QStringLiteral("FyCalendarEx"));
+    // Shown as its owner's pop-up, it speaks the owner's locale.
+    setAttribute(Qt::WA_WindowPropagation);
     d->m_pStartMonth = new FyCalendarMonth(d.get(), this);
     d->m_pEndMonth = new FyCalendarMonth(d.get(), this);
     d->m_dateMinimum = d->m_pStartMonth->minimumDate();
@@ -414,11 +416,10 @@ void FyCalendarEx::mousePressEvent(QMouseEvent *pEvent)
 {
     // A press on the owner closes the pop-up and ends there, so a toggle button under it
     // does not open it again at once.
-    if (windowType() == Qt::Popup && !rect().contains(pEvent->pos()) && parentWidget()) {
-        const QWidget *pOwner = parentWidget();
-        if (pOwner->rect().contains(pOwner->mapFromGlobal(pEvent->globalPos())))
-            setAttribute(Qt::WA_NoMouseReplay);
-    }
+    const QWidget *pOwner = parentWidget();
+    setAttribute(Qt::WA_NoMouseReplay,
+                 windowType() == Qt::Popup && pOwner && !rect().contains(pEvent->pos())
+                     && pOwner->rect().contains(pOwner->mapFromGlobal(pEvent->globalPos())));
     QWidget::mousePressEvent(pEvent);
 }
 
