@@ -1,6 +1,7 @@
 #include "UI/Common/CommonFun.h"
 
 #include "UI/Common/StyleSheetText.h"
+#include "Util/ByteBudgetCut.h"
 
 #include "FyGui/FyDir.h"
 #include "FyGui/FyFile.h"
@@ -69,6 +70,16 @@ bool CommonFun::loadStyleSheet(const QString &strPath, QString &strText)
         return false;
     strText = StyleSheetText::FromLatin1(file.readAll());
     return true;
+}
+
+QString CommonFun::GetUtf8ValidByteLenString(const QString &strText, int iMaxBytes)
+{
+    return Tarn::ByteBudgetCut::Utf8(strText, iMaxBytes);
+}
+
+QString CommonFun::GetLocal8BitValidByteLenString(const QString &strText, int iMaxBytes)
+{
+    return Tarn::ByteBudgetCut::Local8Bit(strText, iMaxBytes);
 }
 
 } // namespace UICommonMdl

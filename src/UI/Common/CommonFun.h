@@ -28,6 +28,12 @@ public:
     // Reads a whole file as Latin-1 up to its first zero byte; false (text untouched) when
     // the file cannot be opened.
     static bool loadStyleSheet(const QString &strPath, QString &strText);
+
+    // The longest prefix of strText whose UTF-8 form has at most iMaxBytes bytes; a character
+    // outside the Basic Multilingual Plane is kept whole or dropped whole.
+    static QString GetUtf8ValidByteLenString(const QString &strText, int iMaxBytes);
+    // As GetUtf8ValidByteLenString, measured in the locale's 8-bit encoding (toLocal8Bit).
+    static QString GetLocal8BitValidByteLenString(const QString &strText, int iMaxBytes);
 };
 
 } // namespace UICommonMdl
