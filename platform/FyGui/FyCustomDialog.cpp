@@ -1,5 +1,7 @@
 #include "FyGui/FyCustomDialog.h"
 
+#include "FyGui/FySkinStyle.h"
+
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
 #include <QMap>
@@ -103,6 +105,7 @@ FyCustomDialog::FyCustomDialog(int iButtonFlags, QWidget *parent, int iDialogFla
         d->m_buttons.insert(iButton, pButton);
     }
     d->m_pButtonBar->setVisible(!d->m_buttons.isEmpty());
+    LoadSkinStyle(d->m_pButtonBar, QStringLiteral("FyCustomDialog.css"));
     SetBottomWidget(d->m_pButtonBar);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QFrame>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -15,6 +16,7 @@ namespace FyGUI {
 namespace {
 constexpr int TitleBarHeight = 30;
 constexpr int CloseButtonSide = 20;
+constexpr int CloseIconSide = 16;
 constexpr int FrameBorder = 1;
 } // namespace
 
@@ -79,6 +81,8 @@ FyDialog::FyDialog(QWidget *parent, int iDialogFlags)
     d->m_pCloseButton->setCursor(Qt::PointingHandCursor);
     d->m_pCloseButton->setToolTip(tr("Close"));
     d->m_pCloseButton->setAutoDefault(false);
+    d->m_pCloseButton->setIcon(QIcon(SkinFilePath(QStringLiteral("DialogClose.png"))));
+    d->m_pCloseButton->setIconSize(QSize(CloseIconSide, CloseIconSide));
     d->m_pCloseButton->setVisible(iDialogFlags & DialogCloseButton);
     pTitleLayout->addWidget(d->m_pCloseButton);
     connect(d->m_pCloseButton, &QPushButton::clicked, this, &FyDialog::OnCloseBtmClicked);
