@@ -1,3 +1,5 @@
+#include "CalendarClicks.h"
+
 #include "FyGui/FyCalendarEx.h"
 #include "UI/DateCalendar/DateCalendar.h"
 
@@ -6,7 +8,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
-#include <QTableView>
 #include <QTimeEdit>
 #include <QtTest>
 
@@ -22,33 +23,6 @@ FyGUI::FyCalendarEx *CalendarOf(RvDateCalendar &button)
 QCalendarWidget *MonthOf(RvDateCalendar &button, const QString &strSide)
 {
     return button.findChild<QCalendarWidget *>(QStringLiteral("cal") + strSide);
-}
-
-// Clicks the day of the month the page shows, as a user does.
-bool ClickDay(QCalendarWidget *pMonth, int iDay)
-{
-    auto *pView = pMonth->findChild<QTableView *>();
-    if (!pView)
-        return false;
-    const QAbstractItemModel *pModel = pView->model();
-    bool bInMonth = false;
-    for (int iRow = 0; iRow < pModel->rowCount(); ++iRow) {
-        for (int iCol = 0; iCol < pModel->columnCount(); ++iCol) {
-            const QModelIndex index = pModel->index(iRow, iCol);
-            bool bNumber = false;
-            const int iValue = index.data().toInt(&bNumber);
-            if (!bNumber)
-                continue;
-            if (iValue == 1)
-                bInMonth = !bInMonth ? true : false;
-            if (bInMonth && iValue == iDay) {
-                QTest::mouseClick(pView->viewport(), Qt::LeftButton, Qt::NoModifier,
-                                  pView->visualRect(index).center());
-                return true;
-            }
-        }
-    }
-    return false;
 }
 
 const QDateTime January5(QDate(2024, 1, 5), QTime(13, 45));
@@ -170,10 +144,10 @@ void TestRvDateCalendar::twoClickedDaysGiveTheRangeAndClose()
     QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
     OpenAt(button, QPoint(100, 350));
 
-    QVERIFY(ClickDay(MonthOf(button, QStringLiteral("Start")), 8));
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("Start")), 8));
     QCOMPARE(spy.count(), 0);
     QVERIFY(CalendarOf(button)->isVisible());
-    QVERIFY(ClickDay(MonthOf(button, QStringLiteral("End")), 14));
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("End")), 14));
     QCOMPARE(spy.count(), 1);
     const QDateTime dtStart(QDate(2024, 1, 8), QTime(13, 45));
     const QDateTime dtEnd(QDate(2024, 2, 14), QTime(8, 0));
@@ -192,8 +166,8 @@ void TestRvDateCalendar::daysPickedBackwardsAreOrdered()
                       QDateTime(QDate(2024, 3, 2), QTime(23, 59, 59)));
     QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
     OpenAt(button, QPoint(100, 350));
-    QVERIFY(ClickDay(MonthOf(button, QStringLiteral("Start")), 20));
-    QVERIFY(ClickDay(MonthOf(button, QStringLiteral("Start")), 4));
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("Start")), 20));
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("Start")), 4));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 3, 4), QTime(0, 0)));
     QCOMPARE(spy.at(0).at(1).toDateTime(), QDateTime(QDate(2024, 3, 20), QTime(23, 59, 59)));
@@ -208,12 +182,12 @@ void TestRvDateCalendar::restrictedRangeRefusesDaysBeyondTheLimit()
     QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
     OpenAt(button, QPoint(100, 350));
     QCalendarWidget *pStart = MonthOf(button, QStringLiteral("Start"));
-    QVERIFY(ClickDay(pStart, 10));
+    QVERIFY(ClickCalendarDay(pStart, 10));
     QCOMPARE(pStart->minimumDate(), QDate(2024, 1, 4));
     QCOMPARE(pStart->maximumDate(), QDate(2024, 1, 16));
-    QVERIFY(ClickDay(pStart, 20));
+    QVERIFY(ClickCalendarDay(pStart, 20));
     QCOMPARE(spy.count(), 0);
-    QVERIFY(ClickDay(pStart, 16));
+    QVERIFY(ClickCalendarDay(pStart, 16));
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toDateTime().date(), QDate(2024, 1, 10));
     QCOMPARE(spy.at(0).at(1).toDateTime().date(), QDate(2024, 1, 16));
@@ -232,8 +206,8 @@ void TestRvDateCalendar::timeEditsConfirmWithTheirTimes()
     auto *pEndTime = CalendarOf(button)->findChild<QTimeEdit *>(QStringLiteral("timeEnd"));
     QVERIFY(pStartTime && pStartTime->isVisible());
     QVERIFY(pEndTime && pEndTime->isVisible());
-    QVERIFY(ClickDay(MonthOf(button, QStringLiteral("Start")), 6));
-    QVERIFY(ClickDay(MonthOf(button, QStringLiteral("Start")), 12));
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("Start")), 6));
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("Start")), 12));
     QCOMPARE(spy.count(), 0);
     QVERIFY(CalendarOf(button)->isVisible());
     pStartTime->setTime(QTime(8, 30));
