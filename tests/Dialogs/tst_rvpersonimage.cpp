@@ -352,6 +352,7 @@ void TestRvPersonImage::photoFiles()
     file.write(QByteArray("\xff\xd8\xff\xe0 not really a picture", 26));
     file.close();
     QVERIFY(panel.SetPhotoFile(strGood));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("JPEG|jpeg")));
     QVERIFY(!panel.SetPhotoFile(strCorrupt));
     QVERIFY(panel.pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!panel.SetPhotoFile(QString()));

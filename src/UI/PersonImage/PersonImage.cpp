@@ -229,6 +229,10 @@ void RvPersonImage::SetButtonSize()
 
 bool RvPersonImage::SetPhotoFile(const QString &strPath)
 {
+    if (strPath.isEmpty()) {
+        setPixmap(QPixmap());
+        return false;
+    }
     QImageReader reader(strPath);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
