@@ -187,9 +187,8 @@ QWidget *FyCalendarExPrivate::BuildPanel(const QString &strPrefix, FyCalendarMon
 void FyCalendarExPrivate::OnDayPicked(const QDate &date)
 {
     if (!m_datePending.isValid()) {
+        // The confirmed range stays until the pick is complete.
         m_datePending = date;
-        m_dateStart = QDate();
-        m_dateEnd = QDate();
         m_pOkButton->setEnabled(false);
         SetPickLimit(date);
         Repaint();
@@ -416,6 +415,18 @@ void FyCalendarEx::SetRestrcitDateRange(int iDays)
 int FyCalendarEx::GetRestrictDateRange() const
 {
     return d->m_iRestrictDays;
+}
+
+void FyCalendarEx::hideEvent(QHideEvent *pEvent)
+{
+    // A pick left half-way is dropped; the confirmed range is kept.
+    if (d->m_datePending.isValid()) {
+        d->m_datePending = QDate();
+        d->LiftPickLimit();
+        d->m_pOkButton->setEnabled(d->m_dateStart.isValid());
+        d->Repaint();
+    }
+    QWidget::hideEvent(pEvent);
 }
 
 void FyCalendarEx::mousePressEvent(QMouseEvent *pEvent)
