@@ -1,5 +1,7 @@
 #include "Util/QCommon.h"
 
+#include "Util/ByteBudgetCut.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -23,6 +25,16 @@ double QCommon::DevicePixelRatio()
         }
     }
     return ratio;
+}
+
+QString QCommon::GetValidByteLenString(const QString &strText, int iMaxBytes)
+{
+    return ByteBudgetCut::Utf8(strText, iMaxBytes);
+}
+
+QString QCommon::GetValidByteLenStringEx(const QString &strText, int iMaxBytes)
+{
+    return ByteBudgetCut::Local8Bit(strText, iMaxBytes);
 }
 
 } // namespace Tarn
