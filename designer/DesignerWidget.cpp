@@ -14,8 +14,9 @@ namespace {
 
 const QString GroupName = QStringLiteral("UICommonModule");
 
-// Designer's own folder holds no skin: let the widgets draw with the default skin laid out
-// by the build or installed beside the library, unless the client's base folder has one.
+// Designer's own folder holds no skin: unless the base folder has one, the widgets draw with
+// the default skin the build laid out or, where that is gone, the one installed beside the
+// library (both are the same files).
 void chooseSkinBaseFolder()
 {
     const auto hasSkin = [](const QString &strBase) {
@@ -24,7 +25,7 @@ void chooseSkinBaseFolder()
     if (hasSkin(FyGUI::FyDir::GetCurrentPath()))
         return;
     for (const QString &strBase :
-         { QStringLiteral(UICOMMON_INSTALLED_BASE_DIR), QStringLiteral(UICOMMON_BUILD_BASE_DIR) }) {
+         { QStringLiteral(UICOMMON_BUILD_BASE_DIR), QStringLiteral(UICOMMON_INSTALLED_BASE_DIR) }) {
         if (hasSkin(strBase)) {
             FyGUI::FyDir::SetCurrentPath(strBase);
             return;

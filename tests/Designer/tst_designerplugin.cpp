@@ -1,3 +1,6 @@
+#include "FyGui/FyDir.h"
+#include "TestSkin.h"
+
 #include <QPluginLoader>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -55,7 +58,7 @@ private Q_SLOTS:
     void createsEachWidgetOfItsClass();
     void domXmlNamesTheClassWithADefaultSize_data();
     void domXmlNamesTheClassWithADefaultSize();
-    void initializesOnce();
+    void initializingWithoutASkinTurnsToTheDefaultSkin();
 
 private:
     void widgetTable();
@@ -191,15 +194,20 @@ void TestDesignerPlugin::domXmlNamesTheClassWithADefaultSize()
     QVERIFY(iHeight >= 20 && iHeight <= 768);
 }
 
-void TestDesignerPlugin::initializesOnce()
+void TestDesignerPlugin::initializingWithoutASkinTurnsToTheDefaultSkin()
 {
+    // Designer's folder holds no skin, like this empty base folder.
+    QTemporaryDir emptyBase;
+    FyGUI::FyDir::SetCurrentPath(emptyBase.path());
     const auto widgets = m_pCollection->customWidgets();
     for (QDesignerCustomWidgetInterface *pWidget : widgets) {
-        pWidget->initialize(nullptr);
-        QVERIFY(pWidget->isInitialized());
+        QVERIFY(!pWidget->isInitialized());
         pWidget->initialize(nullptr);
         QVERIFY(pWidget->isInitialized());
     }
+    const QString strChosen = QFileInfo(FyGUI::FyDir::GetCurrentPath()).canonicalFilePath();
+    FyGUI::FyDir::SetCurrentPath(QString());
+    QCOMPARE(strChosen, QFileInfo(DefaultSkinRoot()).dir().canonicalPath());
 }
 
 QTEST_MAIN(TestDesignerPlugin)
