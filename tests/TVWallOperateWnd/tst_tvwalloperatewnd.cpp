@@ -117,6 +117,8 @@ private Q_SLOTS:
     void repeatedModeKeepsTheViewAndItsConnections();
     void switchingAwayAndBackGivesAnEmptyView();
     void otherModesLeaveTheViewUnreached();
+    void returningFromAnotherModeRefitsTheView();
+    void dyingViewsReportNothing();
     void displayOperationsReachTheLiveView();
     void displayRelaysCarryTheScreenIndex();
     void displayRelaysEverySignalUnderItsName();
@@ -331,6 +333,47 @@ void TestTVWallOperateWnd::otherModesLeaveTheViewUnreached()
     QSignalSpy spy(&facade, &FyTVWallOperateWnd::SignalWindowClicked);
     emit pView->SignalWindowClicked();
     QCOMPARE(spy.count(), 1);
+}
+
+void TestTVWallOperateWnd::returningFromAnotherModeRefitsTheView()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Show());
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    facade.SetShowMode(1);
+    facade.SetShowMode(2);
+    facade.resize(600, 300);
+    QCOMPARE(fixture.Display()->size(), QSize(1000, 500));
+    facade.SetShowMode(1);
+    QCOMPARE(fixture.Display()->geometry(), QRect(0, 0, 600, 300));
+    QCOMPARE(fixture.EagleEye()->geometry().bottomRight(), QPoint(599, 299));
+}
+
+void TestTVWallOperateWnd::dyingViewsReportNothing()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Show());
+    auto *pFacade = fixture.m_pFacade;
+    int iReports = 0;
+    const auto count = [&iReports] { ++iReports; };
+    connect(pFacade, &FyTVWallOperateWnd::SignalScreenSelectedChanged, this, count);
+    connect(pFacade, &FyTVWallOperateWnd::SignalWindowSelectedChanged, this, count);
+    connect(pFacade, &FyTVWallOperateWnd::SignalScreenEvent, this, count);
+    connect(pFacade, &FyTVWallOperateWnd::SignalWindowEvent, this, count);
+    for (int iMode : { 0, 1 }) {
+        pFacade->SetShowMode(iMode);
+        pFacade->SetTVWallGridCount(2, 2);
+        QCOMPARE(pFacade->AddScreen(scale(0, 0, 1, 1), QVariant()), 0);
+        QCOMPARE(pFacade->OpenWindow(0, scale(0, 0, 0.5, 0.5), QVariant()), 0);
+        pFacade->SetSelectedScreenIndex(0);
+        pFacade->SetSelectedWindowIndexs(0, 0, true);
+        iReports = 0;
+        if (iMode == 0)
+            pFacade->SetShowMode(1);
+        else
+            delete pFacade;
+        QCOMPARE(iReports, 0);
+    }
 }
 
 void TestTVWallOperateWnd::displayOperationsReachTheLiveView()

@@ -80,6 +80,20 @@ public:
         return m_iShowMode == DisplayMode ? m_pDisplayWnd.data() : nullptr;
     }
 
+    // Cut from the facade first, so that nothing it reports while dying reaches the client.
+    void DeleteView(QWidget *pView)
+    {
+        if (!pView)
+            return;
+        QObject::disconnect(pView, nullptr, q_ptr, nullptr);
+        delete pView;
+    }
+    // A child created after its parent was shown stays hidden unless shown.
+    void ShowIfFacadeVisible(QWidget *pView) const
+    {
+        if (q_ptr->isVisible())
+            pView->show();
+    }
     void CreateNormalView();
     void CreateDisplayView();
     void CreateEagleEye();
@@ -126,6 +140,7 @@ void FyTVWallOperateWndPrivate::CreateNormalView()
                      &FyTVWallOperateWnd::SignalWindowGeoChanged);
     QObject::connect(pView, &FyTVWallNormalWnd::SignalDrawAreaOpenWindow, q,
                      &FyTVWallOperateWnd::SignalDrawAreaOpenWindow);
+    ShowIfFacadeVisible(pView);
 }
 
 void FyTVWallOperateWndPrivate::CreateDisplayView()
@@ -163,6 +178,7 @@ void FyTVWallOperateWndPrivate::CreateDisplayView()
                      &FyTVWallOperateWnd::SignalWindow3DSite);
     QObject::connect(pView, &FyTVWallDisplayWnd::SignalLabelEvent, q,
                      &FyTVWallOperateWnd::SignalLabelEvent);
+    ShowIfFacadeVisible(pView);
 }
 
 void FyTVWallOperateWndPrivate::CreateEagleEye()
@@ -174,6 +190,7 @@ void FyTVWallOperateWndPrivate::CreateEagleEye()
                      &FyTVWallOperateWnd::OnEagleEyeAreaChanged);
     QObject::connect(pEagleEye, &FyTVWallDisplayEagleEye::SignalLocated, q,
                      &FyTVWallOperateWnd::OnEagleEyeLocated);
+    ShowIfFacadeVisible(pEagleEye);
 }
 
 void FyTVWallOperateWndPrivate::Resize()
@@ -273,36 +290,33 @@ FyTVWallOperateWnd::FyTVWallOperateWnd(QWidget *parent)
     CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), QString(), QString());
 }
 
-FyTVWallOperateWnd::~FyTVWallOperateWnd() = default;
+FyTVWallOperateWnd::~FyTVWallOperateWnd()
+{
+    // The views go first, while the facade they report to is still whole.
+    d->DeleteView(d->m_pNormalWnd);
+    d->DeleteView(d->m_pDisplayWnd);
+    d->DeleteView(d->m_pEagleEye);
+}
 
 void FyTVWallOperateWnd::SetShowMode(int iMode)
 {
     d->m_iShowMode = iMode;
     if (iMode == DisplayMode) {
-        delete d->m_pNormalWnd;
-        const bool bNewView = !d->m_pDisplayWnd;
-        if (bNewView)
+        d->DeleteView(d->m_pNormalWnd);
+        if (!d->m_pDisplayWnd)
             d->CreateDisplayView();
         if (!d->m_pEagleEye)
             d->CreateEagleEye();
-        if (bNewView) {
-            // A child created after its parent was shown stays hidden unless shown.
-            if (isVisible()) {
-                d->m_pDisplayWnd->show();
-                d->m_pEagleEye->show();
-            }
-            d->Resize();
-        }
     } else if (iMode == EditingMode) {
-        delete d->m_pDisplayWnd;
-        delete d->m_pEagleEye;
-        if (!d->m_pNormalWnd) {
+        d->DeleteView(d->m_pDisplayWnd);
+        d->DeleteView(d->m_pEagleEye);
+        if (!d->m_pNormalWnd)
             d->CreateNormalView();
-            if (isVisible())
-                d->m_pNormalWnd->show();
-            d->Resize();
-        }
+    } else {
+        return;
     }
+    // Fits a new view, and a kept one after the facade was resized in another mode.
+    d->Resize();
 }
 
 void FyTVWallOperateWnd::SetTVWallGridCount(int iRows, int iCols)
