@@ -1111,13 +1111,15 @@ void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
     if (d->m_iRows == 0) {
         painter.drawLine(0, 0, w - 1, 0);
     } else {
-        for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0))
+        for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0, pEvent->rect().top(),
+                                                pEvent->rect().bottom()))
             painter.drawLine(0, y, w - 1, y);
     }
     if (d->m_iCols == 0) {
         painter.drawLine(0, 0, 0, h - 1);
     } else {
-        for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0))
+        for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0, pEvent->rect().left(),
+                                                pEvent->rect().right()))
             painter.drawLine(x, 0, x, h - 1);
     }
 
