@@ -50,6 +50,7 @@ private Q_SLOTS:
     void fontChoiceFollowsTheName();
     void textIsReadAsLatin1AndKeptWhole();
     void scrollingCaptionMoves();
+    void shownCaptionsFollowTheScreenSize();
     void hostileRecordsStayBounded_data();
     void hostileRecordsStayBounded();
 
@@ -254,6 +255,26 @@ void TestDisplayOSD::scrollingCaptionMoves()
     m_pScreen->SetOSDInfo(vecInfos);
     QOSDShowLabel *pLabel = ScrollingLabel(0);
     QTRY_VERIFY(pLabel->GetScrollOffset() > 2);
+}
+
+void TestDisplayOSD::shownCaptionsFollowTheScreenSize()
+{
+    std::vector<FyGUI::StructOSDInfo> vecInfos { Caption(0, 0, 8192, 8192, 0, "Static"),
+                                                 Caption(0, 0, 4096, 4096, 1, "Moving") };
+    m_pScreen->SetOSDInfo(vecInfos);
+    m_pScreen->resize(800, 600);
+    QLabel *pStatic = nullptr;
+    for (QLabel *pLabel : StaticLabels()) {
+        if (pLabel->isVisible())
+            pStatic = pLabel;
+    }
+    QCOMPARE(pStatic->geometry(), QRect(QPoint(0, 0), QPoint(799, 604)));
+    QCOMPARE(ScrollingLabel(0)->geometry(), QRect(QPoint(0, 0), QPoint(399, 304)));
+    QVERIFY(!ScrollingLabel(1)->isVisible());
+    m_pScreen->SetScreenBackgroudColor(Qt::black, false);
+    m_pScreen->resize(400, 300);
+    QVERIFY(!pStatic->isVisible());
+    QCOMPARE(pStatic->geometry(), QRect(QPoint(0, 0), QPoint(799, 604)));
 }
 
 void TestDisplayOSD::hostileRecordsStayBounded_data()

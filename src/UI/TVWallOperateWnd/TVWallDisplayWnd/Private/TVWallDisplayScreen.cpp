@@ -135,6 +135,11 @@ public:
     void ShowFrame(FyTVWallDisplayFrame *pFrame, const QRect &rect);
     static void HideFrame(FyTVWallDisplayFrame *pFrame);
     QRect OsdRect(const FyGUI::StructOSDInfo &struInfo) const;
+    void LayoutScrollingLabel(size_t i);
+    void LayoutStaticLabel(size_t i);
+    // Captions are placed in fractions of the screen: a resize (the facade's zoom) places the
+    // shown ones again.
+    void RelayoutShownCaptions();
 
     FyTVWallDisplayScreen *const q_ptr;
     FyTVWallDisplayWnd *m_pWnd = nullptr;
@@ -489,6 +494,70 @@ QRect FyTVWallDisplayScreenPrivate::OsdRect(const FyGUI::StructOSDInfo &struInfo
     const int w = static_cast<int>((nRight - nLeft) * nW / TVWallScaleRule::ExportGridSize);
     const int h = static_cast<int>((nBottom - nTop) * nH / TVWallScaleRule::ExportGridSize);
     return QRect(QPoint(x, y), QPoint(x + w - 1, y + h + 4));
+}
+
+void FyTVWallDisplayScreenPrivate::LayoutScrollingLabel(size_t i)
+{
+    const FyGUI::StructOSDInfo &struInfo = m_vecOSDInfo.at(i);
+    QOSDShowLabel *pLabel = m_arrLabels[i];
+    const QRect rectArea = OsdRect(struInfo);
+    pLabel->setGeometry(rectArea);
+    pLabel->setStyleSheet(QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea)));
+    chooseOsdFont(pLabel, struInfo);
+    const int iSpeed = struInfo.cScrollSpeed;
+    int iAlign = struInfo.cAlign;
+    const int iDirection = struInfo.cMoveMode;
+    pLabel->setOSDText(latin1(struInfo.strText), osdTextColor(struInfo), osdBackColor(struInfo),
+                       iSpeed, iAlign, iDirection);
+}
+
+void FyTVWallDisplayScreenPrivate::LayoutStaticLabel(size_t i)
+{
+    const FyGUI::StructOSDInfo &struInfo = m_vecStaticOSDInfo.at(i);
+    QLabel *pLabel = m_arrStaticLabels[i];
+    const QRect rectArea = OsdRect(struInfo);
+    pLabel->setGeometry(rectArea);
+    chooseOsdFont(pLabel, struInfo);
+    const QColor colorText = osdTextColor(struInfo);
+    const QColor colorBack = osdBackColor(struInfo);
+    const QString strStyle = QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea))
+        + QLatin1Char(';')
+        + QStringLiteral("color: rgb(%1, %2, %3)")
+              .arg(colorText.red())
+              .arg(colorText.green())
+              .arg(colorText.blue())
+        + QLatin1Char(';')
+        + QStringLiteral("background-color: rgb(%1, %2, %3)")
+              .arg(colorBack.red())
+              .arg(colorBack.green())
+              .arg(colorBack.blue());
+    switch (struInfo.cAlign) {
+    case 0:
+        pLabel->setAlignment(Qt::AlignLeft);
+        break;
+    case 1:
+        pLabel->setAlignment(Qt::AlignCenter);
+        break;
+    case 2:
+        pLabel->setAlignment(Qt::AlignRight);
+        break;
+    default:
+        break;
+    }
+    pLabel->setText(latin1(struInfo.strText));
+    pLabel->setStyleSheet(strStyle);
+}
+
+void FyTVWallDisplayScreenPrivate::RelayoutShownCaptions()
+{
+    for (size_t i = 0; i < std::min<size_t>(m_vecOSDInfo.size(), OsdLabelCount); ++i) {
+        if (!m_arrLabels[i]->isHidden())
+            LayoutScrollingLabel(i);
+    }
+    for (size_t i = 0; i < std::min<size_t>(m_vecStaticOSDInfo.size(), OsdLabelCount); ++i) {
+        if (!m_arrStaticLabels[i]->isHidden())
+            LayoutStaticLabel(i);
+    }
 }
 
 FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows, int iCols,
@@ -947,20 +1016,9 @@ void FyTVWallDisplayScreen::ShowOSDInfo()
 {
     const size_t nCount = std::min<size_t>(d->m_vecOSDInfo.size(), OsdLabelCount);
     for (size_t i = 0; i < nCount; ++i) {
-        const FyGUI::StructOSDInfo &struInfo = d->m_vecOSDInfo.at(i);
-        QOSDShowLabel *pLabel = d->m_arrLabels[i];
-        const QRect rectArea = d->OsdRect(struInfo);
-        pLabel->setGeometry(rectArea);
-        pLabel->setStyleSheet(
-            QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea)));
-        chooseOsdFont(pLabel, struInfo);
-        const int iSpeed = struInfo.cScrollSpeed;
-        int iAlign = struInfo.cAlign;
-        const int iDirection = struInfo.cMoveMode;
-        pLabel->setOSDText(latin1(struInfo.strText), osdTextColor(struInfo), osdBackColor(struInfo),
-                           iSpeed, iAlign, iDirection);
-        pLabel->show();
-        pLabel->raise();
+        d->LayoutScrollingLabel(i);
+        d->m_arrLabels[i]->show();
+        d->m_arrLabels[i]->raise();
     }
 }
 
@@ -968,42 +1026,9 @@ void FyTVWallDisplayScreen::ShowStaticOSDInfo()
 {
     const size_t nCount = std::min<size_t>(d->m_vecStaticOSDInfo.size(), OsdLabelCount);
     for (size_t i = 0; i < nCount; ++i) {
-        const FyGUI::StructOSDInfo &struInfo = d->m_vecStaticOSDInfo.at(i);
-        QLabel *pLabel = d->m_arrStaticLabels[i];
-        const QRect rectArea = d->OsdRect(struInfo);
-        pLabel->setGeometry(rectArea);
-        chooseOsdFont(pLabel, struInfo);
-        const QColor colorText = osdTextColor(struInfo);
-        const QColor colorBack = osdBackColor(struInfo);
-        const QString strStyle
-            = QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea))
-            + QLatin1Char(';')
-            + QStringLiteral("color: rgb(%1, %2, %3)")
-                  .arg(colorText.red())
-                  .arg(colorText.green())
-                  .arg(colorText.blue())
-            + QLatin1Char(';')
-            + QStringLiteral("background-color: rgb(%1, %2, %3)")
-                  .arg(colorBack.red())
-                  .arg(colorBack.green())
-                  .arg(colorBack.blue());
-        switch (struInfo.cAlign) {
-        case 0:
-            pLabel->setAlignment(Qt::AlignLeft);
-            break;
-        case 1:
-            pLabel->setAlignment(Qt::AlignCenter);
-            break;
-        case 2:
-            pLabel->setAlignment(Qt::AlignRight);
-            break;
-        default:
-            break;
-        }
-        pLabel->setText(latin1(struInfo.strText));
-        pLabel->setStyleSheet(strStyle);
-        pLabel->show();
-        pLabel->raise();
+        d->LayoutStaticLabel(i);
+        d->m_arrStaticLabels[i]->show();
+        d->m_arrStaticLabels[i]->raise();
     }
 }
 
@@ -1139,6 +1164,7 @@ void FyTVWallDisplayScreen::resizeEvent(QResizeEvent *pEvent)
     const QSize size = viewport()->size();
     for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
         pWindow->setGeometry(DisplayGeometry::PlaceWindow(pWindow->GetScaleRect(), size));
+    d->RelayoutShownCaptions();
 }
 
 void FyTVWallDisplayScreen::dragEnterEvent(QDragEnterEvent *pEvent)
