@@ -156,6 +156,8 @@ void TestDisplayWnd::hugeRectanglesStayBounded()
     m_pWnd->SetTVWallGridCount(4, 4);
     QCOMPARE(m_pWnd->AddScreen(Scale(-1e300, -1e300, 1e300, 1e300), QVariant()), 0);
     QCOMPARE(m_pWnd->OpenWindow(0, Scale(-1e300, 0, 1e300, 1), QVariant()), 0);
+    QCOMPARE(m_pWnd->OpenWindow(0, Scale(1e300, 1e300, 1e301, 1e301), QVariant()), 1);
+    QVERIFY(m_pWnd->SetWindowScale(0, 1, Scale(1e300, -1e300, 1e300, 1e300)));
     m_pWnd->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWnd.get()));
     QElapsedTimer timer;

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QVector>
+#include <QWidget>
 
 #include <cmath>
 #include <limits>
@@ -28,14 +29,21 @@ inline int TruncToInt(double dValue)
     return static_cast<int>(dTrunc);
 }
 
+// trunc(dValue) as a widget coordinate: far-out values stop at the largest size a widget can
+// have, so sums of coordinates and sizes cannot overflow either.
+inline int ToPixel(double dValue)
+{
+    return qBound(-QWIDGETSIZE_MAX, TruncToInt(dValue), QWIDGETSIZE_MAX);
+}
+
 // A window inside its screen: each edge and size rounded half up from the fractions.
 inline QRect PlaceWindow(const FyGUI::StructScaleRect &struScale, const QSize &size)
 {
     const double dW = size.width();
     const double dH = size.height();
-    return QRect(TruncToInt(dW * struScale.dLeft + 0.5), TruncToInt(dH * struScale.dTop + 0.5),
-                 TruncToInt(dW * (struScale.dRight - struScale.dLeft) + 0.5),
-                 TruncToInt(dH * (struScale.dBottom - struScale.dTop) + 0.5));
+    return QRect(ToPixel(dW * struScale.dLeft + 0.5), ToPixel(dH * struScale.dTop + 0.5),
+                 ToPixel(dW * (struScale.dRight - struScale.dLeft) + 0.5),
+                 ToPixel(dH * (struScale.dBottom - struScale.dTop) + 0.5));
 }
 
 // Positions (k * iLength) / iCount of the monitor lines for k = iFirst (0 or 1) .. iCount that

@@ -1,9 +1,9 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/QOSDShowLabel.h"
-#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayColors.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
@@ -570,6 +570,8 @@ FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows
     d->m_iRows = iRows;
     d->m_iCols = iCols;
     setViewMode(QMdiArea::SubWindowView);
+    // Windows are placed in the screen's size: the viewport must cover it exactly.
+    setFrameShape(QFrame::NoFrame);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -926,10 +928,10 @@ void FyTVWallDisplayScreen::SceneRectChanged()
     const FyGUI::StructScaleRect &s = d->m_struScale;
     const int iGapX = d->m_bDeviceType || s.dRight == 1.0 ? 0 : DisplayLook::ScreenGap;
     const int iGapY = d->m_bDeviceType || s.dBottom == 1.0 ? 0 : DisplayLook::ScreenGap;
-    const int x1 = DisplayGeometry::TruncToInt(dW * s.dLeft);
-    const int y1 = DisplayGeometry::TruncToInt(dH * s.dTop);
-    const int x2 = DisplayGeometry::TruncToInt(dW * s.dRight - 1) - iGapX;
-    const int y2 = DisplayGeometry::TruncToInt(dH * s.dBottom - 1) - iGapY;
+    const int x1 = DisplayGeometry::ToPixel(dW * s.dLeft);
+    const int y1 = DisplayGeometry::ToPixel(dH * s.dTop);
+    const int x2 = DisplayGeometry::ToPixel(dW * s.dRight - 1) - iGapX;
+    const int y2 = DisplayGeometry::ToPixel(dH * s.dBottom - 1) - iGapY;
     // A rectangle thinner than the gap gives an empty screen, never a negative size.
     setGeometry(QRect(x1, y1, qMax(0, x2 - x1 + 1), qMax(0, y2 - y1 + 1)));
 }
