@@ -210,8 +210,10 @@ int FyTVWallDisplayScreenPrivate::LabelIndex(const QObject *pObject) const
     for (int i = 0; i < OsdLabelCount; ++i) {
         if (m_arrStaticLabels[i] == pObject)
             return i;
+        // Scrolling label i was created with index i; asking it could reach a label that is
+        // being destroyed.
         if (m_arrLabels[i] == pObject)
-            return m_arrLabels[i]->GetLabelIndex();
+            return i;
     }
     return -1;
 }
@@ -619,14 +621,11 @@ FyTVWallDisplayScreen::~FyTVWallDisplayScreen()
 {
     for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
         pWindow->removeEventFilter(this);
-    for (QOSDShowLabel *&pLabel : d->m_arrLabels) {
-        delete pLabel;
-        pLabel = nullptr;
-    }
-    for (QLabel *&pLabel : d->m_arrStaticLabels) {
-        delete pLabel;
-        pLabel = nullptr;
-    }
+    // Each entry is cleared before its label goes, so the filters never see a dying label.
+    for (QOSDShowLabel *&pLabel : d->m_arrLabels)
+        delete std::exchange(pLabel, nullptr);
+    for (QLabel *&pLabel : d->m_arrStaticLabels)
+        delete std::exchange(pLabel, nullptr);
 }
 
 void FyTVWallDisplayScreen::SetScreenUserData(const QVariant &varData)
