@@ -16,7 +16,6 @@
 
 using namespace UICommonMdl;
 
-
 namespace {
 
 bool sameRect(const FyGUI::StructScaleRect &a, const FyGUI::StructScaleRect &b)

@@ -596,7 +596,7 @@ bool FyTVWallNormalScreen::WindowPress(FyTVWallNormalWindow *pWindow, int k,
     QGraphicsScene *pScene = scene();
     if (!pScene)
         return false;
-    m_ptPress = pWindow->mapToParent(event->pos());
+    m_ptPress = mapFromScene(event->scenePos());
     const double dMargin = TVWallWindowSection::Margin;
     m_iSection = WindowsSectionAt(pWindow->boundingRect(), event->pos(), dMargin, dMargin, dMargin,
                                   dMargin);
@@ -643,7 +643,7 @@ bool FyTVWallNormalScreen::WindowMove(FyTVWallNormalWindow *pWindow, int k,
         return true;
     if (iMode == FyTVWallNormalWnd::MultiSelection && !pWindow->isSelected()) {
         m_bRubberBand = true;
-        m_pRubberBandItem->setRect(SpannedRect(pWindow->mapToParent(event->pos())));
+        m_pRubberBandItem->setRect(SpannedRect(mapFromScene(event->scenePos())));
         m_pRubberBandItem->setVisible(true);
         return true;
     }
@@ -709,7 +709,8 @@ void FyTVWallNormalScreen::ResizeWindow(FyTVWallNormalWindow *pWindow,
     const QRectF g = pWindow->geometry();
     const double R = g.x() + g.width();
     const double B = g.y() + g.height();
-    const QPointF P = pWindow->mapToParent(event->pos());
+    // Through the scene: the window may have moved since Qt mapped the event for it.
+    const QPointF P = mapFromScene(event->scenePos());
     const QPointF D = event->buttonDownPos(Qt::LeftButton);
     const double px0 = pWindow->pos().x();
     const double py0 = pWindow->pos().y();
