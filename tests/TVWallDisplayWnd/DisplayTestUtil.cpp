@@ -6,13 +6,19 @@
 
 namespace DisplayTest {
 
+void SendMouseGlobal(QWidget *pWidget, QEvent::Type eType, const QPoint &ptGlobal,
+                     Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    const QPoint ptLocal = pWidget->mapFromGlobal(ptGlobal);
+    QMouseEvent event(eType, QPointF(ptLocal), QPointF(pWidget->window()->mapFromGlobal(ptGlobal)),
+                      QPointF(ptGlobal), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(pWidget, &event);
+}
+
 void SendMouse(QWidget *pWidget, QEvent::Type eType, const QPoint &pt, Qt::MouseButton button,
                Qt::MouseButtons buttons)
 {
-    QMouseEvent event(eType, QPointF(pt),
-                      QPointF(pWidget->window()->mapFromGlobal(pWidget->mapToGlobal(pt))),
-                      QPointF(pWidget->mapToGlobal(pt)), button, buttons, Qt::NoModifier);
-    QApplication::sendEvent(pWidget, &event);
+    SendMouseGlobal(pWidget, eType, pWidget->mapToGlobal(pt), button, buttons);
 }
 
 void Press(QWidget *pWidget, const QPoint &pt, Qt::MouseButton button)
@@ -28,12 +34,14 @@ void Release(QWidget *pWidget, const QPoint &pt, Qt::MouseButton button)
 void Drag(QWidget *pWidget, const QPoint &ptFrom, const QPoint &ptTo, int iSteps,
           Qt::MouseButton button)
 {
+    // The pointer moves on the screen; the grabbing widget may move under it.
+    const QPoint ptOrigin = pWidget->mapToGlobal(QPoint(0, 0));
     Press(pWidget, ptFrom, button);
     for (int i = 1; i <= iSteps; ++i) {
         const QPoint pt = ptFrom + (ptTo - ptFrom) * i / iSteps;
-        SendMouse(pWidget, QEvent::MouseMove, pt, Qt::NoButton, button);
+        SendMouseGlobal(pWidget, QEvent::MouseMove, ptOrigin + pt, Qt::NoButton, button);
     }
-    Release(pWidget, ptTo, button);
+    SendMouseGlobal(pWidget, QEvent::MouseButtonRelease, ptOrigin + ptTo, button, Qt::NoButton);
 }
 
 FyGUI::StructScaleRect Scale(double dLeft, double dTop, double dRight, double dBottom,

@@ -115,6 +115,11 @@ void FyTVWallDisplayEagleEye::SetDisplayRect(float fX, float fY, float fWidth, f
     d->m_fHeight = fHeight;
 }
 
+QRectF FyTVWallDisplayEagleEye::GetDisplayRect() const
+{
+    return QRectF(d->m_fX, d->m_fY, d->m_fWidth, d->m_fHeight);
+}
+
 bool FyTVWallDisplayEagleEye::IsShrunk() const
 {
     return d->m_bShrunk;

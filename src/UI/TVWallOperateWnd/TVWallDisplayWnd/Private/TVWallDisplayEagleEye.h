@@ -2,6 +2,7 @@
 
 #include "uicommonmodule_export.h"
 
+#include <QRectF>
 #include <QWidget>
 
 #include <memory>
@@ -24,6 +25,7 @@ public:
     void SetRowAndCol(int iRows, int iCols);
     // The visible part of the wall as fractions of it: left, top, width, height.
     void SetDisplayRect(float fX, float fY, float fWidth, float fHeight);
+    QRectF GetDisplayRect() const;
     bool IsShrunk() const;
 
 Q_SIGNALS:

@@ -1,5 +1,6 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/QOSDShowLabel.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayColors.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
@@ -18,7 +19,11 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cstdint>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace UICommonMdl {
 
@@ -37,6 +42,74 @@ QRect rectInScreen(const FyTVWallDisplayWindow *pWindow)
     return pWindow->geometry();
 }
 
+// Out-of-range colour values are the client's fault; they are clamped instead of giving an
+// invalid colour or a style sheet Qt rejects.
+int clampColor(int32_t iValue)
+{
+    return std::clamp<int32_t>(iValue, 0, 255);
+}
+
+QColor osdTextColor(const FyGUI::StructOSDInfo &struInfo)
+{
+    return QColor(clampColor(struInfo.iTextRed), clampColor(struInfo.iTextGreen),
+                  clampColor(struInfo.iTextBlue));
+}
+
+QColor osdBackColor(const FyGUI::StructOSDInfo &struInfo)
+{
+    return QColor(clampColor(struInfo.iBackRed), clampColor(struInfo.iBackGreen),
+                  clampColor(struInfo.iBackBlue));
+}
+
+QString latin1(const std::string &str)
+{
+    return QString::fromLatin1(str.data(), static_cast<int>(std::min<size_t>(str.size(), INT_MAX)));
+}
+
+// min(line height, width) x font scale / 100, at least one pixel so Qt accepts the size.
+int osdFontSize(const FyGUI::StructOSDInfo &struInfo, const QRect &rectArea)
+{
+    const int64_t nLines = 1 + std::count(struInfo.strText.begin(), struInfo.strText.end(), '\n');
+    const int64_t nPerLine = (rectArea.height() - 5) / nLines;
+    const int64_t nSize = std::min<int64_t>(nPerLine, rectArea.width()) * struInfo.cFontScale / 100;
+    return static_cast<int>(std::max<int64_t>(nSize, 1));
+}
+
+void chooseOsdFont(QLabel *pLabel, const FyGUI::StructOSDInfo &struInfo)
+{
+    if (struInfo.strFontName == "simHei") {
+        QFont font;
+        font.setWeight(QFont::Bold);
+        pLabel->setFont(font);
+    } else if (struInfo.strFontName == "simKai") {
+        pLabel->setObjectName(QStringLiteral("KaiStyle"));
+    } else {
+        pLabel->setObjectName(QStringLiteral("SongStyle"));
+    }
+}
+
+// Reports the events of the screen's captions. The screen itself cannot filter them: a
+// multiple-document area also filters every event of the application, so it would see each
+// caption event twice.
+class CaptionEventFilter : public QObject
+{
+public:
+    using Handler = std::function<void(QObject *, QEvent *)>;
+    CaptionEventFilter(QObject *parent, Handler handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_handler(watched, event);
+        return false;
+    }
+
+private:
+    Handler m_handler;
+};
+
 } // namespace
 
 class FyTVWallDisplayScreenPrivate
@@ -49,7 +122,7 @@ public:
     FyTVWallDisplayWnd::SelectionMode Mode() const;
     double Precision() const;
     int IndexOf(const QObject *pObject) const;
-    int StaticLabelIndex(const QObject *pObject) const;
+    int LabelIndex(const QObject *pObject) const;
     QPoint ToScreen(const QMouseEvent *pEvent) const;
     bool DeselectAll();
     bool SelectIntersecting(const QRect &rect);
@@ -105,6 +178,7 @@ public:
     std::vector<FyGUI::StructOSDInfo> m_vecOSDInfo;
     std::vector<FyGUI::StructOSDInfo> m_vecStaticOSDInfo;
     std::array<QLabel *, OsdLabelCount> m_arrStaticLabels {};
+    std::array<QOSDShowLabel *, OsdLabelCount> m_arrLabels {};
 };
 
 FyTVWallDisplayWnd::SelectionMode FyTVWallDisplayScreenPrivate::Mode() const
@@ -126,11 +200,13 @@ int FyTVWallDisplayScreenPrivate::IndexOf(const QObject *pObject) const
     return -1;
 }
 
-int FyTVWallDisplayScreenPrivate::StaticLabelIndex(const QObject *pObject) const
+int FyTVWallDisplayScreenPrivate::LabelIndex(const QObject *pObject) const
 {
     for (int i = 0; i < OsdLabelCount; ++i) {
         if (m_arrStaticLabels[i] == pObject)
             return i;
+        if (m_arrLabels[i] == pObject)
+            return m_arrLabels[i]->GetLabelIndex();
     }
     return -1;
 }
@@ -439,13 +515,32 @@ FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows
     d->m_pAreaFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->m_pAreaFrame->hide();
 
+    auto *pCaptionFilter = new CaptionEventFilter(this, [this](QObject *watched, QEvent *event) {
+        const int iLabel = d->LabelIndex(watched);
+        const bool bRightPress = event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+        if (iLabel >= 0 && (event->type() == QEvent::MouseButtonDblClick || bRightPress))
+            Q_EMIT SignalLabelEvent(iLabel, event);
+    });
+    const QString strLabelStyle
+        = QStringLiteral("QLabel{background-color: transparent;color:yellow}");
+    for (int i = 0; i < OsdLabelCount; ++i) {
+        auto *pLabel = new QOSDShowLabel(this, i);
+        pLabel->setObjectName(QStringLiteral("pOSDLabel%1").arg(i));
+        pLabel->hide();
+        pLabel->installEventFilter(pCaptionFilter);
+        connect(pLabel, &QOSDShowLabel::SignalOtherLabelUnSelect, this,
+                &FyTVWallDisplayScreen::OnOtherLabelUnSelect);
+        d->m_arrLabels[i] = pLabel;
+        setStyleSheet(strLabelStyle);
+    }
     for (int i = 0; i < OsdLabelCount; ++i) {
         auto *pLabel = new QLabel(this);
         pLabel->setObjectName(QStringLiteral("pStaticOSDLabel%1").arg(i));
         pLabel->hide();
-        pLabel->installEventFilter(this);
+        pLabel->installEventFilter(pCaptionFilter);
         d->m_arrStaticLabels[i] = pLabel;
-        setStyleSheet(QStringLiteral("QLabel{background-color: transparent;color:yellow}"));
+        setStyleSheet(strLabelStyle);
     }
 }
 
@@ -453,6 +548,10 @@ FyTVWallDisplayScreen::~FyTVWallDisplayScreen()
 {
     for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
         pWindow->removeEventFilter(this);
+    for (QOSDShowLabel *&pLabel : d->m_arrLabels) {
+        delete pLabel;
+        pLabel = nullptr;
+    }
     for (QLabel *&pLabel : d->m_arrStaticLabels) {
         delete pLabel;
         pLabel = nullptr;
@@ -771,6 +870,8 @@ void FyTVWallDisplayScreen::SetScreenBackgroudColor(const QColor &color, bool bE
     d->m_bBackColorEnable = bEnable;
     d->m_clrBack = color;
     if (!bEnable) {
+        for (QLabel *pLabel : d->m_arrLabels)
+            pLabel->hide();
         for (QLabel *pLabel : d->m_arrStaticLabels)
             pLabel->hide();
     }
@@ -842,9 +943,69 @@ void FyTVWallDisplayScreen::SetOSDInfo(std::vector<FyGUI::StructOSDInfo> &vecInf
     update();
 }
 
-void FyTVWallDisplayScreen::ShowOSDInfo() { }
+void FyTVWallDisplayScreen::ShowOSDInfo()
+{
+    const size_t nCount = std::min<size_t>(d->m_vecOSDInfo.size(), OsdLabelCount);
+    for (size_t i = 0; i < nCount; ++i) {
+        const FyGUI::StructOSDInfo &struInfo = d->m_vecOSDInfo.at(i);
+        QOSDShowLabel *pLabel = d->m_arrLabels[i];
+        const QRect rectArea = d->OsdRect(struInfo);
+        pLabel->setGeometry(rectArea);
+        pLabel->setStyleSheet(
+            QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea)));
+        chooseOsdFont(pLabel, struInfo);
+        const int iSpeed = struInfo.cScrollSpeed;
+        int iAlign = struInfo.cAlign;
+        const int iDirection = struInfo.cMoveMode;
+        pLabel->setOSDText(latin1(struInfo.strText), osdTextColor(struInfo), osdBackColor(struInfo),
+                           iSpeed, iAlign, iDirection);
+        pLabel->show();
+        pLabel->raise();
+    }
+}
 
-void FyTVWallDisplayScreen::ShowStaticOSDInfo() { }
+void FyTVWallDisplayScreen::ShowStaticOSDInfo()
+{
+    const size_t nCount = std::min<size_t>(d->m_vecStaticOSDInfo.size(), OsdLabelCount);
+    for (size_t i = 0; i < nCount; ++i) {
+        const FyGUI::StructOSDInfo &struInfo = d->m_vecStaticOSDInfo.at(i);
+        QLabel *pLabel = d->m_arrStaticLabels[i];
+        const QRect rectArea = d->OsdRect(struInfo);
+        pLabel->setGeometry(rectArea);
+        chooseOsdFont(pLabel, struInfo);
+        const QColor colorText = osdTextColor(struInfo);
+        const QColor colorBack = osdBackColor(struInfo);
+        const QString strStyle
+            = QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea))
+            + QLatin1Char(';')
+            + QStringLiteral("color: rgb(%1, %2, %3)")
+                  .arg(colorText.red())
+                  .arg(colorText.green())
+                  .arg(colorText.blue())
+            + QLatin1Char(';')
+            + QStringLiteral("background-color: rgb(%1, %2, %3)")
+                  .arg(colorBack.red())
+                  .arg(colorBack.green())
+                  .arg(colorBack.blue());
+        switch (struInfo.cAlign) {
+        case 0:
+            pLabel->setAlignment(Qt::AlignLeft);
+            break;
+        case 1:
+            pLabel->setAlignment(Qt::AlignCenter);
+            break;
+        case 2:
+            pLabel->setAlignment(Qt::AlignRight);
+            break;
+        default:
+            break;
+        }
+        pLabel->setText(latin1(struInfo.strText));
+        pLabel->setStyleSheet(strStyle);
+        pLabel->show();
+        pLabel->raise();
+    }
+}
 
 bool FyTVWallDisplayScreen::WindowSelectedChanged(FyTVWallDisplayWindow *pWindow, bool bPress)
 {
@@ -990,14 +1151,8 @@ void FyTVWallDisplayScreen::dropEvent(QDropEvent *pEvent)
 
 bool FyTVWallDisplayScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    const int iLabel = d->StaticLabelIndex(watched);
-    if (iLabel >= 0) {
-        const bool bRightPress = event->type() == QEvent::MouseButtonPress
-            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
-        if (event->type() == QEvent::MouseButtonDblClick || bRightPress)
-            Q_EMIT SignalLabelEvent(iLabel, event);
+    if (d->LabelIndex(watched) >= 0)
         return QMdiArea::eventFilter(watched, event);
-    }
     if (d->m_bBackColorEnable)
         return false;
     const int iWindow = d->IndexOf(watched);
