@@ -61,6 +61,7 @@ private Q_SLOTS:
     void screenGeometryFollowsTheSceneRect();
     void windowTitlesCarryTheScreenNumber();
     void relayedSignalsCarryTheScreenIndex();
+    void clientMayCloseTheWindowFromTheCloseSignal();
     void screenSelectionIsReportedOncePerChange();
     void screenEventsPassThroughTheFilter();
     void selectionQueriesAnswerForTheFirstSelectedScreen();
@@ -326,6 +327,24 @@ void TestNormalWnd::relayedSignalsCarryTheScreenIndex()
     QVERIFY(drawn.bFreeMode);
     QCOMPARE(View().GetWindowCount(0), 0);
     QCOMPARE(doubleSpy.count(), 0);
+}
+
+void TestNormalWnd::clientMayCloseTheWindowFromTheCloseSignal()
+{
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(View().OpenWindow(0, ScaleRect(0.3 * i, 0, 0.3 * i + 0.3, 0.5), QVariant()), i);
+    connect(&View(), &FyTVWallNormalWnd::SignalWindowCloseBtnClicked, this,
+            [this](int iScreen, int iWindow) { QVERIFY(View().DeleteWindow(iScreen, iWindow)); });
+    const QPointF ptClose = m_pWall->Window(0, 1)
+                                ->GetTitleButton(FyTVWallNormalWindow::ButtonType_Close)
+                                ->sceneBoundingRect()
+                                .center();
+    m_pWall->Click(ptClose);
+    QCOMPARE(View().GetWindowCount(0), 2);
+    QCOMPARE(m_pWall->Window(0, 1)->GetWindowTitle(), QStringLiteral("1-2"));
+    m_pWall->Click(QPointF(100, 100));
+    QCOMPARE(View().GetWindowCount(0), 2);
 }
 
 void TestNormalWnd::screenSelectionIsReportedOncePerChange()
