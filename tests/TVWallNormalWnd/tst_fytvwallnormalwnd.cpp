@@ -345,6 +345,16 @@ void TestNormalWnd::clientMayCloseTheWindowFromTheCloseSignal()
     QCOMPARE(m_pWall->Window(0, 1)->GetWindowTitle(), QStringLiteral("1-2"));
     m_pWall->Click(QPointF(100, 100));
     QCOMPARE(View().GetWindowCount(0), 2);
+
+    // Closing on the release report itself is safe as well.
+    connect(&View(), &FyTVWallNormalWnd::SignalWindowEvent, this,
+            [this](int iScreen, int iWindow, QEvent *pEvent) {
+                if (pEvent->type() == QEvent::GraphicsSceneMouseRelease)
+                    View().DeleteWindow(iScreen, iWindow);
+            });
+    m_pWall->Click(QPointF(100, 100));
+    QCOMPARE(View().GetWindowCount(0), 1);
+    QCOMPARE(m_pWall->Window(0, 0)->GetWindowTitle(), QStringLiteral("1-1"));
 }
 
 void TestNormalWnd::screenSelectionIsReportedOncePerChange()

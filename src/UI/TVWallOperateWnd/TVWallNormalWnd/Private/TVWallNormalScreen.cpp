@@ -14,6 +14,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -808,8 +809,10 @@ bool FyTVWallNormalScreen::WindowRelease(FyTVWallNormalWindow *pWindow, int k,
     } else {
         ResetDrag();
     }
+    // A client that closes the window on this report must not have the release delivered to it.
+    const QPointer<FyTVWallNormalWindow> pGuard(pWindow);
     Q_EMIT SignalWindowEvent(k, event);
-    return false;
+    return pGuard.isNull();
 }
 
 void FyTVWallNormalScreen::CommitMovedWindows()
