@@ -74,6 +74,7 @@ private Q_SLOTS:
     void multiSelectionClicksToggleOutsideTheTitle();
     void fixedWindowsSelectButNeverMove();
     void noSelectionModeNeitherSelectsNorMoves();
+    void doubleClickSelectionIsRelayed();
 
 private:
     FyTVWallNormalWnd &View() { return m_pWall->View(); }
@@ -597,6 +598,22 @@ void TestNormalScreen::noSelectionModeNeitherSelectsNorMoves()
     QCOMPARE(lstTypes.last(), int(QEvent::GraphicsSceneMouseRelease));
     m_pWall->Drag(QPointF(400, 200), QPointF(450, 240));
     QCOMPARE(drawSpy.count(), 1);
+}
+
+void TestNormalScreen::doubleClickSelectionIsRelayed()
+{
+    View().SetWindowSelectionMode(FyTVWallNormalWnd::NoSelection);
+    FyTVWallNormalWindow *pWindow = Open(ScaleRect(0.2, 0.2, 0.6, 0.6));
+    QSignalSpy spy(Screen(), &FyTVWallNormalScreen::SignalWindowSelectedChanged);
+    QSignalSpy viewSpy(&View(), &FyTVWallNormalWnd::SignalWindowSelectedChanged);
+    QSignalSpy doubleSpy(&View(), &FyTVWallNormalWnd::SignalWindowDoubleClicked);
+    m_pWall->DoubleClick(QPointF(200, 100));
+    QVERIFY(pWindow->isSelected());
+    QVERIFY(pWindow->IsSelfAdapted());
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(viewSpy.count(), 1);
+    QCOMPARE(viewSpy.at(0).at(0).toInt(), 0);
+    QCOMPARE(doubleSpy.count(), 0);
 }
 
 QTEST_MAIN(TestNormalScreen)
