@@ -111,6 +111,7 @@ class TestTVWallOperateWnd : public QObject
 private Q_SLOTS:
     void initTestCase();
     void newFacadeHasNoView();
+    void styleSheetComesFromTheSkin();
     void operationsGiveNeutralValuesWithoutView_data();
     void operationsGiveNeutralValuesWithoutView();
     void repeatedModeKeepsTheViewAndItsConnections();
@@ -150,6 +151,17 @@ void TestTVWallOperateWnd::newFacadeHasNoView()
     QVERIFY(fixture.m_pFacade->findChildren<QWidget *>().isEmpty());
     QCOMPARE(fixture.m_pFacade->GetScreenCount(), 0);
     QCOMPARE(fixture.m_pFacade->AddScreen(scale(0, 0, 1, 1), QVariant()), -1);
+}
+
+void TestTVWallOperateWnd::styleSheetComesFromTheSkin()
+{
+    TestSkin skin;
+    const QByteArray css("UICommonMdl--FyTVWallOperateWnd { background-color: #102030; }");
+    skin.WriteFile(QStringLiteral("UICommonModule/TVWallOperateWnd/FyTVWallOperateWnd.css"), css);
+    FyTVWallOperateWnd facade;
+    QCOMPARE(facade.styleSheet(), QString::fromLatin1(css));
+    facade.resize(40, 30);
+    QCOMPARE(facade.grab().toImage().pixelColor(20, 15), QColor(0x10, 0x20, 0x30));
 }
 
 void TestTVWallOperateWnd::operationsGiveNeutralValuesWithoutView_data()

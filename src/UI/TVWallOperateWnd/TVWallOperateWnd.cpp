@@ -268,6 +268,8 @@ FyTVWallOperateWnd::FyTVWallOperateWnd(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<FyTVWallOperateWndPrivate>(this))
 {
+    // The skin's background shows until a view covers the facade.
+    setAttribute(Qt::WA_StyledBackground);
     CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), QString(), QString());
 }
 
