@@ -126,6 +126,7 @@ private Q_SLOTS:
     void newLiveViewFillsTheFacade();
     void wheelZoomKeepsThePointUnderTheCursor();
     void wheelZoomStaysBetweenOneAndTenTimes();
+    void hiddenFacadeZoomsAsWell();
     void overviewPansTheViewWithClampedOffsets();
     void overviewClickCentresTheView();
     void overviewStaysInTheBottomRightCorner();
@@ -543,6 +544,22 @@ void TestTVWallOperateWnd::wheelZoomKeepsThePointUnderTheCursor()
     // A step down at the same wall point returns to the whole wall.
     fixture.Wheel(QPoint(750, 375), -120);
     QCOMPARE(pView->geometry(), QRect(0, 0, 1000, 500));
+}
+
+void TestTVWallOperateWnd::hiddenFacadeZoomsAsWell()
+{
+    TestSkin skin;
+    FyTVWallOperateWnd facade;
+    facade.resize(1000, 500);
+    facade.SetShowMode(1);
+    FyTVWallDisplayWnd *pView = facade.findChild<FyTVWallDisplayWnd *>();
+    QVERIFY(!pView->isVisible());
+    QCOMPARE(pView->geometry(), QRect(0, 0, 1000, 500));
+    wheel(pView, QPoint(500, 250), 120);
+    QCOMPARE(pView->geometry(), QRect(-249, -124, 1500, 750));
+    QResizeEvent grown(QSize(2000, 1000), QSize(1000, 500));
+    QApplication::sendEvent(&facade, &grown);
+    QCOMPARE(pView->size(), QSize(3000, 1500));
 }
 
 void TestTVWallOperateWnd::wheelZoomStaysBetweenOneAndTenTimes()

@@ -97,7 +97,8 @@ public:
     void CreateNormalView();
     void CreateDisplayView();
     void CreateEagleEye();
-    void Resize();
+    // The facade has, or is about to have, the given size.
+    void Resize(const QSize &size);
     void OnWheelEvent(int iDelta, const QPoint &pt);
     void OnEagleEyeAreaChanged();
     void OnEagleEyeLocated(float fX, float fY);
@@ -193,16 +194,16 @@ void FyTVWallOperateWndPrivate::CreateEagleEye()
     ShowIfFacadeVisible(pEagleEye);
 }
 
-void FyTVWallOperateWndPrivate::Resize()
+void FyTVWallOperateWndPrivate::Resize(const QSize &size)
 {
     if (FyTVWallNormalWnd *pView = Normal()) {
-        pView->resize(q_ptr->size());
+        pView->resize(size);
         return;
     }
     if (m_iShowMode != DisplayMode || !m_pDisplayWnd)
         return;
-    const float fWidth = static_cast<float>(q_ptr->width());
-    const float fHeight = static_cast<float>(q_ptr->height());
+    const float fWidth = static_cast<float>(size.width());
+    const float fHeight = static_cast<float>(size.height());
     const float fScaleX = m_fWidth > 0 ? fWidth / m_fWidth : 1.0f;
     const float fScaleY = m_fHeight > 0 ? fHeight / m_fHeight : 1.0f;
     m_fWidth = fWidth;
@@ -316,7 +317,7 @@ void FyTVWallOperateWnd::SetShowMode(int iMode)
         return;
     }
     // Fits a new view, and a kept one after the facade was resized in another mode.
-    d->Resize();
+    d->Resize(size());
 }
 
 void FyTVWallOperateWnd::SetTVWallGridCount(int iRows, int iCols)
@@ -825,9 +826,9 @@ void FyTVWallOperateWnd::SetAudioBtnVisible(bool bVisible)
         pView->SetAudioBtnVisible(bVisible);
 }
 
-void FyTVWallOperateWnd::resizeEvent(QResizeEvent *)
+void FyTVWallOperateWnd::resizeEvent(QResizeEvent *pEvent)
 {
-    d->Resize();
+    d->Resize(pEvent->size());
 }
 
 void FyTVWallOperateWnd::OnWheelEvent(int iDelta, QPoint pt)
