@@ -5,7 +5,6 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
-#include <QIcon>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -32,8 +31,8 @@ float clampSize(float fTarget, float fFacade)
     return fTarget;
 }
 
-// The view always covers the facade: its top-left corner stays at or left of (above) the
-// facade's, its far edge at or beyond the facade's.
+// The view always covers the facade: its offset stays at or below zero and its far edge at
+// or beyond the facade's.
 float clampOffset(float fOffset, float fView, float fFacade)
 {
     if (fOffset > 0)
