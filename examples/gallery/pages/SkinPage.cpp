@@ -29,14 +29,12 @@ GALLERY_SECTION(skinPaths, "skin", 10, "Base folder and skin")
     };
     addRow(QObject::tr("FyDir::GetCurrentPath()"), FyGUI::FyDir::GetCurrentPath());
     addRow(QObject::tr("GetSkinVersion()"), FyGUI::GetSkinVersion());
-    addRow(
-        QObject::tr("CommonFun::GetSkinPath(\"UICommonModule\", \"TVWallOperateWnd/Close.png\")"),
-        CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
-                               QStringLiteral("TVWallOperateWnd/Close.png")));
+    addRow(QObject::tr("CommonFun::GetSkinPath(\"UICommonModule\", \"TVWallOperateWnd/Close.png\")"),
+           CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
+                                  QStringLiteral("TVWallOperateWnd/Close.png")));
     addRow(QObject::tr("CommonFun::GetSkinPathEx(\"FyGui\")"),
            CommonFun::GetSkinPathEx(QStringLiteral("FyGui")));
-    addRow(QObject::tr(
-               "Tarn::GetSkinPath(\"UICommonModule/PasswordStrength\", \"keystrength-bg.png\")"),
+    addRow(QObject::tr("Tarn::GetSkinPath(\"UICommonModule/PasswordStrength\", \"keystrength-bg.png\")"),
            Tarn::GetSkinPath(QStringLiteral("UICommonModule/PasswordStrength"),
                              QStringLiteral("keystrength-bg.png")));
     addRow(QObject::tr("QCommon::HostToWebSkinName(skin)"),
