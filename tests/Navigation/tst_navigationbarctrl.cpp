@@ -27,7 +27,11 @@ struct Window
     CNavigationBarCtrl *pBar;
     FyToolListView *pList;
 
-    explicit Window(int iItems = 6)
+    // Button mode unless the case is about the automatic one: a pointer crossing the window
+    // then cannot open or close the panel behind the case's back.
+    enum Mode { ButtonMode, AutomaticMode };
+
+    explicit Window(Mode mode = ButtonMode, int iItems = 6)
         : pBar(new CNavigationBarCtrl)
     {
         auto *pLayout = new QHBoxLayout(&window);
@@ -38,6 +42,7 @@ struct Window
         window.resize(800, 600);
         pList = pBar->findChild<FyToolListView *>(QStringLiteral("m_pNavToolList"));
         pBar->SetShadeWidgetParent(&window);
+        pBar->SetAutoType(mode == ButtonMode);
         for (int i = 0; i < iItems; ++i)
             pBar->AddItem(i, ModeColoredIcon(), QStringLiteral("Item %1").arg(i));
     }
@@ -203,7 +208,7 @@ void TestNavigationBarCtrl::secondFoldClosesThePanel()
 
 void TestNavigationBarCtrl::automaticModeOpensOnEntryAndClosesOnLeavingThePanel()
 {
-    Window w;
+    Window w(Window::AutomaticMode);
     QVERIFY(w.Show());
     w.Close();
     QVERIFY(w.Panel()->isHidden());
@@ -227,7 +232,6 @@ void TestNavigationBarCtrl::automaticModeOpensOnEntryAndClosesOnLeavingThePanel(
 void TestNavigationBarCtrl::buttonModeOpensAndClosesByItsButtonsOnly()
 {
     Window w;
-    w.pBar->SetAutoType(true);
     QVERIFY(w.Show());
     w.FinishAnimations();
     auto *pShowStrip = w.pBar->findChild<QWidget *>(QStringLiteral("wgtShowBtn"));
@@ -320,7 +324,7 @@ void TestNavigationBarCtrl::sizeChangeWidensTheOpenPanelAtOnce()
 
 void TestNavigationBarCtrl::modifyItemChangesTextsAtOnceAndThePanelIconLater()
 {
-    Window w(3);
+    Window w(Window::ButtonMode, 3);
     QPixmap yellow(60, 60);
     yellow.fill(Qt::yellow);
     QCOMPARE(w.pBar->ModifyItem(1, QIcon(yellow), QStringLiteral("Recordings")), 0);
@@ -404,7 +408,7 @@ void TestNavigationBarCtrl::openingWhileClosingTurnsThePanelRound()
 
 void TestNavigationBarCtrl::barOutlivesItsPanel()
 {
-    Window w;
+    Window w(Window::AutomaticMode);
     delete w.Panel();
     QVERIFY(!w.pBar->GetShadeWidget());
     QSignalSpy fold(w.pBar, &CNavigationBarCtrl::Sigalflod);
