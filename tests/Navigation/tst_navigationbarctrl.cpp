@@ -214,16 +214,17 @@ void TestNavigationBarCtrl::automaticModeOpensOnEntryAndClosesOnLeavingThePanel(
     QVERIFY(w.Panel()->isHidden());
     QSignalSpy fold(w.pBar, &CNavigationBarCtrl::Sigalflod);
 
-    QTest::mouseMove(w.pBar, QPoint(30, 200));
-    QTRY_VERIFY(w.Panel()->isVisible());
+    SendEnter(w.pBar);
+    QVERIFY(w.Panel()->isVisible());
     QCOMPARE(w.pBar->maximumWidth(), 180);
     w.FinishAnimations();
     QCOMPARE(w.Panel()->geometry(), QRect(0, 0, 180, 600));
 
-    QTest::mouseMove(w.Panel(), QPoint(100, 300));
-    QTRY_VERIFY(w.Panel()->underMouse());
-    QTest::mouseMove(&w.window, QPoint(600, 300));
-    QTRY_COMPARE(w.pBar->maximumWidth(), 60);
+    SendEnter(w.Panel());
+    SendLeave(w.pBar);
+    QCOMPARE(w.pBar->maximumWidth(), 180);
+    SendLeave(w.Panel());
+    QCOMPARE(w.pBar->maximumWidth(), 60);
     w.FinishAnimations();
     QVERIFY(w.Panel()->isHidden());
     QCOMPARE(fold.count(), 0);
@@ -240,10 +241,8 @@ void TestNavigationBarCtrl::buttonModeOpensAndClosesByItsButtonsOnly()
     QVERIFY(pHideStrip->isVisible());
     QSignalSpy fold(w.pBar, &CNavigationBarCtrl::Sigalflod);
 
-    QTest::mouseMove(w.Panel(), QPoint(100, 300));
-    QTRY_VERIFY(w.Panel()->underMouse());
-    QTest::mouseMove(&w.window, QPoint(600, 300));
-    QTRY_VERIFY(!w.Panel()->underMouse());
+    SendEnter(w.Panel());
+    SendLeave(w.Panel());
     QVERIFY(w.Panel()->isVisible());
     QCOMPARE(w.pBar->maximumWidth(), 212);
 
@@ -254,8 +253,7 @@ void TestNavigationBarCtrl::buttonModeOpensAndClosesByItsButtonsOnly()
     w.FinishAnimations();
     QVERIFY(w.Panel()->isHidden());
 
-    QTest::mouseMove(w.pBar, QPoint(30, 200));
-    QTRY_VERIFY(w.pBar->underMouse());
+    SendEnter(w.pBar);
     QVERIFY(w.Panel()->isHidden());
 
     QTest::mouseClick(w.pBar->findChild<QPushButton *>(QStringLiteral("btnShow")), Qt::LeftButton);
@@ -421,8 +419,10 @@ void TestNavigationBarCtrl::barOutlivesItsPanel()
     QCOMPARE(fold.count(), 1);
     QCOMPARE(fold.at(0).at(0).toBool(), false);
     QVERIFY(w.Show());
-    QTest::mouseMove(w.pBar, QPoint(20, 250));
-    QTRY_VERIFY(w.pBar->underMouse());
+    const int iWidth = w.pBar->maximumWidth();
+    SendEnter(w.pBar);
+    QCOMPARE(w.pBar->maximumWidth(), iWidth);
+    QCOMPARE(fold.count(), 1);
 }
 
 void TestNavigationBarCtrl::init()
