@@ -49,7 +49,7 @@ void TestBase64::rfc4648Vectors()
     QCOMPARE(Common::enBase64(bytes(data)), bytes(text));
     QCOMPARE(Common::deBase64(bytes(text)), bytes(data));
     char out[8];
-    QCOMPARE(Common::deBase64(bytes(text), out), data.size());
+    QCOMPARE(Common::deBase64(bytes(text), out), int(data.size()));
     QCOMPARE(QByteArray(out, data.size()), data);
 }
 

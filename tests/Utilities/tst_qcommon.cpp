@@ -148,11 +148,11 @@ void TestQCommon::ipTextStartsWithTheLowestByte()
     char buffer[16];
     const unsigned int ip = 192u | 168u << 8 | 0u << 16 | 1u << 24;
     QCommon::ConvertToIPStr(ip, buffer, sizeof buffer);
-    QCOMPARE(buffer, "192.168.0.1");
+    QCOMPARE(QByteArray(buffer), QByteArray("192.168.0.1"));
     QCommon::ConvertToIPStr(0xFFFFFFFFu, buffer, sizeof buffer);
-    QCOMPARE(buffer, "255.255.255.255");
+    QCOMPARE(QByteArray(buffer), QByteArray("255.255.255.255"));
     QCommon::ConvertToIPStr(0u, buffer, sizeof buffer);
-    QCOMPARE(buffer, "0.0.0.0");
+    QCOMPARE(QByteArray(buffer), QByteArray("0.0.0.0"));
 }
 
 void TestQCommon::ipTextNeverLeavesItsBuffer()
@@ -160,7 +160,7 @@ void TestQCommon::ipTextNeverLeavesItsBuffer()
     char buffer[16];
     std::memset(buffer, '#', sizeof buffer);
     QCommon::ConvertToIPStr(0xFFFFFFFFu, buffer, 6);
-    QCOMPARE(buffer, "255.2");
+    QCOMPARE(QByteArray(buffer), QByteArray("255.2"));
     QCOMPARE(buffer[6], '#');
 
     std::memset(buffer, '#', sizeof buffer);
@@ -292,7 +292,7 @@ void TestQCommon::dollarFieldsReportTheSizeNeeded()
 
     outLen = 9;
     QVERIFY(GetStrByDollarStrFromEnd("camera01$1$0$5", 3, exact, outLen));
-    QCOMPARE(exact, "camera01");
+    QCOMPARE(QByteArray(exact), QByteArray("camera01"));
 }
 
 void TestQCommon::dollarFieldsIgnoreNullAndZeroSizes()
@@ -390,7 +390,7 @@ void TestQCommon::ha1MatchesTheDigestAuthenticationExample()
 {
     char out[33] = {};
     QCommon::GenerateHA1(out, sizeof out, "Mufasa", "testrealm@host.com", "Circle Of Life");
-    QCOMPARE(out, "939e7578ed9e3c518a452acee763bce9");
+    QCOMPARE(QByteArray(out), QByteArray("939e7578ed9e3c518a452acee763bce9"));
 }
 
 void TestQCommon::ha1WritesExactlyThirtyTwoDigits()
