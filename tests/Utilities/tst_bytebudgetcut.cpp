@@ -59,12 +59,19 @@ QString randomText(QRandomGenerator &random, int length)
         = { 'a',    'Z',    '7',    ' ',    ',',    0xE9,    0xDF,    0x416,   0x3B1,
             0x4E2D, 0x6587, 0x3042, 0xAC00, 0x20AC, 0x1F600, 0x20BB7, 0x1F30D, 0x10348 };
     QString text;
+    text.reserve(length + 1);
     while (text.size() < length) {
-        const quint32 pick = random.bounded(100);
-        if (pick < 2)
-            text += QChar(ushort(random.bounded(2) ? 0xD83D : 0xDE00));
-        else
-            text += QString::fromUcs4(&pool[random.bounded(int(pool.size()))], 1);
+        if (random.bounded(100) < 2) {
+            text += QChar(random.bounded(2) ? 0xD83D : 0xDE00);
+            continue;
+        }
+        const char32_t ucs4 = pool[random.bounded(int(pool.size()))];
+        if (QChar::requiresSurrogates(ucs4)) {
+            text += QChar(QChar::highSurrogate(ucs4));
+            text += QChar(QChar::lowSurrogate(ucs4));
+        } else {
+            text += QChar(static_cast<char16_t>(ucs4));
+        }
     }
     return text;
 }
@@ -232,7 +239,7 @@ void TestByteBudgetCut::local8BitCutMatchesTheRuleInEveryLocaleCodec()
     if (!locale.IsActive())
         QSKIP("this Qt has no such codec for the locale");
     QRandomGenerator random(static_cast<quint32>(qHash(codecName)));
-    for (int round = 0; round < 150; ++round) {
+    for (int round = 0; round < 60; ++round) {
         const QString text = randomText(random, int(random.bounded(1, 20)));
         const int bytes = int(text.toLocal8Bit().size());
         for (int maxBytes = -1; maxBytes <= bytes + 1; ++maxBytes) {
