@@ -30,8 +30,8 @@ namespace {
 constexpr int ToolTipPointSize = 11;
 constexpr int DeviceIdFields = 3;
 constexpr int HA1Digits = 32;
-constexpr QLatin1String Ellipsis("...");
-constexpr QLatin1String LocalConfigFile("Localcfg.ini");
+const QLatin1String Ellipsis("...");
+const QLatin1String LocalConfigFile("Localcfg.ini");
 
 // The parts of a trimmed text split at "," (empty parts kept), none for an empty text.
 QStringList numberParts(const QString &strText)
