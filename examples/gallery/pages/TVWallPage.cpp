@@ -36,24 +36,24 @@ constexpr int EditingMode = 0;
 constexpr int LiveMode = 1;
 constexpr double GridSize = 8192.0;
 
-struct ScreenSpec
+struct WallScreen
 {
     const char *pszName;
     double dLeft, dTop, dRight, dBottom; // in monitors of the 4 x 4 wall
 };
 
 // The client's wall: a 2 x 2 lobby screen, a 1 x 2 entrance screen and single monitors.
-const ScreenSpec WallScreens[] = {
+const WallScreen WallScreens[] = {
     { "Lobby", 0, 0, 2, 2 },        { "Entrance", 2, 0, 4, 1 },    { "Car park A", 2, 1, 3, 2 },
     { "Car park B", 3, 1, 4, 2 },   { "Loading bay", 0, 2, 1, 3 }, { "Stairs north", 1, 2, 2, 3 },
     { "Stairs south", 2, 2, 3, 3 }, { "Server room", 3, 2, 4, 3 }, { "Gate 1", 0, 3, 1, 4 },
     { "Gate 2", 1, 3, 2, 4 },       { "Gate 3", 2, 3, 3, 4 },      { "Roof", 3, 3, 4, 4 },
 };
 
-FyGUI::StructScaleRect wallRect(const ScreenSpec &spec)
+FyGUI::StructScaleRect wallRect(const WallScreen &screen)
 {
-    return FyGUI::StructScaleRect { spec.dLeft / WallCols, spec.dTop / WallRows,
-                                    spec.dRight / WallCols, spec.dBottom / WallRows, true };
+    return FyGUI::StructScaleRect { screen.dLeft / WallCols, screen.dTop / WallRows,
+                                    screen.dRight / WallCols, screen.dBottom / WallRows, true };
 }
 
 FyGUI::StructScaleRect fromGrid(const MorrowLogic::tagVideoWallWindow &window)
@@ -367,9 +367,9 @@ private:
         m_pWall->SetTVWallGridCount(WallRows, WallCols);
         m_pWall->SetWindowTitleShow(m_pTitlesAction->isChecked());
         m_pWall->SetWindowSelectionMode(SelectionMode());
-        for (const ScreenSpec &spec : WallScreens) {
-            const QString strName = QString::fromLatin1(spec.pszName);
-            const int iScreen = m_pWall->AddScreen(wallRect(spec), QIcon(), strName, strName);
+        for (const WallScreen &screen : WallScreens) {
+            const QString strName = QString::fromLatin1(screen.pszName);
+            const int iScreen = m_pWall->AddScreen(wallRect(screen), QIcon(), strName, strName);
             m_pWall->SetScreenTitle(iScreen, strName);
             m_pWall->SetScreenContentText(iScreen, QString::number(iScreen + 1));
         }
