@@ -42,7 +42,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
     const QString strUtf8 = UICommonMdl::CommonFun::GetUtf8ValidByteLenString(strText, iBudget);
     FUZZ_CHECK(strUtf8 == referenceCut(strText, iBudget, true));
     FUZZ_CHECK(strUtf8 == Tarn::QCommon::GetValidByteLenString(strText, iBudget));
-    FUZZ_CHECK(strUtf8 == strText || strUtf8.isEmpty() || !strUtf8.at(strUtf8.size() - 1).isHighSurrogate());
+    FUZZ_CHECK(strUtf8 == strText || strUtf8.isEmpty()
+               || !strUtf8.at(strUtf8.size() - 1).isHighSurrogate());
 
     const QString strLocal
         = UICommonMdl::CommonFun::GetLocal8BitValidByteLenString(strText, iBudget);
