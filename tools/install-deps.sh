@@ -9,6 +9,7 @@ packages=(
     libqrencode-dev
     xvfb openbox x11-utils
     qt6-base-dev qt6-svg-dev libgl-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

@@ -2,6 +2,7 @@
 
 #include "FyGui/FyDir.h"
 #include "FyGui/FySkinVersion.h"
+#include "UI/Common/Translation.h"
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
 
 #include <QApplication>
@@ -29,13 +30,20 @@ int main(int argc, char **argv)
     const QCommandLineOption baseOption(QStringLiteral("base"),
                                         QStringLiteral("Base folder holding Skin/."),
                                         QStringLiteral("DIR"));
-    parser.addOptions({ logOption, screenshotOption, skinOption, baseOption });
+    const QCommandLineOption langOption(QStringLiteral("lang"),
+                                        QStringLiteral("Language of the library's texts (zh_CN)."),
+                                        QStringLiteral("LOCALE"));
+    parser.addOptions({ logOption, screenshotOption, skinOption, baseOption, langOption });
     parser.process(app);
 
     if (parser.isSet(baseOption))
         FyGUI::FyDir::SetCurrentPath(parser.value(baseOption));
     if (parser.isSet(skinOption))
         FyGUI::SetSkinVersion(parser.value(skinOption));
+
+    if (parser.isSet(langOption)
+        && !UICommonMdl::InstallTranslator(QLocale(parser.value(langOption))))
+        std::fprintf(stderr, "no translation for %s\n", qPrintable(parser.value(langOption)));
 
     Gallery::GalleryWindow window(parser.isSet(logOption));
     if (parser.isSet(screenshotOption)) {

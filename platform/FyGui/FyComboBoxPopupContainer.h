@@ -1,0 +1,40 @@
+#pragma once
+
+#include "FyGui/FyGui_export.h"
+
+#include <QPointer>
+#include <QWidget>
+
+namespace FyGUI {
+
+class FyCustomComboBox;
+
+// The pop-up window a FyCustomComboBox shows under itself. It closes on a click outside
+// itself and on Escape.
+class FYGUI_EXPORT FyComboBoxPopupContainer : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FyComboBoxPopupContainer(QWidget *parent = nullptr);
+    ~FyComboBoxPopupContainer() override;
+
+    // The combo box that shows this container, null while none does.
+    FyCustomComboBox *ComboBox() const;
+
+Q_SIGNALS:
+    void SignalPopupHidden();
+
+protected:
+    void keyPressEvent(QKeyEvent *pEvent) override;
+    void mousePressEvent(QMouseEvent *pEvent) override;
+    void hideEvent(QHideEvent *pEvent) override;
+
+private:
+    friend class FyCustomComboBox;
+
+    QPointer<FyCustomComboBox> m_pComboBox;
+
+    Q_DISABLE_COPY(FyComboBoxPopupContainer)
+};
+
+} // namespace FyGUI

@@ -1,0 +1,98 @@
+#include "UI/LineEdit/LineEditWithDirButton.h"
+
+#include "UI/Common/CommonFun.h"
+
+#include <QStyle>
+#include <QToolButton>
+
+namespace UICommonMdl {
+
+namespace {
+constexpr int ButtonIconSize = 20;
+// The button square reaches this far left of the right edge and above and below the centre.
+constexpr int ButtonReach = 21;
+constexpr int ButtonHalfHeight = 10;
+constexpr int TextRightMargin = 20;
+} // namespace
+
+FyLineEditWithDirButton::FyLineEditWithDirButton(QWidget *parent)
+    : FyGUI::FyLineEdit(parent)
+    , m_pDirButton(new QToolButton(this))
+{
+    m_pDirButton->setObjectName(QStringLiteral("FyLineEditWithDirButton--m_pDirButton"));
+    m_pDirButton->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+    m_pDirButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    m_pDirButton->setStyleSheet(QStringLiteral("background:transparent;borderstyle:solid;"));
+    m_pDirButton->setAutoRaise(true);
+    m_pDirButton->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
+    m_pDirButton->setCursor(Qt::ArrowCursor);
+    connect(m_pDirButton, &QToolButton::clicked, this,
+            &FyLineEditWithDirButton::onDirButtonClicked);
+
+    setTextMargins(0, 0, TextRightMargin, 0);
+    CommonFun::SetStyleSheet(this, QStringLiteral("LineEdit"));
+}
+
+void FyLineEditWithDirButton::SetDialogType(DialogType_e eType)
+{
+    m_eDialogType = eType;
+}
+
+void FyLineEditWithDirButton::SetOpenFile(const QString &strCaption, const QString &strDir,
+                                          const QString &strFilter)
+{
+    m_strCaption = strCaption;
+    m_strDir = strDir;
+    m_strFilter = strFilter;
+}
+
+void FyLineEditWithDirButton::SetSaveFile(const QString &strCaption, const QString &strDir,
+                                          const QString &strFilter)
+{
+    m_strCaption = strCaption;
+    m_strDir = strDir;
+    m_strFilter = strFilter;
+}
+
+void FyLineEditWithDirButton::SetSelectDirectory(const QString &strCaption, const QString &strDir,
+                                                 QFileDialog::Option eOption)
+{
+    m_strCaption = strCaption;
+    m_strDir = strDir;
+    m_options = eOption;
+}
+
+void FyLineEditWithDirButton::resizeEvent(QResizeEvent *pEvent)
+{
+    FyGUI::FyLineEdit::resizeEvent(pEvent);
+    const int iCentre = (height() - 1) / 2;
+    m_pDirButton->setGeometry(QRect(QPoint(width() - ButtonReach, iCentre - ButtonHalfHeight),
+                                    QPoint(width() - 1, iCentre + ButtonHalfHeight)));
+}
+
+QString FyLineEditWithDirButton::ExecDialog(DialogType_e eType, const QString &strCaption,
+                                            const QString &strDir, const QString &strFilter,
+                                            QFileDialog::Options options)
+{
+    switch (eType) {
+    case DirectoryDialog:
+        return QFileDialog::getExistingDirectory(this, strCaption, strDir, options);
+    case SaveFileDialog:
+        return QFileDialog::getSaveFileName(this, strCaption, strDir, strFilter);
+    case OpenFileDialog:
+        return QFileDialog::getOpenFileName(this, strCaption, strDir, strFilter);
+    }
+    return QString();
+}
+
+void FyLineEditWithDirButton::onDirButtonClicked()
+{
+    if (m_eDialogType < OpenFileDialog || m_eDialogType > DirectoryDialog)
+        return;
+    const QString strPath
+        = ExecDialog(m_eDialogType, m_strCaption, m_strDir, m_strFilter, m_options);
+    if (!strPath.isEmpty())
+        setText(strPath);
+}
+
+} // namespace UICommonMdl

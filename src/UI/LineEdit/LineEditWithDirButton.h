@@ -1,0 +1,51 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include "FyGui/FyLineEdit.h"
+
+#include <QFileDialog>
+
+class QToolButton;
+
+namespace UICommonMdl {
+
+// A path line edit with a folder button that fills it from a file or directory dialog.
+class UICOMMONMODULE_EXPORT FyLineEditWithDirButton : public FyGUI::FyLineEdit
+{
+    Q_OBJECT
+public:
+    // Other values make the folder button do nothing.
+    enum DialogType_e : int { OpenFileDialog = 0, SaveFileDialog = 1, DirectoryDialog = 2 };
+
+    explicit FyLineEditWithDirButton(QWidget *parent = nullptr);
+
+    void SetDialogType(DialogType_e eType);
+    // Neither changes the dialog type.
+    void SetOpenFile(const QString &strCaption, const QString &strDir, const QString &strFilter);
+    void SetSaveFile(const QString &strCaption, const QString &strDir, const QString &strFilter);
+    void SetSelectDirectory(const QString &strCaption, const QString &strDir,
+                            QFileDialog::Option eOption);
+
+protected:
+    void resizeEvent(QResizeEvent *pEvent) override;
+    // Runs the dialog of eType (0 to 2) and returns the chosen path, empty when cancelled.
+    // The file dialogs take the filter, the directory dialog the options.
+    virtual QString ExecDialog(DialogType_e eType, const QString &strCaption, const QString &strDir,
+                               const QString &strFilter, QFileDialog::Options options);
+
+private Q_SLOTS:
+    void onDirButtonClicked();
+
+private:
+    QToolButton *m_pDirButton = nullptr;
+    DialogType_e m_eDialogType = OpenFileDialog;
+    QString m_strCaption;
+    QString m_strFilter;
+    QString m_strDir;
+    QFileDialog::Options m_options = QFileDialog::ShowDirsOnly;
+
+    Q_DISABLE_COPY(FyLineEditWithDirButton)
+};
+
+} // namespace UICommonMdl

@@ -1,0 +1,30 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include <QSortFilterProxyModel>
+
+namespace UICommonMdl {
+
+// Keeps the entries whose text contains the filter text, taken literally and case-sensitively.
+// While a filter text is set, entries whose data is 1 are hidden.
+class UICOMMONMODULE_EXPORT CSearchBoxSortFilterProxyModel : public QSortFilterProxyModel
+{
+    Q_OBJECT
+public:
+    explicit CSearchBoxSortFilterProxyModel(QObject *parent = nullptr);
+    ~CSearchBoxSortFilterProxyModel() override;
+
+    void SetFilterText(const QString &strText);
+    QString FilterText() const;
+
+protected:
+    bool filterAcceptsRow(int iSourceRow, const QModelIndex &sourceParent) const override;
+
+private:
+    QString m_strFilterText;
+
+    Q_DISABLE_COPY(CSearchBoxSortFilterProxyModel)
+};
+
+} // namespace UICommonMdl

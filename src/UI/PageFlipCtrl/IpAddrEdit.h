@@ -1,0 +1,69 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include "UI/PageFlipCtrl/TipLabel.h"
+
+#include <QFrame>
+
+class QLabel;
+
+namespace UICommonMdl {
+
+class QIpPartLineEdit;
+
+// A dotted IPv4 address in four number edits; typing moves on from one number to the next.
+// The "notice" property is true while one of the numbers has the keyboard focus.
+class UICOMMONMODULE_EXPORT QIpAddrEdit : public QFrame
+{
+    Q_OBJECT
+    Q_PROPERTY(bool notice READ GetNotice WRITE SetNotice)
+public:
+    explicit QIpAddrEdit(QWidget *parent = nullptr);
+
+    // Sets the numbers from a dotted text without moving the focus or clamping values.
+    void settext(const QString &text);
+    // Empty when all four numbers are empty, otherwise "%1.%2.%3.%4".
+    QString text() const;
+    void clear();
+    void setRequired(bool required);
+    void showErrorHint(bool show, QString text, CTipLabel::DisplayPosition pos);
+    void AdjustPartLenth();
+
+    bool GetNotice() const { return m_bNotice; }
+    void SetNotice(bool bNotice);
+
+Q_SIGNALS:
+    void textchanged(const QString &text);
+    void textedited(const QString &text);
+    void sgnEnterPress();
+
+public Q_SLOTS:
+    void textchangedslot(const QString &text);
+    void texteditedslot(const QString &text);
+
+protected:
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
+    void keyPressEvent(QKeyEvent *pEvent) override;
+    void showEvent(QShowEvent *pEvent) override;
+
+private:
+    void repolish();
+    bool isPart(QObject *pObject) const;
+
+    QIpPartLineEdit *m_pIpPart1 = nullptr;
+    QIpPartLineEdit *m_pIpPart2 = nullptr;
+    QIpPartLineEdit *m_pIpPart3 = nullptr;
+    QIpPartLineEdit *m_pIpPart4 = nullptr;
+    QLabel *m_pLabelDot1 = nullptr;
+    QLabel *m_pLabelDot2 = nullptr;
+    QLabel *m_pLabelDot3 = nullptr;
+    QLabel *m_pSymbolRequired = nullptr;
+    bool m_bNotice = false;
+    bool m_bRequired = false;
+    bool m_bShowError = false;
+
+    Q_DISABLE_COPY(QIpAddrEdit)
+};
+
+} // namespace UICommonMdl

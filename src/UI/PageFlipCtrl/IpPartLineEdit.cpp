@@ -1,0 +1,72 @@
+#include "UI/PageFlipCtrl/IpPartLineEdit.h"
+
+#include <QFocusEvent>
+#include <QIntValidator>
+#include <QKeyEvent>
+
+namespace UICommonMdl {
+
+namespace {
+constexpr int MaxPartValue = 255;
+// Two digits from 26 on cannot grow into a third digit without passing 255.
+constexpr int MinTwoDigitJump = 26;
+} // namespace
+
+QIpPartLineEdit::QIpPartLineEdit(QWidget *parent)
+    : FyGUI::FyLineEdit(parent)
+{
+    setValidator(new QIntValidator(0, MaxPartValue, this));
+    setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    connect(this, &QLineEdit::textEdited, this, &QIpPartLineEdit::text_edited);
+    connect(this, &QLineEdit::textChanged, this, &QIpPartLineEdit::text_edited);
+}
+
+void QIpPartLineEdit::SetNextEdit(QIpPartLineEdit *pNextEdit)
+{
+    m_pNextEdit = pNextEdit;
+}
+
+void QIpPartLineEdit::SetPrevEdit(QIpPartLineEdit *pPrevEdit)
+{
+    m_pPrevEdit = pPrevEdit;
+}
+
+void QIpPartLineEdit::SetAutoJump(bool bAutoJump)
+{
+    m_bAutoJump = bAutoJump;
+}
+
+void QIpPartLineEdit::text_edited(const QString &text)
+{
+    if (!m_bAutoJump || text.isEmpty())
+        return;
+    const qlonglong llValue = text.toLongLong();
+    const bool bComplete = (text.size() == 2 && llValue >= MinTwoDigitJump) || text.size() >= 3;
+    if (bComplete && m_pNextEdit)
+        focusNextPart();
+    if (llValue > MaxPartValue)
+        setText(QString::number(MaxPartValue));
+}
+
+void QIpPartLineEdit::focusInEvent(QFocusEvent *pEvent)
+{
+    selectAll();
+    FyGUI::FyLineEdit::focusInEvent(pEvent);
+}
+
+void QIpPartLineEdit::keyPressEvent(QKeyEvent *pEvent)
+{
+    if (!text().isEmpty() && pEvent->key() == Qt::Key_Period && !hasSelectedText() && m_pNextEdit)
+        focusNextPart();
+    else if (text().isEmpty() && pEvent->key() == Qt::Key_Backspace && m_pPrevEdit)
+        m_pPrevEdit->setFocus(Qt::OtherFocusReason);
+    FyGUI::FyLineEdit::keyPressEvent(pEvent);
+}
+
+void QIpPartLineEdit::focusNextPart()
+{
+    m_pNextEdit->setFocus(Qt::OtherFocusReason);
+    m_pNextEdit->selectAll();
+}
+
+} // namespace UICommonMdl

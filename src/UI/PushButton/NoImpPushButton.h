@@ -1,0 +1,23 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include "FyGui/FyPushButton.h"
+
+namespace UICommonMdl {
+
+// The push button of a form's secondary actions, styled by the skin's
+// "Button/RvNoImpPushButton.css".
+class UICOMMONMODULE_EXPORT RvNoImpPushButton : public FyGUI::FyPushButton
+{
+    Q_OBJECT
+public:
+    explicit RvNoImpPushButton(QWidget *parent = nullptr);
+    explicit RvNoImpPushButton(const QString &text, QWidget *parent = nullptr);
+    RvNoImpPushButton(const QIcon &icon, const QString &text, QWidget *parent = nullptr);
+
+private:
+    Q_DISABLE_COPY(RvNoImpPushButton)
+};
+
+} // namespace UICommonMdl

@@ -1,0 +1,40 @@
+#include "UI/RequiredEdit/RequiredEdit.h"
+
+#include "UI/Common/TarnStyle.h"
+
+#include <QLabel>
+
+namespace UICommonMdl {
+
+namespace {
+constexpr int StarMinWidth = 10;
+constexpr int TextLeftMargin = 10;
+constexpr QPoint StarOffset(5, 0);
+} // namespace
+
+CRequiredEdit::CRequiredEdit(QWidget *parent)
+    : FyGUI::FyLineEdit(parent)
+    , m_pSymbolRequired(new QLabel(QStringLiteral("*"), this))
+{
+    m_pSymbolRequired->setMinimumWidth(StarMinWidth);
+    setTextMargins(TextLeftMargin, 0, 0, 0);
+    m_pSymbolRequired->setMinimumHeight(height());
+    m_pSymbolRequired->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    m_pSymbolRequired->move(pos() + StarOffset);
+
+    m_pSymbolRequired->setObjectName(QStringLiteral("CRequiredEdit--m_pSymbolRequired"));
+    setObjectName(QStringLiteral("CRequiredEdit"));
+
+    QString strStyle;
+    if (Tarn::loadStyleSheet(Tarn::GetSkinPath(QStringLiteral("UICommonModule/RequiredEdit"),
+                                               objectName() + QStringLiteral(".qss")),
+                             strStyle))
+        setStyleSheet(Tarn::BundleStyleSheet(strStyle));
+}
+
+CRequiredEdit::~CRequiredEdit()
+{
+    delete m_pSymbolRequired;
+}
+
+} // namespace UICommonMdl

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include "FyGui/FyLineEdit.h"
+
+class QLabel;
+
+namespace UICommonMdl {
+
+// A line edit marked as required by a star in front of its text, styled by the skin's
+// "<object name>.qss" of the RequiredEdit folder. The star keeps its height from construction.
+class UICOMMONMODULE_EXPORT CRequiredEdit : public FyGUI::FyLineEdit
+{
+    Q_OBJECT
+public:
+    explicit CRequiredEdit(QWidget *parent = nullptr);
+    ~CRequiredEdit() override;
+
+private:
+    QLabel *m_pSymbolRequired = nullptr;
+
+    Q_DISABLE_COPY(CRequiredEdit)
+};
+
+} // namespace UICommonMdl

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "UI/TVWallOperateWnd/TVWallDefine.h"
+
+#include <QRect>
+#include <QSize>
+#include <QVector>
+#include <QWidget>
+
+#include <cmath>
+#include <limits>
+
+namespace UICommonMdl {
+
+// Pixel rules the live view's wall, screens and windows share.
+namespace DisplayGeometry {
+
+// trunc(dValue) as an int; out-of-range values saturate and non-finite ones give 0, so no
+// double ever reaches an undefined conversion.
+inline int TruncToInt(double dValue)
+{
+    if (!std::isfinite(dValue))
+        return 0;
+    const double dTrunc = std::trunc(dValue);
+    if (dTrunc >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (dTrunc <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(dTrunc);
+}
+
+// trunc(dValue) as a widget coordinate: far-out values stop at the largest size a widget can
+// have, so sums of coordinates and sizes cannot overflow either.
+inline int ToPixel(double dValue)
+{
+    return qBound(-QWIDGETSIZE_MAX, TruncToInt(dValue), QWIDGETSIZE_MAX);
+}
+
+// A window inside its screen: each edge and size rounded half up from the fractions.
+inline QRect PlaceWindow(const FyGUI::StructScaleRect &struScale, const QSize &size)
+{
+    const double dW = size.width();
+    const double dH = size.height();
+    return QRect(ToPixel(dW * struScale.dLeft + 0.5), ToPixel(dH * struScale.dTop + 0.5),
+                 ToPixel(dW * (struScale.dRight - struScale.dLeft) + 0.5),
+                 ToPixel(dH * (struScale.dBottom - struScale.dTop) + 0.5));
+}
+
+// Positions (k * iLength) / iCount of the monitor lines for k = iFirst (0 or 1) .. iCount that
+// fall into iVisibleFrom .. iVisibleTo, each once: however large the count, no more lines come
+// back than the visible span has pixels.
+inline QVector<int> GridLines(int iCount, int iLength, int iFirst, int iVisibleFrom, int iVisibleTo)
+{
+    QVector<int> vecLines;
+    const qint64 nFrom = qMax(iVisibleFrom, 0);
+    const qint64 nTo = qMin(iVisibleTo, iLength);
+    if (iCount <= 0 || iLength < 0 || nTo < nFrom)
+        return vecLines;
+    if (iCount > iLength) {
+        // Lines closer than a pixel: k = 1 already gives 0, so every pixel carries one.
+        for (qint64 nPos = nFrom; nPos <= nTo; ++nPos)
+            vecLines.append(static_cast<int>(nPos));
+        return vecLines;
+    }
+    const qint64 nCount = iCount;
+    const qint64 nFirstVisible = (nFrom * nCount + iLength - 1) / iLength;
+    for (qint64 k = qMax<qint64>(iFirst, nFirstVisible); k <= nCount; ++k) {
+        const qint64 nPos = (k * iLength) / nCount;
+        if (nPos > nTo)
+            break;
+        vecLines.append(static_cast<int>(nPos));
+    }
+    return vecLines;
+}
+
+} // namespace DisplayGeometry
+
+} // namespace UICommonMdl

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include "FyGui/FyComboBox.h"
+
+#include <QPointer>
+
+class QLineEdit;
+
+namespace UICommonMdl {
+
+// A combo box with a read-only field: a click on the field toggles the pop-up, and every
+// mouse press is reported.
+class UICOMMONMODULE_EXPORT RvComboBox : public FyGUI::FyComboBox
+{
+    Q_OBJECT
+public:
+    explicit RvComboBox(QWidget *parent = nullptr);
+    ~RvComboBox() override;
+
+    // Hide QComboBox's non-virtual functions of the same names: call them on this type.
+    void setEditable(bool bEditable);
+    void setLineEdit(QLineEdit *pLineEdit);
+    // A widget whose visibility stands for the pop-up's while the combo box has no view.
+    void SetShowWidget(QWidget *pWidget);
+
+    void showPopup() override;
+    void hidePopup() override;
+
+Q_SIGNALS:
+    void SignalMousePress();
+
+protected:
+    void mousePressEvent(QMouseEvent *pEvent) override;
+    void mouseMoveEvent(QMouseEvent *pEvent) override;
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
+
+private:
+    void WatchLineEdit();
+    void UpdatePopupVisible();
+
+    bool m_bPopupVisible;
+    QPointer<QWidget> m_pShowWidget;
+
+    Q_DISABLE_COPY(RvComboBox)
+};
+
+} // namespace UICommonMdl

@@ -1,0 +1,186 @@
+#include "InputsTestSupport.h"
+#include "TestSkin.h"
+
+#include "UI/PasswordEdit/PasswordEdit.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QLabel>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+#include <QtTest>
+
+using UICommonMdl::CPasswordEdit;
+
+namespace {
+
+QMenu *visibleMenu()
+{
+    const QWidgetList widgets = QApplication::topLevelWidgets();
+    for (QWidget *pWidget : widgets) {
+        if (auto *pMenu = qobject_cast<QMenu *>(pWidget); pMenu && pMenu->isVisible())
+            return pMenu;
+    }
+    return nullptr;
+}
+
+QAction *pasteAction(QMenu *pMenu)
+{
+    const QList<QAction *> actions = pMenu->actions();
+    for (QAction *pAction : actions) {
+        if (pAction->text().startsWith(QLatin1String("&Paste")))
+            return pAction;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+class TestPasswordEdit : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void newEditMasksItsTextAndKeepsTheStar();
+    void loadsItsOwnStyleSheetOverTheRequiredOne();
+    void keepsTheRequiredStyleWithoutItsOwnFile();
+    void ctrlVPastesNothing();
+    void otherKeysStillReachTheEdit();
+    void contextMenuOffersNoPasteAndKeepsTheClipboard();
+    void contextMenuKeepsClipboardContentOtherThanText();
+};
+
+void TestPasswordEdit::newEditMasksItsTextAndKeepsTheStar()
+{
+    TestSkin skin;
+    CPasswordEdit edit;
+    QVERIFY(edit.inherits("UICommonMdl::CRequiredEdit"));
+    QCOMPARE(edit.objectName(), QStringLiteral("CPasswordEdit"));
+    QCOMPARE(edit.echoMode(), QLineEdit::Password);
+    QVERIFY(!edit.testAttribute(Qt::WA_InputMethodEnabled));
+    QCOMPARE(edit.textMargins(), QMargins(10, 0, 0, 0));
+    auto *pStar = edit.findChild<QLabel *>(QStringLiteral("CRequiredEdit--m_pSymbolRequired"));
+    QVERIFY(pStar);
+    QCOMPARE(pStar->text(), QStringLiteral("*"));
+    edit.setText(QStringLiteral("Adm1n#2024"));
+    QVERIFY(!edit.displayText().contains(QLatin1String("Adm1n")));
+    QCOMPARE(edit.displayText().size(), 10);
+}
+
+void TestPasswordEdit::loadsItsOwnStyleSheetOverTheRequiredOne()
+{
+    TestSkin skin;
+    skin.WriteFile(QStringLiteral("UICommonModule/RequiredEdit/CRequiredEdit.qss"),
+                   "QLineEdit { color: red; }");
+    skin.WriteFile(QStringLiteral("UICommonModule/PasswordEdit/CPasswordEdit.qss"),
+                   "QLineEdit#CPasswordEdit { image: url(Skin/lock.png); }");
+    CPasswordEdit edit;
+    QCOMPARE(edit.styleSheet(),
+             QStringLiteral("QLineEdit#CPasswordEdit { image: url(../Resources/skin/lock.png); }"));
+}
+
+void TestPasswordEdit::keepsTheRequiredStyleWithoutItsOwnFile()
+{
+    TestSkin skin;
+    skin.WriteFile(QStringLiteral("UICommonModule/RequiredEdit/CRequiredEdit.qss"),
+                   "QLineEdit { color: red; }");
+    CPasswordEdit edit;
+    QCOMPARE(edit.styleSheet(), QStringLiteral("QLineEdit { color: red; }"));
+}
+
+void TestPasswordEdit::ctrlVPastesNothing()
+{
+    TestSkin skin;
+    QApplication::clipboard()->setText(QStringLiteral("stolen-secret"));
+    QWidget window;
+    auto *pEdit = new CPasswordEdit(&window);
+    QVERIFY(ShowActive(&window));
+    pEdit->setFocus();
+
+    QTest::keyClick(pEdit, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY(pEdit->text().isEmpty());
+    QTest::keyClicks(pEdit, QStringLiteral("abc"));
+    QTest::keyClick(pEdit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pEdit->text(), QStringLiteral("abc"));
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("stolen-secret"));
+
+    // The same keys paste into an ordinary edit, so the clipboard is really offered.
+    auto *pPlain = new QLineEdit(&window);
+    pPlain->setFocus();
+    QTest::keyClick(pPlain, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pPlain->text(), QStringLiteral("stolen-secret"));
+}
+
+void TestPasswordEdit::otherKeysStillReachTheEdit()
+{
+    TestSkin skin;
+    QWidget window;
+    auto *pEdit = new CPasswordEdit(&window);
+    QVERIFY(ShowActive(&window));
+    pEdit->setFocus();
+    QTest::keyClicks(pEdit, QStringLiteral("vVv9"));
+    QCOMPARE(pEdit->text(), QStringLiteral("vVv9"));
+    QTest::keyClick(pEdit, Qt::Key_A, Qt::ControlModifier);
+    QCOMPARE(pEdit->selectedText(), QStringLiteral("vVv9"));
+    QTest::keyClick(pEdit, Qt::Key_Backspace);
+    QVERIFY(pEdit->text().isEmpty());
+    QSignalSpy returned(pEdit, &QLineEdit::returnPressed);
+    QTest::keyClick(pEdit, Qt::Key_Return);
+    QCOMPARE(returned.count(), 1);
+}
+
+void TestPasswordEdit::contextMenuOffersNoPasteAndKeepsTheClipboard()
+{
+    TestSkin skin;
+    QApplication::clipboard()->setText(QStringLiteral("stolen-secret"));
+    QWidget window;
+    auto *pEdit = new CPasswordEdit(&window);
+    pEdit->setGeometry(10, 10, 200, 26);
+    QVERIFY(ShowActive(&window));
+
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 10),
+                            pEdit->mapToGlobal(QPoint(20, 10)));
+    QApplication::sendEvent(pEdit, &event);
+    QPointer<QMenu> pMenu = visibleMenu();
+    QVERIFY(pMenu);
+    QVERIFY(pMenu->testAttribute(Qt::WA_DeleteOnClose));
+    QAction *pPaste = pasteAction(pMenu);
+    QVERIFY(pPaste);
+    QVERIFY(!pPaste->isEnabled());
+    QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("stolen-secret"));
+    pMenu->close();
+    QTRY_VERIFY(pMenu.isNull());
+    QVERIFY(pEdit->text().isEmpty());
+
+    // An ordinary edit offers Paste for the same clipboard.
+    QLineEdit plain;
+    std::unique_ptr<QMenu> pPlainMenu(plain.createStandardContextMenu());
+    QVERIFY(pasteAction(pPlainMenu.get())->isEnabled());
+}
+
+void TestPasswordEdit::contextMenuKeepsClipboardContentOtherThanText()
+{
+    TestSkin skin;
+    auto *pData = new QMimeData;
+    pData->setData(QStringLiteral("image/png"), QByteArray("\x89PNG-bytes", 10));
+    pData->setData(QStringLiteral("application/x-camera-list"), QByteArray("cam1;cam2"));
+    QApplication::clipboard()->setMimeData(pData);
+
+    QWidget window;
+    auto *pEdit = new CPasswordEdit(&window);
+    QVERIFY(ShowActive(&window));
+    QContextMenuEvent event(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                            pEdit->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(pEdit, &event);
+    QPointer<QMenu> pMenu = visibleMenu();
+    QVERIFY(pMenu);
+    pMenu->close();
+
+    const QMimeData *pAfter = QApplication::clipboard()->mimeData();
+    QVERIFY(pAfter);
+    QCOMPARE(pAfter->data(QStringLiteral("image/png")), QByteArray("\x89PNG-bytes", 10));
+    QCOMPARE(pAfter->data(QStringLiteral("application/x-camera-list")), QByteArray("cam1;cam2"));
+}
+
+QTEST_MAIN(TestPasswordEdit)
+#include "tst_passwordedit.moc"

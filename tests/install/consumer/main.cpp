@@ -1,0 +1,41 @@
+#include "FyGui/FyDir.h"
+#include "UI/Common/CommonFun.h"
+#include "UI/MultipleComboBox/CheckComboBox.h"
+#include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
+
+#include <QApplication>
+#include <QFileInfo>
+
+#include <cstdio>
+
+// A client of the installed library: creates the TV-wall facade and a combo box and checks
+// that they work and find the installed skin.
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    FyGUI::FyDir::SetCurrentPath(QStringLiteral(CONSUMER_BASE_DIR));
+
+    UICommonMdl::FyTVWallOperateWnd wall;
+    wall.SetShowMode(1);
+    wall.SetTVWallGridCount(2, 2);
+    FyGUI::StructScaleRect screen;
+    screen.dRight = 1.0;
+    screen.dBottom = 1.0;
+    const int iScreen = wall.AddScreen(screen, QVariant(QStringLiteral("screen")));
+    FyGUI::StructScaleRect window;
+    window.dRight = 0.5;
+    window.dBottom = 0.5;
+    const int iWindow = wall.OpenWindow(iScreen, window, QVariant());
+
+    UICommonMdl::CCheckComboBox combo;
+    combo.RemoveAllItem();
+
+    const QString strImage = UICommonMdl::CommonFun::GetSkinPath(
+        QStringLiteral("UICommonModule"), QStringLiteral("TVWallOperateWnd/Close.png"));
+    const bool bOk = iScreen == 0 && iWindow == 0 && wall.GetWindowCount(0) == 1
+        && !combo.JudgeItemExist(QVariant(1))
+        && QFileInfo(strImage).isFile();
+    std::printf("consumer: screen %d, window %d, skin image %s: %s\n", iScreen, iWindow,
+                qPrintable(strImage), bOk ? "ok" : "FAILED");
+    return bOk ? 0 : 1;
+}
