@@ -185,8 +185,9 @@ void TestCreateDestroy::widgetsLeaveNothingBehind_data()
         pBar->SetShadeWidgetParent(pWindow);
         for (int i = 0; i < 3; ++i)
             pBar->AddItem(i, QIcon(), QStringLiteral("Item %1").arg(i));
-        pBar->SetMoviePath(0, QStringLiteral(UICOMMON_SKIN_DIR
-                                             "/DustyBlue/UICommonModule/NavigationBar/NavLive.gif"));
+        pBar->SetMoviePath(0,
+                           QStringLiteral(UICOMMON_SKIN_DIR
+                                          "/DustyBlue/UICommonModule/NavigationBar/NavLive.gif"));
         pBar->EnableMovie(0, true);
         pBar->SetCurrentIndex(2);
         return pWindow;
