@@ -1,7 +1,6 @@
 #include "Util/ByteBudgetCut.h"
 
 #include <QHash>
-#include <QTextCodec>
 
 #include <algorithm>
 
@@ -12,7 +11,7 @@ namespace {
 // The cut first keeps at most one code unit per byte of the budget.
 int unitLimit(const QString &strText, int iMaxBytes)
 {
-    return std::min(strText.size(), iMaxBytes);
+    return static_cast<int>(std::min<qsizetype>(strText.size(), iMaxBytes));
 }
 
 // A cut text never ends on a high surrogate: half a pair (or a stray half) is corrupted text.
@@ -78,27 +77,29 @@ int utf8Prefix(const QString &strText, int iMaxBytes)
 {
     // Three bytes per code unit at most: a text that short fits without measuring.
     if (static_cast<qint64>(strText.size()) * 3 <= iMaxBytes)
-        return strText.size();
+        return static_cast<int>(strText.size());
     return longestFittingPrefix(strText, iMaxBytes, utf8Cost);
 }
 
-qint64 encodedSize(const QTextCodec *pCodec, const QString &strText, int iLength)
+qint64 local8BitSize(QStringView text)
 {
-    if (!pCodec)
-        return iLength; // without codecs, toLocal8Bit writes Latin-1
-    return pCodec->fromUnicode(QStringView(strText).left(iLength)).size();
+    return text.toLocal8Bit().size();
+}
+
+qint64 local8BitSize(const QString &strText, int iLength)
+{
+    return local8BitSize(QStringView(strText).left(iLength));
 }
 
 int local8BitPrefix(const QString &strText, int iMaxBytes)
 {
-    const QTextCodec *pCodec = QTextCodec::codecForLocale();
     const int iLimit = unitLimit(strText, iMaxBytes);
-    if (!pCodec || encodedSize(pCodec, strText, iLimit) <= iMaxBytes)
+    if (local8BitSize(strText, iLimit) <= iMaxBytes)
         return iLimit;
 
-    // Locale codecs are stateless in practice: a character costs the same bytes wherever it
-    // stands inside a text, so one measurement per distinct character suffices.
-    const QByteArray follower = pCodec->fromUnicode(QStringLiteral("a"));
+    // Locale encodings are stateless in practice: a character costs the same bytes wherever
+    // it stands inside a text, so one measurement per distinct character suffices.
+    const qint64 iFollower = local8BitSize(QStringView(u"a"));
     QHash<uint, CharCost> costs;
     const auto costOf = [&](const QChar *pChar, int iUnits) {
         const uint ucs4
@@ -106,9 +107,9 @@ int local8BitPrefix(const QString &strText, int iMaxBytes)
         auto it = costs.constFind(ucs4);
         if (it == costs.constEnd()) {
             const QString strChar(pChar, iUnits);
-            const int iAtEnd = pCodec->fromUnicode(strChar).size();
+            const int iAtEnd = static_cast<int>(local8BitSize(strChar));
             const int iInside
-                = pCodec->fromUnicode(strChar + QLatin1Char('a')).size() - follower.size();
+                = static_cast<int>(local8BitSize(strChar + QLatin1Char('a')) - iFollower);
             it = costs.insert(ucs4, { iInside, iAtEnd });
         }
         return it.value();
@@ -118,14 +119,14 @@ int local8BitPrefix(const QString &strText, int iMaxBytes)
     // One real encoding confirms the result; a codec that keeps state between characters
     // falls back to a search over the prefix sizes, which only grow with the length.
     const int iNext = iLength < iLimit ? iLength + characterUnits(strText, iLength) : iLimit + 1;
-    if (encodedSize(pCodec, strText, iLength) <= iMaxBytes
-        && (iNext > iLimit || encodedSize(pCodec, strText, iNext) > iMaxBytes))
+    if (local8BitSize(strText, iLength) <= iMaxBytes
+        && (iNext > iLimit || local8BitSize(strText, iNext) > iMaxBytes))
         return iLength;
     int iLow = 0;
     int iHigh = iLimit;
     while (iLow < iHigh) {
         const int iMid = iLow + (iHigh - iLow + 1) / 2;
-        if (encodedSize(pCodec, strText, iMid) <= iMaxBytes)
+        if (local8BitSize(strText, iMid) <= iMaxBytes)
             iLow = iMid;
         else
             iHigh = iMid - 1;

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QMovie>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -30,6 +31,7 @@ class TestFyToolListView : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void init();
     void newViewIsEmpty();
     void itemsAreNumberedInAddingOrder();
     void clickReportsTheItemOnce();
@@ -44,6 +46,13 @@ private Q_SLOTS:
 private:
     void ShowView(FyToolListView &view);
 };
+
+void TestFyToolListView::init()
+{
+    // A pointer over a new view would paint its item as hovered.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().bottomRight() - QPoint(5, 5));
+    QCoreApplication::processEvents();
+}
 
 void TestFyToolListView::ShowView(FyToolListView &view)
 {

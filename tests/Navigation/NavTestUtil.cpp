@@ -3,7 +3,10 @@
 #include "TestSkin.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QEnterEvent>
 #include <QPixmap>
+#include <QWidget>
 
 QIcon ModeColoredIcon()
 {
@@ -29,4 +32,17 @@ QString NavMoviePath()
 {
     return DefaultSkinRoot()
         + QStringLiteral("/DustyBlue/UICommonModule/NavigationBar/NavLive.gif");
+}
+
+void SendEnter(QWidget *pWidget)
+{
+    const QPoint local = pWidget->rect().center();
+    QEnterEvent event(local, pWidget->mapTo(pWidget->window(), local), pWidget->mapToGlobal(local));
+    QApplication::sendEvent(pWidget, &event);
+}
+
+void SendLeave(QWidget *pWidget)
+{
+    QEvent event(QEvent::Leave);
+    QApplication::sendEvent(pWidget, &event);
 }

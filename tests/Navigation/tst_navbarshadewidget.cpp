@@ -148,14 +148,15 @@ void TestNavBarShadeWidget::hoverShowsTheActiveImageOnUncheckedButtons()
     CNavBarButton *pUnchecked = Button(*f.pPanel, 1);
     CNavBarButton *pChecked = Button(*f.pPanel, 0);
 
-    QTest::mouseMove(pUnchecked);
-    QTRY_COMPARE(ShownColor(pUnchecked), QColor(Qt::green));
+    SendEnter(pUnchecked);
+    QCOMPARE(ShownColor(pUnchecked), QColor(Qt::green));
     QCOMPARE(pUnchecked->iconSize(), QSize(60, 60));
-    QTest::mouseMove(&f.window, QPoint(300, 300));
-    QTRY_COMPARE(ShownColor(pUnchecked), QColor(Qt::red));
+    SendLeave(pUnchecked);
+    QCOMPARE(ShownColor(pUnchecked), QColor(Qt::red));
 
-    QTest::mouseMove(pChecked);
-    QTRY_VERIFY(pChecked->underMouse());
+    SendEnter(pChecked);
+    QCOMPARE(ShownColor(pChecked), QColor(Qt::blue));
+    SendLeave(pChecked);
     QCOMPARE(ShownColor(pChecked), QColor(Qt::blue));
 }
 
@@ -302,13 +303,12 @@ void TestNavBarShadeWidget::leavingThePanelIsReported()
     f.window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f.window));
     QSignalSpy spy(f.pPanel, &CNavBarShadeWidget::sgnLeaveEvent);
-    QTest::mouseMove(f.pPanel, QPoint(90, 300));
-    QTRY_VERIFY(f.pPanel->underMouse());
-    QTest::mouseMove(Button(*f.pPanel, 0));
-    QTRY_VERIFY(Button(*f.pPanel, 0)->underMouse());
+    SendEnter(f.pPanel);
+    SendEnter(Button(*f.pPanel, 0));
+    SendLeave(Button(*f.pPanel, 0));
     QCOMPARE(spy.count(), 0);
-    QTest::mouseMove(&f.window, QPoint(300, 300));
-    QTRY_COMPARE(spy.count(), 1);
+    SendLeave(f.pPanel);
+    QCOMPARE(spy.count(), 1);
 }
 
 void TestNavBarShadeWidget::movieDrivesTheButtonIcon()
@@ -356,18 +356,16 @@ void TestNavBarShadeWidget::hoverOnButtonIsReportedOnlyWhileUnchecked()
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QSignalSpy spy(pButton, &CNavBarButton::sgnHoverEvent);
-    QTest::mouseMove(pButton);
-    QTRY_COMPARE(spy.count(), 1);
+    SendEnter(pButton);
+    QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toBool(), true);
-    QTest::mouseMove(&window, QPoint(250, 150));
-    QTRY_COMPARE(spy.count(), 2);
+    SendLeave(pButton);
+    QCOMPARE(spy.count(), 2);
     QCOMPARE(spy.at(1).at(0).toBool(), false);
 
     pButton->setChecked(true);
-    QTest::mouseMove(pButton);
-    QTRY_VERIFY(pButton->underMouse());
-    QTest::mouseMove(&window, QPoint(250, 150));
-    QTRY_VERIFY(!pButton->underMouse());
+    SendEnter(pButton);
+    SendLeave(pButton);
     QCOMPARE(spy.count(), 2);
 }
 

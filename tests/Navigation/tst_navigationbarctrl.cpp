@@ -27,7 +27,11 @@ struct Window
     CNavigationBarCtrl *pBar;
     FyToolListView *pList;
 
-    explicit Window(int iItems = 6)
+    // Button mode unless the case is about the automatic one: a pointer crossing the window
+    // then cannot open or close the panel behind the case's back.
+    enum Mode { ButtonMode, AutomaticMode };
+
+    explicit Window(Mode mode = ButtonMode, int iItems = 6)
         : pBar(new CNavigationBarCtrl)
     {
         auto *pLayout = new QHBoxLayout(&window);
@@ -38,6 +42,7 @@ struct Window
         window.resize(800, 600);
         pList = pBar->findChild<FyToolListView *>(QStringLiteral("m_pNavToolList"));
         pBar->SetShadeWidgetParent(&window);
+        pBar->SetAutoType(mode == ButtonMode);
         for (int i = 0; i < iItems; ++i)
             pBar->AddItem(i, ModeColoredIcon(), QStringLiteral("Item %1").arg(i));
     }
@@ -203,22 +208,23 @@ void TestNavigationBarCtrl::secondFoldClosesThePanel()
 
 void TestNavigationBarCtrl::automaticModeOpensOnEntryAndClosesOnLeavingThePanel()
 {
-    Window w;
+    Window w(Window::AutomaticMode);
     QVERIFY(w.Show());
     w.Close();
     QVERIFY(w.Panel()->isHidden());
     QSignalSpy fold(w.pBar, &CNavigationBarCtrl::Sigalflod);
 
-    QTest::mouseMove(w.pBar, QPoint(30, 200));
-    QTRY_VERIFY(w.Panel()->isVisible());
+    SendEnter(w.pBar);
+    QVERIFY(w.Panel()->isVisible());
     QCOMPARE(w.pBar->maximumWidth(), 180);
     w.FinishAnimations();
     QCOMPARE(w.Panel()->geometry(), QRect(0, 0, 180, 600));
 
-    QTest::mouseMove(w.Panel(), QPoint(100, 300));
-    QTRY_VERIFY(w.Panel()->underMouse());
-    QTest::mouseMove(&w.window, QPoint(600, 300));
-    QTRY_COMPARE(w.pBar->maximumWidth(), 60);
+    SendEnter(w.Panel());
+    SendLeave(w.pBar);
+    QCOMPARE(w.pBar->maximumWidth(), 180);
+    SendLeave(w.Panel());
+    QCOMPARE(w.pBar->maximumWidth(), 60);
     w.FinishAnimations();
     QVERIFY(w.Panel()->isHidden());
     QCOMPARE(fold.count(), 0);
@@ -227,7 +233,6 @@ void TestNavigationBarCtrl::automaticModeOpensOnEntryAndClosesOnLeavingThePanel(
 void TestNavigationBarCtrl::buttonModeOpensAndClosesByItsButtonsOnly()
 {
     Window w;
-    w.pBar->SetAutoType(true);
     QVERIFY(w.Show());
     w.FinishAnimations();
     auto *pShowStrip = w.pBar->findChild<QWidget *>(QStringLiteral("wgtShowBtn"));
@@ -236,10 +241,8 @@ void TestNavigationBarCtrl::buttonModeOpensAndClosesByItsButtonsOnly()
     QVERIFY(pHideStrip->isVisible());
     QSignalSpy fold(w.pBar, &CNavigationBarCtrl::Sigalflod);
 
-    QTest::mouseMove(w.Panel(), QPoint(100, 300));
-    QTRY_VERIFY(w.Panel()->underMouse());
-    QTest::mouseMove(&w.window, QPoint(600, 300));
-    QTRY_VERIFY(!w.Panel()->underMouse());
+    SendEnter(w.Panel());
+    SendLeave(w.Panel());
     QVERIFY(w.Panel()->isVisible());
     QCOMPARE(w.pBar->maximumWidth(), 212);
 
@@ -250,8 +253,7 @@ void TestNavigationBarCtrl::buttonModeOpensAndClosesByItsButtonsOnly()
     w.FinishAnimations();
     QVERIFY(w.Panel()->isHidden());
 
-    QTest::mouseMove(w.pBar, QPoint(30, 200));
-    QTRY_VERIFY(w.pBar->underMouse());
+    SendEnter(w.pBar);
     QVERIFY(w.Panel()->isHidden());
 
     QTest::mouseClick(w.pBar->findChild<QPushButton *>(QStringLiteral("btnShow")), Qt::LeftButton);
@@ -320,7 +322,7 @@ void TestNavigationBarCtrl::sizeChangeWidensTheOpenPanelAtOnce()
 
 void TestNavigationBarCtrl::modifyItemChangesTextsAtOnceAndThePanelIconLater()
 {
-    Window w(3);
+    Window w(Window::ButtonMode, 3);
     QPixmap yellow(60, 60);
     yellow.fill(Qt::yellow);
     QCOMPARE(w.pBar->ModifyItem(1, QIcon(yellow), QStringLiteral("Recordings")), 0);
@@ -404,7 +406,7 @@ void TestNavigationBarCtrl::openingWhileClosingTurnsThePanelRound()
 
 void TestNavigationBarCtrl::barOutlivesItsPanel()
 {
-    Window w;
+    Window w(Window::AutomaticMode);
     delete w.Panel();
     QVERIFY(!w.pBar->GetShadeWidget());
     QSignalSpy fold(w.pBar, &CNavigationBarCtrl::Sigalflod);
@@ -417,8 +419,10 @@ void TestNavigationBarCtrl::barOutlivesItsPanel()
     QCOMPARE(fold.count(), 1);
     QCOMPARE(fold.at(0).at(0).toBool(), false);
     QVERIFY(w.Show());
-    QTest::mouseMove(w.pBar, QPoint(20, 250));
-    QTRY_VERIFY(w.pBar->underMouse());
+    const int iWidth = w.pBar->maximumWidth();
+    SendEnter(w.pBar);
+    QCOMPARE(w.pBar->maximumWidth(), iWidth);
+    QCOMPARE(fold.count(), 1);
 }
 
 void TestNavigationBarCtrl::init()

@@ -22,6 +22,8 @@ private Q_SLOTS:
     void sameScaleWithinPrecision();
     void nonFiniteEdgesAreInvalid_data();
     void nonFiniteEdgesAreInvalid();
+    void windowScaleMustLieOnTheExportGrid_data();
+    void windowScaleMustLieOnTheExportGrid();
     void scaleRectTravelsThroughQueuedSignals();
 };
 
@@ -148,6 +150,40 @@ void TestTVWallDefine::nonFiniteEdgesAreInvalid()
         *pEdges[iEdge] = value;
         QCOMPARE(TVWallScaleRule::IsFinite(rect), finite);
     }
+}
+
+void TestTVWallDefine::windowScaleMustLieOnTheExportGrid_data()
+{
+    QTest::addColumn<double>("left");
+    QTest::addColumn<double>("top");
+    QTest::addColumn<double>("right");
+    QTest::addColumn<double>("bottom");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("whole screen") << 0.0 << 0.0 << 1.0 << 1.0 << true;
+    QTest::newRow("zero area") << 0.5 << 0.5 << 0.5 << 0.5 << true;
+    QTest::newRow("a hair beyond the edge rounds onto it") << -0.00006 << 0.0 << 1.00006 << 1.0
+                                                           << true;
+    QTest::newRow("left of the screen") << -0.1 << 0.0 << 0.5 << 0.5 << false;
+    QTest::newRow("below the screen") << 0.0 << 0.5 << 0.5 << 1.2 << false;
+    QTest::newRow("left above right") << 0.6 << 0.0 << 0.2 << 0.5 << false;
+    QTest::newRow("top below bottom") << 0.0 << 0.7 << 0.5 << 0.3 << false;
+    QTest::newRow("nan") << std::nan("") << 0.0 << 0.5 << 0.5 << false;
+    QTest::newRow("huge") << 0.0 << 0.0 << 1e300 << 1.0 << false;
+}
+
+void TestTVWallDefine::windowScaleMustLieOnTheExportGrid()
+{
+    QFETCH(double, left);
+    QFETCH(double, top);
+    QFETCH(double, right);
+    QFETCH(double, bottom);
+    QFETCH(bool, valid);
+    FyGUI::StructScaleRect rect;
+    rect.dLeft = left;
+    rect.dTop = top;
+    rect.dRight = right;
+    rect.dBottom = bottom;
+    QCOMPARE(TVWallScaleRule::IsValidWindowScale(rect), valid);
 }
 
 class ScaleRectEmitter : public QObject

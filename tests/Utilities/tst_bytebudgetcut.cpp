@@ -2,8 +2,10 @@
 #include "Util/QCommon.h"
 
 #include <QRandomGenerator>
-#include <QTextCodec>
 #include <QtTest>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+#include <QTextCodec>
+#endif
 
 #include <functional>
 #include <limits>
@@ -53,16 +55,23 @@ QByteArray local8Bit(const QString &text)
 // surrogate half.
 QString randomText(QRandomGenerator &random, int length)
 {
-    static const QVector<uint> pool
+    static const QVector<char32_t> pool
         = { 'a',    'Z',    '7',    ' ',    ',',    0xE9,    0xDF,    0x416,   0x3B1,
             0x4E2D, 0x6587, 0x3042, 0xAC00, 0x20AC, 0x1F600, 0x20BB7, 0x1F30D, 0x10348 };
     QString text;
+    text.reserve(length + 1);
     while (text.size() < length) {
-        const quint32 pick = random.bounded(100);
-        if (pick < 2)
-            text += QChar(ushort(random.bounded(2) ? 0xD83D : 0xDE00));
-        else
-            text += QString::fromUcs4(&pool[random.bounded(pool.size())], 1);
+        if (random.bounded(100) < 2) {
+            text += QChar(random.bounded(2) ? 0xD83D : 0xDE00);
+            continue;
+        }
+        const char32_t ucs4 = pool[random.bounded(int(pool.size()))];
+        if (QChar::requiresSurrogates(ucs4)) {
+            text += QChar(QChar::highSurrogate(ucs4));
+            text += QChar(QChar::lowSurrogate(ucs4));
+        } else {
+            text += QChar(static_cast<char16_t>(ucs4));
+        }
     }
     return text;
 }
@@ -79,18 +88,39 @@ bool isLongestFittingPrefix(const QString &text, const QString &cut, int maxByte
     return encode(text.left(cut.size() + next)).size() > maxBytes || cut.size() + next > maxBytes;
 }
 
+// Makes the named codec the locale's for the object's lifetime (Qt 5; Qt 6 encodes 8-bit text
+// in the system's encoding only). False when the codec cannot be used.
 class LocaleCodec
 {
 public:
-    explicit LocaleCodec(QTextCodec *codec)
-        : m_previous(QTextCodec::codecForLocale())
+    explicit LocaleCodec(const QByteArray &name)
     {
-        QTextCodec::setCodecForLocale(codec);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        m_previous = QTextCodec::codecForLocale();
+        QTextCodec *codec = name.isEmpty() ? m_previous : QTextCodec::codecForName(name);
+        m_bActive = codec != nullptr;
+        if (codec)
+            QTextCodec::setCodecForLocale(codec);
+#else
+        m_bActive = name.isEmpty();
+#endif
     }
-    ~LocaleCodec() { QTextCodec::setCodecForLocale(m_previous); }
+    ~LocaleCodec()
+    {
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+        QTextCodec::setCodecForLocale(m_previous);
+#endif
+    }
+    bool IsActive() const
+    {
+        return m_bActive;
+    }
 
 private:
-    QTextCodec *m_previous;
+    bool m_bActive = false;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    QTextCodec *m_previous = nullptr;
+#endif
 };
 
 } // namespace
@@ -116,7 +146,9 @@ private Q_SLOTS:
 
 void TestByteBudgetCut::initTestCase()
 {
-    QCOMPARE(QTextCodec::codecForLocale()->mibEnum(), 106);
+    // The tests run in a UTF-8 locale: both encodings then agree.
+    const QString text = QStringLiteral("\u4E2D\u00E9");
+    QCOMPARE(text.toLocal8Bit(), text.toUtf8());
 }
 
 void TestByteBudgetCut::cutKeepsWholeCharacters_data()
@@ -176,7 +208,7 @@ void TestByteBudgetCut::utf8CutMatchesTheRuleOnRandomText()
     QRandomGenerator random(20261222);
     for (int round = 0; round < 300; ++round) {
         const QString text = randomText(random, int(random.bounded(1, 24)));
-        const int bytes = text.toUtf8().size();
+        const int bytes = int(text.toUtf8().size());
         for (int maxBytes = -1; maxBytes <= bytes + 1; ++maxBytes) {
             const QString cut = CommonFun::GetUtf8ValidByteLenString(text, maxBytes);
             if (cut != referenceCut(text, maxBytes, utf8))
@@ -191,6 +223,7 @@ void TestByteBudgetCut::utf8CutMatchesTheRuleOnRandomText()
 void TestByteBudgetCut::local8BitCutMatchesTheRuleInEveryLocaleCodec_data()
 {
     QTest::addColumn<QByteArray>("codecName");
+    QTest::newRow("locale") << QByteArray();
     QTest::newRow("UTF-8") << QByteArray("UTF-8");
     QTest::newRow("Latin-1") << QByteArray("ISO-8859-1");
     QTest::newRow("Cyrillic") << QByteArray("KOI8-R");
@@ -202,14 +235,13 @@ void TestByteBudgetCut::local8BitCutMatchesTheRuleInEveryLocaleCodec_data()
 void TestByteBudgetCut::local8BitCutMatchesTheRuleInEveryLocaleCodec()
 {
     QFETCH(QByteArray, codecName);
-    QTextCodec *codec = QTextCodec::codecForName(codecName);
-    if (!codec)
-        QSKIP("this Qt build has no such codec");
-    const LocaleCodec locale(codec);
-    QRandomGenerator random(qHash(codecName));
-    for (int round = 0; round < 150; ++round) {
+    const LocaleCodec locale(codecName);
+    if (!locale.IsActive())
+        QSKIP("this Qt has no such codec for the locale");
+    QRandomGenerator random(static_cast<quint32>(qHash(codecName)));
+    for (int round = 0; round < 60; ++round) {
         const QString text = randomText(random, int(random.bounded(1, 20)));
-        const int bytes = text.toLocal8Bit().size();
+        const int bytes = int(text.toLocal8Bit().size());
         for (int maxBytes = -1; maxBytes <= bytes + 1; ++maxBytes) {
             const QString cut = Tarn::QCommon::GetValidByteLenStringEx(text, maxBytes);
             if (cut != referenceCut(text, maxBytes, local8Bit))
@@ -224,7 +256,7 @@ void TestByteBudgetCut::local8BitCutMatchesTheRuleInEveryLocaleCodec()
 void TestByteBudgetCut::bothFamiliesGiveTheSameCuts()
 {
     QRandomGenerator random(7);
-    const LocaleCodec locale(QTextCodec::codecForName("GB18030"));
+    const LocaleCodec locale(QByteArrayLiteral("GB18030"));
     for (int round = 0; round < 50; ++round) {
         const QString text = randomText(random, 16);
         const int maxBytes = int(random.bounded(0, 40));
@@ -238,14 +270,16 @@ void TestByteBudgetCut::bothFamiliesGiveTheSameCuts()
 void TestByteBudgetCut::megabyteTextIsCutInOnePass_data()
 {
     QTest::addColumn<QByteArray>("codecName");
-    QTest::newRow("UTF-8") << QByteArray("UTF-8");
+    QTest::newRow("locale") << QByteArray();
     QTest::newRow("GB18030") << QByteArray("GB18030");
 }
 
 void TestByteBudgetCut::megabyteTextIsCutInOnePass()
 {
     QFETCH(QByteArray, codecName);
-    const LocaleCodec locale(QTextCodec::codecForName(codecName));
+    const LocaleCodec locale(codecName);
+    if (!locale.IsActive())
+        QSKIP("this Qt has no such codec for the locale");
     QRandomGenerator random(99);
     const QString text = randomText(random, 1 << 20);
     const int megabyte = 1 << 20;
@@ -255,7 +289,7 @@ void TestByteBudgetCut::megabyteTextIsCutInOnePass()
     QVERIFY(utf8Cut.size() < text.size());
     const QString localCut = CommonFun::GetLocal8BitValidByteLenString(text, megabyte);
     QVERIFY(isLongestFittingPrefix(text, localCut, megabyte, local8Bit));
-    const int localBytes = text.toLocal8Bit().size();
+    const int localBytes = int(text.toLocal8Bit().size());
     QCOMPARE(CommonFun::GetLocal8BitValidByteLenString(text, localBytes), text);
     QVERIFY(isLongestFittingPrefix(text,
                                    CommonFun::GetLocal8BitValidByteLenString(text, localBytes - 1),

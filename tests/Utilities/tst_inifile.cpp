@@ -117,7 +117,7 @@ void TestIniFile::listValuesComeBackJoinedWithComma()
     CIniFile iniFile(strPath);
     const QVariant channels
         = iniFile.ReadValue(QStringLiteral("Server"), QStringLiteral("channels"));
-    QCOMPARE(channels.type(), QVariant::String);
+    QCOMPARE(channels.userType(), int(QMetaType::QString));
     QCOMPARE(channels.toString(), QStringLiteral("1,2,3"));
     QCOMPARE(iniFile.ReadValue(QStringLiteral("Server"), QStringLiteral("spaced")).toString(),
              QStringLiteral("a,b"));

@@ -2,6 +2,7 @@
 #include "GalleryRegistry.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/NavigationBar/NavBarShadeWidget.h"
 #include "UI/NavigationBar/NavigationBarCtrl.h"
 
 #include <QCheckBox>
@@ -97,6 +98,7 @@ QWidget *MakeNavigationDemo(Gallery::Context &context, bool bButtonMode, const Q
     QObject::connect(pBar, &CNavigationBarCtrl::SignalClickedItem, pPages,
                      &QStackedWidget::setCurrentIndex);
     context.pLog->Watch(pBar, strLabel);
+    context.pLog->Watch(pBar->GetShadeWidget(), strLabel + QStringLiteral(".panel"));
 
     auto *pAnimateAll = new QCheckBox(QObject::tr("Animate every icon"));
     QObject::connect(pAnimateAll, &QCheckBox::toggled, pBar, [pBar](bool bAll) {

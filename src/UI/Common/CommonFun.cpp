@@ -18,7 +18,7 @@ namespace UICommonMdl {
 
 namespace {
 
-constexpr QLatin1String BackupSuffix(".usertmp");
+const QLatin1String BackupSuffix(".usertmp");
 
 bool isBlank(QChar c)
 {

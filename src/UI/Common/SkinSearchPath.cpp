@@ -3,6 +3,7 @@
 #include "UI/Common/CommonFun.h"
 
 #include <QDir>
+#include <QWidget>
 
 namespace UICommonMdl {
 
@@ -16,6 +17,18 @@ void SkinSearchPath::Update()
     const QString strFolder = CommonFun::GetSkinPath(QStringLiteral("UICommonModule"), QString());
     if (QDir::searchPaths(Prefix()) != QStringList { strFolder })
         QDir::setSearchPaths(Prefix(), { strFolder });
+}
+
+void SkinSearchPath::SetObjectStyleSheet(QWidget *pWidget, const QString &strFolder)
+{
+    if (!pWidget)
+        return;
+    Update();
+    QString strStyle;
+    if (CommonFun::loadStyleSheet(
+            CommonFun::GetSkinPath(strFolder, pWidget->objectName() + QStringLiteral(".qss")),
+            strStyle))
+        pWidget->setStyleSheet(strStyle);
 }
 
 } // namespace UICommonMdl

@@ -1,6 +1,5 @@
 #include "UI/FloatDialog/FloatDialog.h"
 
-#include "UI/Common/CommonFun.h"
 #include "UI/Common/SkinSearchPath.h"
 
 #include <QEvent>
@@ -111,13 +110,7 @@ CFloatDialog::CFloatDialog(QWidget *parent)
             &CFloatDialog::SignalAnimationFinished);
     connect(m_pUi->closeBtn, &QPushButton::clicked, this, &CFloatDialog::OnBtnCloseClicked);
 
-    SkinSearchPath::Update();
-    QString strStyle;
-    if (CommonFun::loadStyleSheet(
-            CommonFun::GetSkinPath(QStringLiteral("UICommonModule/FloatDialog"),
-                                   objectName() + QStringLiteral(".qss")),
-            strStyle))
-        setStyleSheet(strStyle);
+    SkinSearchPath::SetObjectStyleSheet(this, QStringLiteral("UICommonModule/FloatDialog"));
 
     ensurePolished();
     m_pFloatWgt->move(HiddenPos());

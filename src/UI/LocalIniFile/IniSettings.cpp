@@ -32,7 +32,9 @@ void syncAndReport(QSettings &settings, const char *pszCaller)
 std::unique_ptr<QSettings> IniSettings::Open(const QString &strFilePath)
 {
     auto pSettings = std::make_unique<QSettings>(strFilePath, QSettings::IniFormat);
-    pSettings->setIniCodec("UTF-8");
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    pSettings->setIniCodec("UTF-8"); // Qt 6 reads and writes INI files in UTF-8 only
+#endif
     return pSettings;
 }
 
@@ -40,7 +42,7 @@ QVariant IniSettings::Read(const QSettings &settings, const QString &strSection,
                            const QString &strKey, const QVariant &defaultValue)
 {
     const QVariant value = settings.value(settingsKey(strSection, strKey), defaultValue);
-    if (value.type() == QVariant::StringList)
+    if (value.userType() == QMetaType::QStringList)
         return value.toStringList().join(QLatin1Char(','));
     return value;
 }

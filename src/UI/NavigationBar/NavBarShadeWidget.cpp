@@ -1,6 +1,5 @@
 #include "UI/NavigationBar/NavBarShadeWidget.h"
 
-#include "UI/Common/CommonFun.h"
 #include "UI/Common/SkinSearchPath.h"
 #include "UI/NavigationBar/NavBarButton.h"
 #include "UI/NavigationBar/NavigationBarStyle.h"
@@ -162,12 +161,7 @@ CNavBarShadeWidget::CNavBarShadeWidget(QWidget *parent)
     if (parent)
         parent->installEventFilter(this);
     setObjectName(QStringLiteral("CNavBarShadeWidget"));
-    SkinSearchPath::Update();
-    QString strStyle;
-    if (CommonFun::loadStyleSheet(
-            CommonFun::GetSkinPath(NavBar::SkinFolder, objectName() + QStringLiteral(".qss")),
-            strStyle))
-        setStyleSheet(strStyle);
+    SkinSearchPath::SetObjectStyleSheet(this, NavBar::SkinFolder);
 }
 
 CNavBarShadeWidget::~CNavBarShadeWidget() = default;

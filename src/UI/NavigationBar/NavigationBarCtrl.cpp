@@ -1,6 +1,5 @@
 #include "UI/NavigationBar/NavigationBarCtrl.h"
 
-#include "UI/Common/CommonFun.h"
 #include "UI/Common/SkinSearchPath.h"
 #include "UI/NavigationBar/NavBarShadeWidget.h"
 #include "UI/NavigationBar/NavigationBarStyle.h"
@@ -102,12 +101,7 @@ CNavigationBarCtrl::CNavigationBarCtrl(QWidget *parent)
     d->ui->wgtShowBtn->hide();
     connect(d->ui->btnShow, &QPushButton::clicked, this, &CNavigationBarCtrl::OnShowBarShadeClick);
     setObjectName(QStringLiteral("CNavigationBarCtrl"));
-    SkinSearchPath::Update();
-    QString strStyle;
-    if (CommonFun::loadStyleSheet(
-            CommonFun::GetSkinPath(NavBar::SkinFolder, objectName() + QStringLiteral(".qss")),
-            strStyle))
-        setStyleSheet(strStyle);
+    SkinSearchPath::SetObjectStyleSheet(this, NavBar::SkinFolder);
 }
 
 CNavigationBarCtrl::~CNavigationBarCtrl() = default;

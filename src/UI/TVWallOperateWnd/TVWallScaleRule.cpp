@@ -31,6 +31,20 @@ bool TVWallScaleRule::IsFinite(const FyGUI::StructScaleRect &struScale)
         && std::isfinite(struScale.dRight) && std::isfinite(struScale.dBottom);
 }
 
+bool TVWallScaleRule::IsValidWindowScale(const FyGUI::StructScaleRect &struScale)
+{
+    if (!IsFinite(struScale) || struScale.dLeft > struScale.dRight
+        || struScale.dTop > struScale.dBottom)
+        return false;
+    for (const double dEdge :
+         { struScale.dLeft, struScale.dTop, struScale.dRight, struScale.dBottom }) {
+        const int iGrid = ToExportGrid(dEdge);
+        if (iGrid < 0 || iGrid > ExportGridSize)
+            return false;
+    }
+    return true;
+}
+
 void TVWallScaleRule::ToExportRect(const FyGUI::StructScaleRect &struScale,
                                    MorrowLogic::tagVideoWallWindow &struWindow)
 {

@@ -22,6 +22,9 @@ public:
                             const FyGUI::StructScaleRect &struB, double dPrecision);
     // All four edges are finite numbers (NaN and infinities are invalid input).
     static bool IsFinite(const FyGUI::StructScaleRect &struScale);
+    // A window rectangle a client may hand in: finite, not inverted, and with every edge on
+    // the screen's 0..8192 export grid (a hair outside 0..1 still rounds onto it).
+    static bool IsValidWindowScale(const FyGUI::StructScaleRect &struScale);
     // Fills the grid members of a window export record from its scale rectangle.
     static void ToExportRect(const FyGUI::StructScaleRect &struScale,
                              MorrowLogic::tagVideoWallWindow &struWindow);

@@ -252,7 +252,7 @@ int FyTVWallDisplayWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &st
                                    const QVariant &varData)
 {
     FyTVWallDisplayScreen *pScreen = d->Screen(iScreen);
-    if (!pScreen || !TVWallScaleRule::IsFinite(struScale))
+    if (!pScreen || !TVWallScaleRule::IsValidWindowScale(struScale))
         return -1;
     return pScreen->AddOpenWindow(struScale, varData, d->m_bWindowTitleShow);
 }
@@ -280,7 +280,7 @@ bool FyTVWallDisplayWnd::SetWindowScale(int iScreen, int iWindow,
                                         const FyGUI::StructScaleRect &struScale)
 {
     FyTVWallDisplayScreen *pScreen = d->Screen(iScreen);
-    if (!pScreen || !TVWallScaleRule::IsFinite(struScale))
+    if (!pScreen || !TVWallScaleRule::IsValidWindowScale(struScale))
         return false;
     return pScreen->SetOpenWindowScaleRect(iWindow, struScale);
 }

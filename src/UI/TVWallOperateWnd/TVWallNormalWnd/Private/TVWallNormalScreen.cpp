@@ -189,7 +189,7 @@ void FyTVWallNormalScreen::DisconnectWindow(FyTVWallNormalWindow *pWindow)
 int FyTVWallNormalScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale,
                                         const QVariant &userData, bool bAudioBtnVisible)
 {
-    if (!TVWallScaleRule::IsFinite(struScale))
+    if (!TVWallScaleRule::IsValidWindowScale(struScale))
         return -1;
     const FyGUI::StructScaleRect struRect = struScale;
     auto *pWindow
@@ -258,7 +258,7 @@ bool FyTVWallNormalScreen::SetOpenWindowScaleRect(int iWindow,
                                                   const FyGUI::StructScaleRect &struScale)
 {
     FyTVWallNormalWindow *pWindow = ItemAt(iWindow);
-    if (!pWindow || !TVWallScaleRule::IsFinite(struScale))
+    if (!pWindow || !TVWallScaleRule::IsValidWindowScale(struScale))
         return false;
     pWindow->SetScaleRect(struScale);
     return true;
