@@ -48,6 +48,7 @@ private Q_SLOTS:
     void sceneExportUsesTheGridAndSources();
     void sourceExportClearsAndSkipsWindowsWithoutSources();
     void wheelIsReportedWithPosition();
+    void wheelOverAScreenIsLeftToTheView();
     void paintsDashedWallGrid();
 
 private:
@@ -481,6 +482,22 @@ void TestDisplayWnd::wheelIsReportedWithPosition()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 120);
     QCOMPARE(spy.at(0).at(1).toPoint(), QPoint(120, 81));
+}
+
+void TestDisplayWnd::wheelOverAScreenIsLeftToTheView()
+{
+    m_pWnd->SetTVWallGridCount(2, 2);
+    m_pWnd->AddScreen(Scale(0, 0, 1, 1), QVariant());
+    m_pWnd->OpenWindow(0, Scale(0.5, 0.5, 1.5, 1.5), QVariant());
+    m_pWnd->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWnd.get()));
+    // A window reaching past the screen gives the area something to scroll; it must not.
+    QWidget *pViewport = m_pWnd->GetScreen(0)->viewport();
+    QWheelEvent wheel(QPointF(10, 20), pViewport->mapToGlobal(QPoint(10, 20)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pViewport, &wheel);
+    QVERIFY(!wheel.isAccepted());
+    QCOMPARE(m_pWnd->GetScreen(0)->ItemAt(0)->pos(), QPoint(400, 300));
 }
 
 void TestDisplayWnd::paintsDashedWallGrid()

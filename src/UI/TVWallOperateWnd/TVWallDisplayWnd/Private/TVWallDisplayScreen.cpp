@@ -70,7 +70,7 @@ QString latin1(const std::string &str)
 int osdFontSize(const FyGUI::StructOSDInfo &struInfo, const QRect &rectArea)
 {
     const int64_t nLines = 1 + std::count(struInfo.strText.begin(), struInfo.strText.end(), '\n');
-    const int64_t nPerLine = (rectArea.height() - 5) / nLines;
+    const int64_t nPerLine = (rectArea.height() - DisplayLook::CaptionExtraHeight) / nLines;
     const int64_t nSize = std::min<int64_t>(nPerLine, rectArea.width()) * struInfo.cFontScale / 100;
     return static_cast<int>(std::max<int64_t>(nSize, 1));
 }
@@ -495,7 +495,7 @@ QRect FyTVWallDisplayScreenPrivate::OsdRect(const FyGUI::StructOSDInfo &struInfo
     const int y = static_cast<int>(nTop * nH / TVWallScaleRule::ExportGridSize);
     const int w = static_cast<int>((nRight - nLeft) * nW / TVWallScaleRule::ExportGridSize);
     const int h = static_cast<int>((nBottom - nTop) * nH / TVWallScaleRule::ExportGridSize);
-    return QRect(QPoint(x, y), QPoint(x + w - 1, y + h + 4));
+    return QRect(QPoint(x, y), QPoint(x + w - 1, y + h + DisplayLook::CaptionExtraHeight - 1));
 }
 
 void FyTVWallDisplayScreenPrivate::LayoutScrollingLabel(size_t i)
@@ -1111,8 +1111,8 @@ void FyTVWallDisplayScreen::GetMouseSelected(int &iX, int &iY, int &iZoom)
     const qint64 y1 = d->m_ptPtzStart.y();
     const qint64 x2 = d->m_ptPtzEnd.x();
     const qint64 y2 = d->m_ptPtzEnd.y();
-    iX = nWs > 0 ? static_cast<int>((((x1 + x2) / 2 - nWs / 2) * 16384) / nWs) : 0;
-    iY = nHs > 0 ? static_cast<int>((((y1 + y2) / 2 - nHs / 2) * 16384) / nHs) : 0;
+    iX = nWs > 0 ? static_cast<int>((((x1 + x2) / 2 - nWs / 2) * DisplayLook::PtzSteps) / nWs) : 0;
+    iY = nHs > 0 ? static_cast<int>((((y1 + y2) / 2 - nHs / 2) * DisplayLook::PtzSteps) / nHs) : 0;
     const qint64 nArea = std::llabs(x1 - x2) * std::llabs(y2 - y1);
     iZoom = nArea != 0 ? static_cast<int>(nWs * nHs / nArea) : 0;
     if (x2 < x1)
