@@ -6,6 +6,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 #include <limits>
@@ -45,6 +46,7 @@ private Q_SLOTS:
     void relayFromUnknownScreenCarriesMinusOne();
     void windowOperationsReachTheWindow();
     void deletingWindowsAndScreens();
+    void clientMayDeleteAWindowFromItsSignals();
     void sceneExportUsesTheGridAndSources();
     void sourceExportClearsAndSkipsWindowsWithoutSources();
     void wheelIsReportedWithPosition();
@@ -406,6 +408,30 @@ void TestDisplayWnd::deletingWindowsAndScreens()
     QVERIFY(m_pWnd->DeleteAllScreen());
     QVERIFY(guard.isNull());
     QCOMPARE(m_pWnd->GetScreenCount(), 0);
+}
+
+void TestDisplayWnd::clientMayDeleteAWindowFromItsSignals()
+{
+    m_pWnd->SetTVWallGridCount(1, 1);
+    m_pWnd->AddScreen(Scale(0, 0, 1, 1), QVariant());
+    m_pWnd->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWnd.get()));
+    m_pWnd->OpenWindow(0, Scale(0, 0, 0.5, 0.5), QVariant());
+    m_pWnd->OpenWindow(0, Scale(0.5, 0, 1, 0.5), QVariant());
+    connect(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowCloseBtnClicked, this,
+            [this](int iScreen, int iWindow) { m_pWnd->DeleteWindow(iScreen, iWindow); });
+    connect(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowClicked, this,
+            [this]() { m_pWnd->DeleteAllWindows(0); });
+    FyTVWallDisplayWindow *pSecond = m_pWnd->GetScreen(0)->ItemAt(1);
+    QTest::mouseClick(pSecond->findChild<QToolButton *>(QStringLiteral("pWindowCloseBtn")),
+                      Qt::LeftButton);
+    QCOMPARE(m_pWnd->GetWindowCount(0), 1);
+    // The second click on a selected window reports a click, on which the client clears all.
+    FyTVWallDisplayWindow *pFirst = m_pWnd->GetScreen(0)->ItemAt(0);
+    QTest::mouseClick(pFirst, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(m_pWnd->GetWindowCount(0), 1);
+    QTest::mouseClick(pFirst, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(m_pWnd->GetWindowCount(0), 0);
 }
 
 void TestDisplayWnd::sceneExportUsesTheGridAndSources()

@@ -15,6 +15,7 @@
 #include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRectF>
 
 #include <algorithm>
@@ -132,6 +133,8 @@ public:
     void ResizeWindow(FyTVWallDisplayWindow *pWindow, const QPoint &ptMouse);
     void MoveGroup(const QPoint &ptMouse);
     void CommitGroup();
+    // The pressed window went away before its release: forget the drag.
+    void AbortWindowDrag();
     void ShowFrame(FyTVWallDisplayFrame *pFrame, const QRect &rect);
     static void HideFrame(FyTVWallDisplayFrame *pFrame);
     QRect OsdRect(const FyGUI::StructOSDInfo &struInfo) const;
@@ -172,6 +175,8 @@ public:
     int m_iSection = 0;
     QPoint m_ptPressInWindow;
     bool m_bWindowPressed = false;
+    // The window m_bWindowPressed refers to; compared only, never dereferenced.
+    const FyTVWallDisplayWindow *m_pPressedWindow = nullptr;
     QPoint m_ptWndTopLeft;
     QPoint m_ptWndTopRight;
     QPoint m_ptWndBottomLeft;
@@ -238,9 +243,12 @@ bool FyTVWallDisplayScreenPrivate::DeselectAll()
 bool FyTVWallDisplayScreenPrivate::SelectIntersecting(const QRect &rect)
 {
     bool bChanged = false;
-    const QList<FyTVWallDisplayWindow *> lstWindows = m_lstWindows;
-    for (FyTVWallDisplayWindow *pWindow : lstWindows) {
-        if (rectInScreen(pWindow).intersects(rect) && q_ptr->WindowSelectedChanged(pWindow, false))
+    QList<QPointer<FyTVWallDisplayWindow>> lstWindows;
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(m_lstWindows))
+        lstWindows.append(pWindow);
+    for (const QPointer<FyTVWallDisplayWindow> &pWindow : qAsConst(lstWindows)) {
+        if (pWindow && rectInScreen(pWindow).intersects(rect)
+            && q_ptr->WindowSelectedChanged(pWindow, false))
             bChanged = true;
     }
     return bChanged;
@@ -270,6 +278,7 @@ void FyTVWallDisplayScreenPrivate::WindowPress(FyTVWallDisplayWindow *pWindow, Q
     m_ptWndBottomRight = pWindow->mapToParent(QPoint(w - 1, h - 1));
     m_ptPressInWindow = pEvent->localPos().toPoint();
     m_bWindowPressed = true;
+    m_pPressedWindow = pWindow;
     m_ptPress = ToScreen(pEvent);
     m_iSection = FyTVWallDisplayScreen::WindowsSectionAt(
         QRectF(0, 0, w, h), m_ptPressInWindow, DisplayLook::HitMargin, DisplayLook::HitMargin,
@@ -319,8 +328,12 @@ void FyTVWallDisplayScreenPrivate::WindowMove(FyTVWallDisplayWindow *pWindow, QM
     const FyTVWallDisplayWnd::SelectionMode eMode = Mode();
     if (!m_bWindowPressed || eMode == FyTVWallDisplayWnd::NoSelection)
         return;
+    const QPointer<FyTVWallDisplayWindow> guard(pWindow);
     if (q_ptr->WindowSelectedChanged(pWindow, true))
         Q_EMIT q_ptr->SignalWindowSelectedChanged();
+    // The client may have closed the window on one of those signals.
+    if (!guard)
+        return;
     const QPoint ptMouse = ToScreen(pEvent);
     if (!m_bPressOnUnselected) {
         if (!m_bMoving) {
@@ -445,6 +458,21 @@ void FyTVWallDisplayScreenPrivate::CommitGroup()
     }
 }
 
+void FyTVWallDisplayScreenPrivate::AbortWindowDrag()
+{
+    m_bWindowPressed = false;
+    m_pPressedWindow = nullptr;
+    m_bMoving = false;
+    m_bResizing = false;
+    m_bRubberBand = false;
+    m_bPressOnUnselected = false;
+    m_iSection = 0;
+    m_mapMovePos.clear();
+    m_iRightOffset = 0;
+    m_iBottomOffset = 0;
+    HideFrame(m_pRubberBandFrame);
+}
+
 void FyTVWallDisplayScreenPrivate::WindowRelease(FyTVWallDisplayWindow *pWindow, int iWindow,
                                                  QMouseEvent *pEvent)
 {
@@ -460,6 +488,7 @@ void FyTVWallDisplayScreenPrivate::WindowRelease(FyTVWallDisplayWindow *pWindow,
         }
     }
     m_bWindowPressed = false;
+    m_pPressedWindow = nullptr;
     if (m_bPressOnUnselected && m_bRubberBand) {
         if (SelectIntersecting(spannedRect(m_ptPress, ptRelease)))
             Q_EMIT q_ptr->SignalWindowSelectedChanged();
@@ -745,6 +774,8 @@ bool FyTVWallDisplayScreen::DeleteOpenWindow(int iWindow)
     const bool bSelected = pWindow->GetWindowSelectedEnable();
     d->m_lstWindows.removeAt(iWindow);
     d->m_mapMovePos.remove(pWindow);
+    if (pWindow == d->m_pPressedWindow)
+        d->AbortWindowDrag();
     delete pWindow;
     if (bSelected)
         Q_EMIT SignalWindowSelectedChanged();
@@ -1038,6 +1069,7 @@ bool FyTVWallDisplayScreen::WindowSelectedChanged(FyTVWallDisplayWindow *pWindow
     const FyTVWallDisplayWnd::SelectionMode eMode = d->Mode();
     const bool bSingle = eMode == FyTVWallDisplayWnd::SingleSelection;
     bool bChanged = false;
+    bool bReportScreen = false;
     for (FyTVWallDisplayWindow *pOther : qAsConst(d->m_lstWindows)) {
         if (pOther == pWindow) {
             if (!bSingle && bPress) {
@@ -1049,13 +1081,15 @@ bool FyTVWallDisplayScreen::WindowSelectedChanged(FyTVWallDisplayWindow *pWindow
                 pWindow->SetWindowSelectedEnable(true);
                 bChanged = true;
             }
-            if (!d->m_bSelected)
-                Q_EMIT SignalSelected();
+            bReportScreen = !d->m_bSelected;
         } else if (bSingle && pOther->GetWindowSelectedEnable()) {
             pOther->SetWindowSelectedEnable(false);
             bChanged = true;
         }
     }
+    // Reported after the walk: a client answering it may open or close windows.
+    if (bReportScreen)
+        Q_EMIT SignalSelected();
     return bChanged;
 }
 
