@@ -737,6 +737,8 @@ QList<FyTVWallDisplayWindow *> FyTVWallDisplayScreen::GetOpenWindows() const
 int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale,
                                          const QVariant &varData, bool bTitle)
 {
+    if (!TVWallScaleRule::IsFinite(struScale))
+        return -1;
     const FyGUI::StructScaleRect struRect = struScale;
     auto *pWindow = new FyTVWallDisplayWindow(this, bTitle);
     pWindow->SetScalePrecision(d->Precision());
@@ -842,7 +844,7 @@ bool FyTVWallDisplayScreen::SetOpenWindowScaleRect(int iWindow,
                                                    const FyGUI::StructScaleRect &struScale)
 {
     FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
-    if (!pWindow)
+    if (!pWindow || !TVWallScaleRule::IsFinite(struScale))
         return false;
     pWindow->SetScaleRect(struScale);
     return true;
