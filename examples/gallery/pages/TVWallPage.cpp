@@ -78,6 +78,9 @@ GALLERY_SECTION(makeLiveWall, "tvwall", 10, "Live display wall")
                                     QString::fromLatin1(window.pszContent));
     }
     pWall->SetWindowZValue(iHall, 2, 1, true);
+    pWall->SetSelectedScreenIndex(iHall);
+    pWall->SetSelectedWindowIndexs(iHall, 1, true);
+    pWall->SetWindowVolumeBtn(iHall, 1, true);
 
     std::vector<FyGUI::StructOSDInfo> vecHall {
         caption(0, 7400, 8192, 8192, 2, "Fire drill at 14:00 - please keep the exits clear"),
