@@ -198,6 +198,11 @@ void FyTVWallDisplayWindow::UpdateScaleRect(FyGUI::StructScaleRect struScale, bo
     EnableSelfAdapted(!bSelfAdapted);
     d->m_struNormalScale = d->m_struScale;
     d->m_struScale = struScale;
+    // A window outside free mode may not be maximised, fitted, closed or switched by the
+    // operator, so it offers none of its buttons.
+    for (QToolButton *pButton :
+         { d->m_pVolumeBtn, d->m_pSelfAdaptionBtn, d->m_pMaxBtn, d->m_pCloseBtn })
+        pButton->setVisible(d->m_struScale.bFreeMode);
     setGeometry(DisplayGeometry::PlaceWindow(d->m_struScale, d->ScreenSize()));
     Q_EMIT SignalGeoChanged(d->m_struScale);
 }
