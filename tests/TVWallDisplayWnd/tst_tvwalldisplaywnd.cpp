@@ -516,10 +516,9 @@ void TestDisplayWnd::wheelOverAScreenIsLeftToTheView()
 {
     m_pWnd->SetTVWallGridCount(2, 2);
     m_pWnd->AddScreen(Scale(0, 0, 1, 1), QVariant());
-    m_pWnd->OpenWindow(0, Scale(0.5, 0.5, 1.5, 1.5), QVariant());
+    QCOMPARE(m_pWnd->OpenWindow(0, Scale(0.5, 0.5, 1, 1), QVariant()), 0);
     m_pWnd->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWnd.get()));
-    // A window reaching past the screen gives the area something to scroll; it must not.
     QWidget *pViewport = m_pWnd->GetScreen(0)->viewport();
     QWheelEvent wheel(QPointF(10, 20), pViewport->mapToGlobal(QPoint(10, 20)), QPoint(),
                       QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);

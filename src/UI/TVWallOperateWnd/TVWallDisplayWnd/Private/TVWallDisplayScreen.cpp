@@ -7,6 +7,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
+#include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -303,26 +304,9 @@ void FyTVWallDisplayScreenPrivate::WindowMove(FyTVWallDisplayWindow *pWindow, QM
         || (!m_bResizing && (iZone == 0 || iZone == 9 || !m_bSelected))) {
         pWindow->setCursor(Qt::ArrowCursor);
     } else {
-        switch (iZone) {
-        case 1:
-        case 5:
-            pWindow->setCursor(Qt::SizeHorCursor);
-            break;
-        case 2:
-        case 6:
-            pWindow->setCursor(Qt::SizeFDiagCursor);
-            break;
-        case 3:
-        case 7:
-            pWindow->setCursor(Qt::SizeVerCursor);
-            break;
-        case 4:
-        case 8:
-            pWindow->setCursor(Qt::SizeBDiagCursor);
-            break;
-        default:
-            break;
-        }
+        Qt::CursorShape eShape = Qt::ArrowCursor;
+        if (TVWallWindowSection::ResizeCursor(iZone, eShape))
+            pWindow->setCursor(eShape);
     }
 
     const FyTVWallDisplayWnd::SelectionMode eMode = Mode();
@@ -1098,27 +1082,7 @@ bool FyTVWallDisplayScreen::WindowSelectedChanged(FyTVWallDisplayWindow *pWindow
 int FyTVWallDisplayScreen::WindowsSectionAt(const QRectF &rect, const QPointF &pos, double dLeft,
                                             double dTop, double dRight, double dBottom)
 {
-    if (!rect.contains(pos))
-        return 0;
-    const double x = rect.x();
-    const double y = rect.y();
-    const double w = rect.width();
-    const double h = rect.height();
-    const QRectF zones[] = {
-        QRectF(x, y + dTop, dLeft, h - dTop - dBottom),
-        QRectF(x, y, dLeft, dTop),
-        QRectF(x + dLeft, y, w - dLeft - dRight, dTop),
-        QRectF(x + w - dRight, y, dRight, dTop),
-        QRectF(x + w - dRight, y + dTop, dRight, h - dTop - dBottom),
-        QRectF(x + w - dRight, y + h - dBottom, dRight, dBottom),
-        QRectF(x + dLeft, y + h - dBottom, w - dLeft - dRight, dBottom),
-        QRectF(x, y + h - dBottom, dLeft, dBottom),
-    };
-    for (int i = 0; i < 8; ++i) {
-        if (zones[i].contains(pos))
-            return i + 1;
-    }
-    return 9;
+    return TVWallWindowSection::SectionAt(rect, pos, dLeft, dTop, dRight, dBottom);
 }
 
 void FyTVWallDisplayScreen::GetRectByTwoPoint(QPoint &ptA, QPoint &ptB, QRect &rectOut)
