@@ -186,20 +186,21 @@ void TestCreateDestroy::widgetsLeaveNothingBehind()
     const int iRounds = qEnvironmentVariableIsSet("UICOMMON_CREATE_DESTROY_ROUNDS")
         ? qEnvironmentVariableIntValue("UICOMMON_CREATE_DESTROY_ROUNDS")
         : 100;
-    // Singletons and caches made on first use are not leaks: make them before counting.
-    delete make();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const int iWidgetsBefore = QApplication::allWidgets().size();
-    const int iTopLevelsBefore = QApplication::topLevelWidgets().size();
-    const int iAppChildrenBefore = qApp->children().size();
-    for (int i = 0; i < iRounds; ++i) {
+    const auto round = [&make] {
         QWidget *pWidget = make();
         pWidget->show();
         QCoreApplication::processEvents();
         pWidget->hide();
         delete pWidget;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    };
+    // Singletons and caches made on first use are not leaks: make them before counting.
+    round();
+    const int iWidgetsBefore = QApplication::allWidgets().size();
+    const int iTopLevelsBefore = QApplication::topLevelWidgets().size();
+    const int iAppChildrenBefore = qApp->children().size();
+    for (int i = 0; i < iRounds; ++i)
+        round();
     QCOMPARE(QApplication::allWidgets().size(), iWidgetsBefore);
     QCOMPARE(QApplication::topLevelWidgets().size(), iTopLevelsBefore);
     QCOMPARE(qApp->children().size(), iAppChildrenBefore);

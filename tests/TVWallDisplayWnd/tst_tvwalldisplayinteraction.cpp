@@ -110,10 +110,11 @@ void TestDisplayInteraction::drawingNeedsThreePixelsBothWays()
     if (!opens)
         return;
     QCOMPARE(spy.at(0).at(0).toInt(), 0);
-    const QRect rect = QRect(from, to).normalized();
+    // The area runs between the two points whichever way the drag went.
     QVERIFY(DisplayTest::SameScale(spy.at(0).at(1).value<FyGUI::StructScaleRect>(),
-                                   Scale(rect.left() / 800.0, rect.top() / 600.0,
-                                         (rect.right()) / 800.0, rect.bottom() / 600.0)));
+                                   Scale(qMin(from.x(), to.x()) / 800.0, qMin(from.y(), to.y()) / 600.0,
+                                         qMax(from.x(), to.x()) / 800.0,
+                                         qMax(from.y(), to.y()) / 600.0)));
 }
 
 void TestDisplayInteraction::drawingShowsTheFilledAreaFrame()
