@@ -2,12 +2,14 @@
 #include "UI/DateCalendar/DateCalendar.h"
 #include "UI/EditCombox/EditComboxDelegate.h"
 #include "UI/EditCombox/EditComboxView.h"
+#include "UI/FloatDialog/FloatDialog.h"
 #include "UI/LineEdit/LineEditEx.h"
 #include "UI/LineEdit/LineEditWithDirButton.h"
 #include "UI/MultipleComboBox/CheckComboBox.h"
 #include "UI/MultipleComboBox/ColorComboBox.h"
 #include "UI/MultipleComboBox/MultipleComboBox.h"
 #include "UI/MultipleComboBox/SearchComboBox.h"
+#include "UI/NavigationBar/NavigationBarCtrl.h"
 #include "UI/PageFlipCtrl/IpAddrEdit.h"
 #include "UI/PasswordEdit/PasswordEdit.h"
 #include "UI/PasswordStrength/PasswordStrength.h"
@@ -17,9 +19,11 @@
 #include "UI/QREncode/DisplayQRcodeDlg.h"
 #include "UI/RequiredEdit/RequiredEdit.h"
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
+#include "UI/VolumeWnd/VolumeButton.h"
 #include "ui/combobox/RvComboBox.h"
 
 #include <QApplication>
+#include <QHBoxLayout>
 #include <QStandardItemModel>
 #include <QtTest>
 
@@ -172,6 +176,36 @@ void TestCreateDestroy::widgetsLeaveNothingBehind_data()
         auto *pDialog = new CDisplayQRcodeDlg;
         pDialog->SetQRCodeValue(QStringLiteral("pair:0042"), QStringLiteral("0042"));
         return pDialog;
+    });
+    QTest::newRow("CNavigationBarCtrl") << Maker([]() -> QWidget * {
+        auto *pWindow = new QWidget;
+        auto *pLayout = new QHBoxLayout(pWindow);
+        auto *pBar = new CNavigationBarCtrl;
+        pLayout->addWidget(pBar);
+        pBar->SetShadeWidgetParent(pWindow);
+        for (int i = 0; i < 3; ++i)
+            pBar->AddItem(i, QIcon(), QStringLiteral("Item %1").arg(i));
+        pBar->SetMoviePath(0,
+                           QStringLiteral(UICOMMON_SKIN_DIR
+                                          "/DustyBlue/UICommonModule/NavigationBar/NavLive.gif"));
+        pBar->EnableMovie(0, true);
+        pBar->SetCurrentIndex(2);
+        return pWindow;
+    });
+    QTest::newRow("CFloatDialog") << Maker([]() -> QWidget * {
+        auto *pParent = new QWidget;
+        auto *pDialog = new CFloatDialog(pParent);
+        pDialog->SetFixWidth(200);
+        pDialog->AddCentralWidget(new QWidget);
+        pDialog->AnimaShow(true);
+        return pParent;
+    });
+    QTest::newRow("FyVolumeButton") << Maker([]() -> QWidget * {
+        auto *pButton = new FyVolumeButton;
+        pButton->SetVolumeState(true);
+        pButton->SetVolumeValue(30);
+        pButton->PopupVolumeWidget();
+        return pButton;
     });
     QTest::newRow("RvPersonImage") << Maker([]() -> QWidget * {
         auto *pImage = new RvPersonImage;

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include <QToolButton>
+
+namespace UICommonMdl {
+
+class FyVolumeWidget;
+
+// A tool button that pops up a volume slider with a mute toggle above itself. Its object
+// name ("btnVolumeOn" / "btnVolumeOff") follows the sound state, for the style sheet.
+class UICOMMONMODULE_EXPORT FyVolumeButton : public QToolButton
+{
+    Q_OBJECT
+public:
+    explicit FyVolumeButton(QWidget *parent = nullptr);
+    ~FyVolumeButton() override;
+
+    void SetVolumeState(bool bOpened);
+    void SetVolumeValue(int iValue);
+    int GetVolumeValue() const;
+    void PopupVolumeWidget();
+    // pt unchanged when a screen's available area holds it, else moved onto the available
+    // area of the nearest screen.
+    QPoint GetAvailablePoint(QPoint pt);
+    QRect GetAvailableGeometry(const QRect &rect, const QWidget *pWidget);
+    FyVolumeWidget *GetVolumeWidget() const;
+
+Q_SIGNALS:
+    void SignalVolumeValueChanged(int iValue);
+    void SignalSoundOpened(bool bOpened);
+
+public Q_SLOTS:
+    void OnSoundOpenedChanged(bool bOpened);
+    void OnResetButton();
+
+protected:
+    void mousePressEvent(QMouseEvent *pEvent) override;
+    void hideEvent(QHideEvent *pEvent) override;
+
+private:
+    FyVolumeWidget *m_pVolumeWidget;
+
+    Q_DISABLE_COPY(FyVolumeButton)
+};
+
+} // namespace UICommonMdl
