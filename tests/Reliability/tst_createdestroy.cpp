@@ -92,10 +92,11 @@ void TestCreateDestroy::widgetsLeaveNothingBehind_data()
     QTest::newRow("FyTVWallOperateWnd, live") << Maker([] { return makeTVWall(1); });
     QTest::newRow("CCheckComboBox") << Maker([]() -> QWidget * {
         auto *pCombo = new CCheckComboBox;
-        pCombo->AppendItem(QStringLiteral("All"), QVariant(0), CCheckBoxListView::ItemType_SelectAll);
+        pCombo->AppendItem(QStringLiteral("All"), QVariant(0),
+                           CCheckBoxListView::ItemType_SelectAll);
         pCombo->AppendItem(QStringLiteral("Channel 1"), QVariant(1));
-        pCombo->AppendItem(QStringLiteral("Channel 2"), QVariant(2), CCheckBoxListView::ItemType_Normal,
-                           Qt::Checked);
+        pCombo->AppendItem(QStringLiteral("Channel 2"), QVariant(2),
+                           CCheckBoxListView::ItemType_Normal, Qt::Checked);
         pCombo->SetAllCheckState(true);
         return pCombo;
     });
@@ -158,7 +159,8 @@ void TestCreateDestroy::widgetsLeaveNothingBehind_data()
                                   QFileDialog::ShowDirsOnly);
         return pEdit;
     });
-    QTest::newRow("FyImpPushButton") << Maker([] { return new FyImpPushButton(QStringLiteral("OK")); });
+    QTest::newRow("FyImpPushButton")
+        << Maker([] { return new FyImpPushButton(QStringLiteral("OK")); });
     QTest::newRow("RvNoImpPushButton")
         << Maker([] { return new RvNoImpPushButton(QStringLiteral("Cancel")); });
     QTest::newRow("RvAddGroup") << Maker([]() -> QWidget * {
