@@ -3,8 +3,8 @@
 #include "uicommonmodule_export.h"
 
 #include <QPointF>
-#include <Qt>
 #include <QRectF>
+#include <Qt>
 
 namespace UICommonMdl {
 
