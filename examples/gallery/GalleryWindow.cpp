@@ -6,10 +6,10 @@
 #include <QDir>
 #include <QDockWidget>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QScrollArea>
-#include <QSplitter>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -91,10 +91,11 @@ GalleryWindow::GalleryWindow(bool bLogToStdout, QWidget *parent)
             &QStackedWidget::setCurrentIndex);
     m_pPageList->setCurrentRow(0);
 
-    auto *pCentral = new QSplitter(Qt::Horizontal);
-    pCentral->addWidget(m_pPageList);
-    pCentral->addWidget(m_pPages);
-    pCentral->setStretchFactor(1, 1);
+    auto *pCentral = new QWidget;
+    auto *pLayout = new QHBoxLayout(pCentral);
+    pLayout->setContentsMargins(0, 0, 0, 0);
+    pLayout->addWidget(m_pPageList);
+    pLayout->addWidget(m_pPages, 1);
     setCentralWidget(pCentral);
 
     auto *pDock = new QDockWidget(tr("Event log"), this);

@@ -48,7 +48,11 @@ public:
     void Refresh() { updateCells(); }
 
 protected:
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    void paintCell(QPainter *pPainter, const QRect &rect, QDate date) const override;
+#else
     void paintCell(QPainter *pPainter, const QRect &rect, const QDate &date) const override;
+#endif
 
 private:
     const FyCalendarExPrivate *const m_pRange;
@@ -107,7 +111,11 @@ FyCalendarMonth::FyCalendarMonth(const FyCalendarExPrivate *pRange, QWidget *par
     setWeekdayTextFormat(Qt::Sunday, weekend);
 }
 
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+void FyCalendarMonth::paintCell(QPainter *pPainter, const QRect &rect, QDate date) const
+#else
 void FyCalendarMonth::paintCell(QPainter *pPainter, const QRect &rect, const QDate &date) const
+#endif
 {
     pPainter->save();
     pPainter->setRenderHint(QPainter::Antialiasing);

@@ -6,7 +6,9 @@
 #include <QLabel>
 #include <QLayout>
 #include <QPushButton>
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 #include <QRegExp>
+#endif
 #include <QRegularExpression>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -361,10 +363,12 @@ void TestRvAddGroup::invalidPatternInstallsTheDefault()
     TypeText(NameField(dialog), QStringLiteral("Cam\"/1"));
     QCOMPARE(NameField(dialog)->text(), QStringLiteral("Cam1"));
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     dialog.SetNameRegExp(QRegExp(QStringLiteral("[a-")));
     NameField(dialog)->clear();
     TypeText(NameField(dialog), QStringLiteral("Cam\"/2"));
     QCOMPARE(NameField(dialog)->text(), QStringLiteral("Cam2"));
+#endif
 }
 
 void TestRvAddGroup::customPatternsFilter()
@@ -375,10 +379,12 @@ void TestRvAddGroup::customPatternsFilter()
     TypeText(NameField(dialog), QStringLiteral("a1b2"));
     QCOMPARE(NameField(dialog)->text(), QStringLiteral("12"));
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     NameField(dialog)->clear();
     dialog.SetNameRegExp(QRegExp(QStringLiteral("[a-c]*"), Qt::CaseInsensitive));
     TypeText(NameField(dialog), QStringLiteral("AbCdx"));
     QCOMPARE(NameField(dialog)->text(), QStringLiteral("AbC"));
+#endif
 }
 
 void TestRvAddGroup::saveAndNewCanBeHidden()

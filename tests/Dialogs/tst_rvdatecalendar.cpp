@@ -243,13 +243,15 @@ void TestRvDateCalendar::pageTurnsRelayYearAndMonthOfTheRange()
 
 void TestRvDateCalendar::popupPlacement_data()
 {
+    // Button tops relative to the available screen area (negative: from its bottom); the
+    // pop-up always opens right of the button. A calendar height of 0 means the screen's
+    // height plus 100.
     QTest::addColumn<int>("buttonTop");
     QTest::addColumn<int>("calendarHeight");
     QTest::addColumn<QString>("placement");
-    // On the 800 x 600 offscreen screen; the pop-up always opens right of the button.
-    QTest::newRow("room above: bottoms level") << 400 << 250 << "bottoms level";
+    QTest::newRow("room above: bottoms level") << -200 << 250 << "bottoms level";
     QTest::newRow("no room above: tops level") << 60 << 250 << "tops level";
-    QTest::newRow("below the screen: lifted once more") << 650 << 700 << "lifted twice";
+    QTest::newRow("below the screen: lifted once more") << 50 << 0 << "lifted twice";
 }
 
 void TestRvDateCalendar::popupPlacement()
@@ -257,13 +259,21 @@ void TestRvDateCalendar::popupPlacement()
     QFETCH(int, buttonTop);
     QFETCH(int, calendarHeight);
     QFETCH(QString, placement);
-    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 600));
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    if (placement == QLatin1String("lifted twice")) {
+        buttonTop += available.bottom();
+        calendarHeight = available.height() + 100;
+    } else if (buttonTop < 0) {
+        buttonTop += available.bottom();
+    }
     RvDateCalendar button;
     CalendarOf(button)->setFixedHeight(calendarHeight);
     button.resize(200, 26);
-    button.move(100, buttonTop);
+    button.move(available.left() + 100, buttonTop);
     button.show();
     QVERIFY(QTest::qWaitForWindowExposed(&button));
+    if (!QTest::qWaitFor([&] { return button.pos().y() == buttonTop; }, 500))
+        QSKIP("the window manager moved the button away from the position the case needs");
     const QRect buttonRect(button.mapToGlobal(QPoint(0, 0)), button.size());
     int iTop = 0;
     if (placement == QLatin1String("bottoms level"))

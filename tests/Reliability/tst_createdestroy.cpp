@@ -92,10 +92,11 @@ void TestCreateDestroy::widgetsLeaveNothingBehind_data()
     QTest::newRow("FyTVWallOperateWnd, live") << Maker([] { return makeTVWall(1); });
     QTest::newRow("CCheckComboBox") << Maker([]() -> QWidget * {
         auto *pCombo = new CCheckComboBox;
-        pCombo->AppendItem(QStringLiteral("All"), QVariant(0), CCheckBoxListView::ItemType_SelectAll);
+        pCombo->AppendItem(QStringLiteral("All"), QVariant(0),
+                           CCheckBoxListView::ItemType_SelectAll);
         pCombo->AppendItem(QStringLiteral("Channel 1"), QVariant(1));
-        pCombo->AppendItem(QStringLiteral("Channel 2"), QVariant(2), CCheckBoxListView::ItemType_Normal,
-                           Qt::Checked);
+        pCombo->AppendItem(QStringLiteral("Channel 2"), QVariant(2),
+                           CCheckBoxListView::ItemType_Normal, Qt::Checked);
         pCombo->SetAllCheckState(true);
         return pCombo;
     });
@@ -158,7 +159,8 @@ void TestCreateDestroy::widgetsLeaveNothingBehind_data()
                                   QFileDialog::ShowDirsOnly);
         return pEdit;
     });
-    QTest::newRow("FyImpPushButton") << Maker([] { return new FyImpPushButton(QStringLiteral("OK")); });
+    QTest::newRow("FyImpPushButton")
+        << Maker([] { return new FyImpPushButton(QStringLiteral("OK")); });
     QTest::newRow("RvNoImpPushButton")
         << Maker([] { return new RvNoImpPushButton(QStringLiteral("Cancel")); });
     QTest::newRow("RvAddGroup") << Maker([]() -> QWidget * {
@@ -220,20 +222,21 @@ void TestCreateDestroy::widgetsLeaveNothingBehind()
     const int iRounds = qEnvironmentVariableIsSet("UICOMMON_CREATE_DESTROY_ROUNDS")
         ? qEnvironmentVariableIntValue("UICOMMON_CREATE_DESTROY_ROUNDS")
         : 100;
-    // Singletons and caches made on first use are not leaks: make them before counting.
-    delete make();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    const int iWidgetsBefore = QApplication::allWidgets().size();
-    const int iTopLevelsBefore = QApplication::topLevelWidgets().size();
-    const int iAppChildrenBefore = qApp->children().size();
-    for (int i = 0; i < iRounds; ++i) {
+    const auto round = [&make] {
         QWidget *pWidget = make();
         pWidget->show();
         QCoreApplication::processEvents();
         pWidget->hide();
         delete pWidget;
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    };
+    // Singletons and caches made on first use are not leaks: make them before counting.
+    round();
+    const int iWidgetsBefore = QApplication::allWidgets().size();
+    const int iTopLevelsBefore = QApplication::topLevelWidgets().size();
+    const int iAppChildrenBefore = qApp->children().size();
+    for (int i = 0; i < iRounds; ++i)
+        round();
     QCOMPARE(QApplication::allWidgets().size(), iWidgetsBefore);
     QCOMPARE(QApplication::topLevelWidgets().size(), iTopLevelsBefore);
     QCOMPARE(qApp->children().size(), iAppChildrenBefore);

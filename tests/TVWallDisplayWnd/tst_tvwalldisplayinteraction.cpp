@@ -49,6 +49,7 @@ private Q_SLOTS:
     void captionDoubleClickAndRightPressAreReported();
     void rightClickOnScreenIsReported();
     void zeroSizeScreenReportsNoArea();
+    void clientMayCloseTheDraggedWindow();
 
 private:
     FyTVWallDisplayWindow *Open(const FyGUI::StructScaleRect &struScale);
@@ -109,10 +110,11 @@ void TestDisplayInteraction::drawingNeedsThreePixelsBothWays()
     if (!opens)
         return;
     QCOMPARE(spy.at(0).at(0).toInt(), 0);
-    const QRect rect = QRect(from, to).normalized();
+    // The area runs between the two points whichever way the drag went.
     QVERIFY(DisplayTest::SameScale(spy.at(0).at(1).value<FyGUI::StructScaleRect>(),
-                                   Scale(rect.left() / 800.0, rect.top() / 600.0,
-                                         (rect.right()) / 800.0, rect.bottom() / 600.0)));
+                                   Scale(qMin(from.x(), to.x()) / 800.0, qMin(from.y(), to.y()) / 600.0,
+                                         qMax(from.x(), to.x()) / 800.0,
+                                         qMax(from.y(), to.y()) / 600.0)));
 }
 
 void TestDisplayInteraction::drawingShowsTheFilledAreaFrame()
@@ -506,6 +508,26 @@ void TestDisplayInteraction::zeroSizeScreenReportsNoArea()
     QSignalSpy spy(m_pWnd.get(), &FyTVWallDisplayWnd::SignalDrawAreaOpenWindow);
     DisplayTest::Drag(Area(), QPoint(0, 0), QPoint(10, 10));
     QCOMPARE(spy.count(), 0);
+}
+
+void TestDisplayInteraction::clientMayCloseTheDraggedWindow()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.25, 0.25, 0.5, 0.5));
+    Open(Scale(0, 0, 0.25, 0.25));
+    connect(m_pWnd.get(), &FyTVWallDisplayWnd::SignalScreenSelectedChanged, this,
+            [this](int iScreen) { m_pWnd->DeleteWindow(iScreen, 0); });
+    const QPoint ptOrigin = pWindow->mapToGlobal(QPoint(0, 0));
+    DisplayTest::Press(pWindow, QPoint(100, 75));
+    DisplayTest::SendMouseGlobal(pWindow, QEvent::MouseMove, ptOrigin + QPoint(150, 100),
+                                 Qt::NoButton, Qt::LeftButton);
+    QCOMPARE(m_pWnd->GetWindowCount(0), 1);
+    // The drag died with its window: hovering the other window selects nothing.
+    FyTVWallDisplayWindow *pOther = m_pScreen->ItemAt(0);
+    DisplayTest::SendMouse(pOther, QEvent::MouseMove, QPoint(20, 20), Qt::NoButton, Qt::NoButton);
+    QVERIFY(!pOther->GetWindowSelectedEnable());
+    QSignalSpy draw(m_pWnd.get(), &FyTVWallDisplayWnd::SignalDrawAreaOpenWindow);
+    DisplayTest::Drag(Area(), QPoint(500, 400), QPoint(600, 500));
+    QCOMPARE(draw.count(), 1);
 }
 
 QTEST_MAIN(TestDisplayInteraction)

@@ -10,6 +10,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <limits>
 #include <memory>
 
 using namespace UICommonMdl;
@@ -354,6 +355,10 @@ void TestDisplayScreen::invalidWindowIndexesGiveNeutralValues()
     }
     QVERIFY(DisplayTest::SameScale(struScale, Scale(0.1, 0.2, 0.3, 0.4, false)));
     QVERIFY(!pScreen->GetWindowVolumeBtnStatus(0));
+    const double dNaN = std::numeric_limits<double>::quiet_NaN();
+    QCOMPARE(pScreen->AddOpenWindow(Scale(0, 0, dNaN, 1), QVariant(), false), -1);
+    QVERIFY(!pScreen->SetOpenWindowScaleRect(0, Scale(dNaN, 0, 1, 1)));
+    QCOMPARE(pScreen->GetOpenWindowCount(), 1);
 }
 
 void TestDisplayScreen::windowSignalsAreRelayedWithTheirIndex()

@@ -30,6 +30,7 @@ private Q_SLOTS:
     void newWindowHasItsDefaults();
     void titleBarButtonsCarryNamesAndToolTips();
     void titleItemHoldsTheLabelAndPaintsItsFill();
+    void fixedWindowOffersNoButtons();
     void placementRoundsHalfUp_data();
     void placementRoundsHalfUp();
     void changeWithinPrecisionChangesNothing();
@@ -142,6 +143,20 @@ void TestDisplayWindow::titleItemHoldsTheLabelAndPaintsItsFill()
     QCOMPARE(image.pixelColor(118, 22), QColor(102, 106, 110));
     QVERIFY(image.pixelColor(0, 0) != QColor(102, 106, 110));
     QVERIFY(image.pixelColor(119, 23) != QColor(102, 106, 110));
+}
+
+void TestDisplayWindow::fixedWindowOffersNoButtons()
+{
+    FyTVWallDisplayWindow *pFixed = Open(Scale(0, 0, 0.5, 0.5, false));
+    FyTVWallDisplayWindow *pFree = Open(Scale(0.5, 0, 1, 0.5));
+    QVERIFY(pFixed->GetTitleItem()->isVisible());
+    for (const QToolButton *pButton : pFixed->GetTitleItem()->findChildren<QToolButton *>())
+        QVERIFY(!pButton->isVisible());
+    for (const QToolButton *pButton : pFree->GetTitleItem()->findChildren<QToolButton *>())
+        QVERIFY(pButton->isVisible());
+    pFixed->SetScaleRect(Scale(0, 0.5, 0.5, 1));
+    for (const QToolButton *pButton : pFixed->GetTitleItem()->findChildren<QToolButton *>())
+        QVERIFY(pButton->isVisible());
 }
 
 void TestDisplayWindow::placementRoundsHalfUp_data()

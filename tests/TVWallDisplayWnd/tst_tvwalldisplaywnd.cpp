@@ -5,6 +5,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 #include <limits>
@@ -44,9 +45,11 @@ private Q_SLOTS:
     void relayFromUnknownScreenCarriesMinusOne();
     void windowOperationsReachTheWindow();
     void deletingWindowsAndScreens();
+    void clientMayDeleteAWindowFromItsSignals();
     void sceneExportUsesTheGridAndSources();
     void sourceExportClearsAndSkipsWindowsWithoutSources();
     void wheelIsReportedWithPosition();
+    void wheelOverAScreenIsLeftToTheView();
     void paintsDashedWallGrid();
 
 private:
@@ -409,6 +412,30 @@ void TestDisplayWnd::deletingWindowsAndScreens()
     QCOMPARE(m_pWnd->GetScreenCount(), 0);
 }
 
+void TestDisplayWnd::clientMayDeleteAWindowFromItsSignals()
+{
+    m_pWnd->SetTVWallGridCount(1, 1);
+    m_pWnd->AddScreen(Scale(0, 0, 1, 1), QVariant());
+    m_pWnd->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWnd.get()));
+    m_pWnd->OpenWindow(0, Scale(0, 0, 0.5, 0.5), QVariant());
+    m_pWnd->OpenWindow(0, Scale(0.5, 0, 1, 0.5), QVariant());
+    connect(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowCloseBtnClicked, this,
+            [this](int iScreen, int iWindow) { m_pWnd->DeleteWindow(iScreen, iWindow); });
+    connect(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowClicked, this,
+            [this]() { m_pWnd->DeleteAllWindows(0); });
+    FyTVWallDisplayWindow *pSecond = m_pWnd->GetScreen(0)->ItemAt(1);
+    QTest::mouseClick(pSecond->findChild<QToolButton *>(QStringLiteral("pWindowCloseBtn")),
+                      Qt::LeftButton);
+    QCOMPARE(m_pWnd->GetWindowCount(0), 1);
+    // The second click on a selected window reports a click, on which the client clears all.
+    FyTVWallDisplayWindow *pFirst = m_pWnd->GetScreen(0)->ItemAt(0);
+    QTest::mouseClick(pFirst, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(m_pWnd->GetWindowCount(0), 1);
+    QTest::mouseClick(pFirst, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+    QCOMPARE(m_pWnd->GetWindowCount(0), 0);
+}
+
 void TestDisplayWnd::sceneExportUsesTheGridAndSources()
 {
     m_pWnd->SetTVWallGridCount(1, 2);
@@ -483,6 +510,21 @@ void TestDisplayWnd::wheelIsReportedWithPosition()
     QCOMPARE(spy.count(), 1);
     QCOMPARE(spy.at(0).at(0).toInt(), 120);
     QCOMPARE(spy.at(0).at(1).toPoint(), QPoint(120, 81));
+}
+
+void TestDisplayWnd::wheelOverAScreenIsLeftToTheView()
+{
+    m_pWnd->SetTVWallGridCount(2, 2);
+    m_pWnd->AddScreen(Scale(0, 0, 1, 1), QVariant());
+    QCOMPARE(m_pWnd->OpenWindow(0, Scale(0.5, 0.5, 1, 1), QVariant()), 0);
+    m_pWnd->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWnd.get()));
+    QWidget *pViewport = m_pWnd->GetScreen(0)->viewport();
+    QWheelEvent wheel(QPointF(10, 20), pViewport->mapToGlobal(QPoint(10, 20)), QPoint(),
+                      QPoint(0, -120), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pViewport, &wheel);
+    QVERIFY(!wheel.isAccepted());
+    QCOMPARE(m_pWnd->GetScreen(0)->ItemAt(0)->pos(), QPoint(400, 300));
 }
 
 void TestDisplayWnd::paintsDashedWallGrid()

@@ -3,7 +3,9 @@
 #include "UI/AddGroup/ui_AddGroup.h"
 #include "UI/Common/CommonFun.h"
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 #include <QRegExp>
+#endif
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
 #include <QToolTip>
@@ -116,6 +118,7 @@ void RvAddGroup::SetNameRegExp(const QRegularExpression &rx)
     d->m_pUi->edtName->setValidator(new QRegularExpressionValidator(pattern, this));
 }
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 void RvAddGroup::SetNameRegExp(const QRegExp &rx)
 {
     if (!rx.isValid() || rx.isEmpty()) {
@@ -139,6 +142,7 @@ void RvAddGroup::SetNameRegExp(const QRegExp &rx)
                                          ? QRegularExpression::CaseInsensitiveOption
                                          : QRegularExpression::NoPatternOption));
 }
+#endif
 
 void RvAddGroup::SetToolTip(const QString &strTip)
 {

@@ -8,7 +8,9 @@
 
 #include <memory>
 
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 class QRegExp;
+#endif
 class QRegularExpression;
 
 namespace UICommonMdl {
@@ -37,7 +39,9 @@ public:
     void SetLenCheckType(NameLenCheckType_e eType);
     // The characters a name may hold; an invalid pattern installs the default one.
     void SetNameRegExp(const QRegularExpression &rx);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     void SetNameRegExp(const QRegExp &rx);
+#endif
     // Shown when Save is pressed without a name.
     void SetToolTip(const QString &strTip);
     void SetParentGroupID(long long llParentGroupId);

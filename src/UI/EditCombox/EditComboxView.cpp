@@ -21,7 +21,12 @@ bool CEditComboxView::viewportEvent(QEvent *event)
         && event->type() != QEvent::HoverMove)
         return bResult;
     auto *pHoverEvent = static_cast<QHoverEvent *>(event);
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+#else
     QStyleOptionViewItem option = viewOptions();
+#endif
     const QModelIndex index = indexAt(pHoverEvent->posF().toPoint());
     option.rect = visualRect(index);
     auto *pDelegate = qobject_cast<CEditComboxDelegate *>(itemDelegate(index));

@@ -49,7 +49,7 @@ QMovie *CNavBarButton::GetMovie() const
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 void CNavBarButton::enterEvent(QEnterEvent *)
 #else
-void CNavBarButton::enterEvent(QEvent *)
+void CNavBarButton::enterEvent(EnterEvent *)
 #endif
 {
     if (!isChecked())

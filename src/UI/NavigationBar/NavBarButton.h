@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/QtCompat.h"
 #include "uicommonmodule_export.h"
 
 #include <QPushButton>
@@ -29,7 +30,7 @@ protected:
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
     void enterEvent(QEnterEvent *pEvent) override;
 #else
-    void enterEvent(QEvent *pEvent) override;
+    void enterEvent(EnterEvent *pEvent) override;
 #endif
     void leaveEvent(QEvent *pEvent) override;
 

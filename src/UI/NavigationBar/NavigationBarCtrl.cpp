@@ -275,7 +275,7 @@ void CNavigationBarCtrl::OnHideBarShadeClick()
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
 void CNavigationBarCtrl::enterEvent(QEnterEvent *)
 #else
-void CNavigationBarCtrl::enterEvent(QEvent *)
+void CNavigationBarCtrl::enterEvent(EnterEvent *)
 #endif
 {
     if (!m_bAutoType && d->m_pShadeWidget)

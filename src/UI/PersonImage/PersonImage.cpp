@@ -256,7 +256,7 @@ void RvPersonImage::resizeEvent(QResizeEvent *pEvent)
     SetButtonSize();
 }
 
-void RvPersonImage::enterEvent(QEvent *pEvent)
+void RvPersonImage::enterEvent(EnterEvent *pEvent)
 {
     if (!d->m_bAlwaysShow)
         SetPhotoBtnVisible(true);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/QtCompat.h"
 #include "uicommonmodule_export.h"
 
 #include <QLabel>
@@ -50,7 +51,7 @@ Q_SIGNALS:
 
 protected:
     void resizeEvent(QResizeEvent *pEvent) override;
-    void enterEvent(QEvent *pEvent) override;
+    void enterEvent(EnterEvent *pEvent) override;
     void leaveEvent(QEvent *pEvent) override;
 
 private:

@@ -32,4 +32,28 @@ int TVWallWindowSection::SectionAt(const QRectF &rect, const QPointF &pos, doubl
     return Inside;
 }
 
+bool TVWallWindowSection::ResizeCursor(int iSection, Qt::CursorShape &eShape)
+{
+    switch (iSection) {
+    case Left:
+    case Right:
+        eShape = Qt::SizeHorCursor;
+        return true;
+    case TopLeft:
+    case BottomRight:
+        eShape = Qt::SizeFDiagCursor;
+        return true;
+    case Top:
+    case Bottom:
+        eShape = Qt::SizeVerCursor;
+        return true;
+    case TopRight:
+    case BottomLeft:
+        eShape = Qt::SizeBDiagCursor;
+        return true;
+    default:
+        return false;
+    }
+}
+
 } // namespace UICommonMdl

@@ -4,6 +4,7 @@
 
 #include <QPointF>
 #include <QRectF>
+#include <Qt>
 
 namespace UICommonMdl {
 
@@ -32,6 +33,8 @@ public:
     static int SectionAt(const QRectF &rect, const QPointF &pos, double dLeft, double dTop,
                          double dRight, double dBottom);
     static bool IsEdgeOrCorner(int iSection) { return iSection > Outside && iSection < Inside; }
+    // The resize cursor of an edge or corner zone; false (shape untouched) for other zones.
+    static bool ResizeCursor(int iSection, Qt::CursorShape &eShape);
 };
 
 } // namespace UICommonMdl

@@ -5,6 +5,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
+#include "UI/TVWallOperateWnd/TVWallExport.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 
 #include <QIcon>
@@ -466,23 +467,14 @@ void FyTVWallDisplayWnd::GetLocalScene(std::vector<MorrowLogic::tagVideoWallScen
 {
     vecScenes.clear();
     for (const FyTVWallDisplayScreen *pScreen : qAsConst(d->m_lstScreens)) {
-        MorrowLogic::tagVideoWallScene struScene;
-        struScene.strScreenData = pScreen->GetScreenUserData().toString().toStdString();
-        struScene.bValid = true;
+        MorrowLogic::tagVideoWallScene struScene
+            = TVWallExport::Scene(pScreen->GetScreenUserData());
         const QList<FyTVWallDisplayWindow *> lstWindows = pScreen->GetOpenWindows();
         for (int i = 0; i < lstWindows.size(); ++i) {
             const FyTVWallDisplayWindow *pWindow = lstWindows.at(i);
-            MorrowLogic::tagVideoWallWindow struWindow;
-            struWindow.iWindowIndex = i;
-            struWindow.iZOrder = pWindow->GetWindowZValue();
-            TVWallScaleRule::ToExportRect(pWindow->GetScaleRect(), struWindow);
-            struWindow.bHasSource = pWindow->HasWindowSource();
-            struWindow.bAudioOn = pWindow->GetWindowVolumeBtnStatus();
-            if (struWindow.bHasSource) {
-                struWindow.struSource = pWindow->GetWindowSource();
-                struWindow.struSource.bValid = true;
-            }
-            struScene.vecWindows.push_back(struWindow);
+            struScene.vecWindows.push_back(
+                TVWallExport::Window(i, pWindow->GetWindowZValue(), pWindow->GetScaleRect(),
+                                     pWindow->Sources(), pWindow->GetWindowVolumeBtnStatus()));
         }
         vecScenes.push_back(struScene);
     }
@@ -494,11 +486,8 @@ void FyTVWallDisplayWnd::GetLocalAllSources(
     mapSources.clear();
     for (int i = 0; i < d->m_lstScreens.size(); ++i) {
         const QList<FyTVWallDisplayWindow *> lstWindows = d->m_lstScreens.at(i)->GetOpenWindows();
-        for (int j = 0; j < lstWindows.size(); ++j) {
-            for (const MorrowLogic::tagVideoWallSource &struSource :
-                 lstWindows.at(j)->GetWindowSources())
-                mapSources[i][j].append(struSource);
-        }
+        for (int j = 0; j < lstWindows.size(); ++j)
+            TVWallExport::AddSources(mapSources, i, j, lstWindows.at(j)->Sources());
     }
 }
 

@@ -1,6 +1,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/TVWallOperateWnd/TVWallExport.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalEagleEye.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScene.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
@@ -259,23 +260,14 @@ void FyTVWallNormalWnd::GetLocalScene(std::vector<MorrowLogic::tagVideoWallScene
 {
     vecScenes.clear();
     for (FyTVWallNormalScreen *pScreen : qAsConst(d->m_lstScreens)) {
-        MorrowLogic::tagVideoWallScene struScene;
-        struScene.strScreenData = pScreen->GetScreenUserData().toString().toUtf8().toStdString();
-        struScene.bValid = true;
+        MorrowLogic::tagVideoWallScene struScene
+            = TVWallExport::Scene(pScreen->GetScreenUserData());
         const QList<FyTVWallNormalWindow *> lstWindows = pScreen->GetOpenWindows();
         for (int j = 0; j < lstWindows.size(); ++j) {
             const FyTVWallNormalWindow *pWindow = lstWindows.at(j);
-            MorrowLogic::tagVideoWallWindow struWindow;
-            struWindow.iWindowIndex = j;
-            struWindow.iZOrder = zOrder(pWindow->GetWindowZValue());
-            TVWallScaleRule::ToExportRect(pWindow->GetScaleRect(), struWindow);
-            struWindow.bHasSource = pWindow->HasWindowSource();
-            struWindow.bAudioOn = pWindow->GetWindowVolumeBtnStatus();
-            if (struWindow.bHasSource) {
-                struWindow.struSource = pWindow->GetWindowSource();
-                struWindow.struSource.bValid = true;
-            }
-            struScene.vecWindows.push_back(struWindow);
+            struScene.vecWindows.push_back(
+                TVWallExport::Window(j, zOrder(pWindow->GetWindowZValue()), pWindow->GetScaleRect(),
+                                     pWindow->Sources(), pWindow->GetWindowVolumeBtnStatus()));
         }
         vecScenes.push_back(struScene);
     }
@@ -287,15 +279,8 @@ void FyTVWallNormalWnd::GetLocalAllSources(
     mapSources.clear();
     for (int i = 0; i < d->m_lstScreens.size(); ++i) {
         const QList<FyTVWallNormalWindow *> lstWindows = d->m_lstScreens.at(i)->GetOpenWindows();
-        for (int j = 0; j < lstWindows.size(); ++j) {
-            const std::vector<MorrowLogic::tagVideoWallSource> vecSources
-                = lstWindows.at(j)->GetWindowSources();
-            if (vecSources.empty())
-                continue;
-            QVector<MorrowLogic::tagVideoWallSource> &vecEntry = mapSources[i][j];
-            for (const MorrowLogic::tagVideoWallSource &struSource : vecSources)
-                vecEntry.append(struSource);
-        }
+        for (int j = 0; j < lstWindows.size(); ++j)
+            TVWallExport::AddSources(mapSources, i, j, lstWindows.at(j)->Sources());
     }
 }
 

@@ -245,7 +245,7 @@ void QOSDShowLabel::changeEvent(QEvent *event)
     QLabel::changeEvent(event);
 }
 
-void QOSDShowLabel::enterEvent(QEvent *) { }
+void QOSDShowLabel::enterEvent(EnterEvent *) { }
 
 void QOSDShowLabel::leaveEvent(QEvent *) { }
 

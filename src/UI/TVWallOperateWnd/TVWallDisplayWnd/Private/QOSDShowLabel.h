@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/QtCompat.h"
 #include "uicommonmodule_export.h"
 
 #include <QColor>
@@ -52,7 +53,7 @@ protected:
     void timerEvent(QTimerEvent *event) override;
     void paintEvent(QPaintEvent *event) override;
     void changeEvent(QEvent *event) override;
-    void enterEvent(QEvent *event) override;
+    void enterEvent(EnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;

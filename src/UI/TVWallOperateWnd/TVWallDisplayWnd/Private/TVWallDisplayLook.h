@@ -34,6 +34,10 @@ constexpr int MinWindowHeight = 25;
 constexpr int ScreenGap = 4;
 constexpr int DrawThreshold = 3;
 constexpr double HitMargin = 6.0;
+// A caption's label is this much taller than its record's area.
+constexpr int CaptionExtraHeight = 5;
+// The pan-tilt-zoom position runs over this many steps across the screen.
+constexpr int PtzSteps = 16384;
 
 } // namespace DisplayLook
 

@@ -7,6 +7,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
+#include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <QApplication>
 #include <QDragEnterEvent>
@@ -15,6 +16,7 @@
 #include <QMap>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QRectF>
 
 #include <algorithm>
@@ -70,7 +72,7 @@ QString latin1(const std::string &str)
 int osdFontSize(const FyGUI::StructOSDInfo &struInfo, const QRect &rectArea)
 {
     const int64_t nLines = 1 + std::count(struInfo.strText.begin(), struInfo.strText.end(), '\n');
-    const int64_t nPerLine = (rectArea.height() - 5) / nLines;
+    const int64_t nPerLine = (rectArea.height() - DisplayLook::CaptionExtraHeight) / nLines;
     const int64_t nSize = std::min<int64_t>(nPerLine, rectArea.width()) * struInfo.cFontScale / 100;
     return static_cast<int>(std::max<int64_t>(nSize, 1));
 }
@@ -132,6 +134,8 @@ public:
     void ResizeWindow(FyTVWallDisplayWindow *pWindow, const QPoint &ptMouse);
     void MoveGroup(const QPoint &ptMouse);
     void CommitGroup();
+    // The pressed window went away before its release: forget the drag.
+    void AbortWindowDrag();
     void ShowFrame(FyTVWallDisplayFrame *pFrame, const QRect &rect);
     static void HideFrame(FyTVWallDisplayFrame *pFrame);
     QRect OsdRect(const FyGUI::StructOSDInfo &struInfo) const;
@@ -172,6 +176,8 @@ public:
     int m_iSection = 0;
     QPoint m_ptPressInWindow;
     bool m_bWindowPressed = false;
+    // The window m_bWindowPressed refers to; compared only, never dereferenced.
+    const FyTVWallDisplayWindow *m_pPressedWindow = nullptr;
     QPoint m_ptWndTopLeft;
     QPoint m_ptWndTopRight;
     QPoint m_ptWndBottomLeft;
@@ -238,9 +244,12 @@ bool FyTVWallDisplayScreenPrivate::DeselectAll()
 bool FyTVWallDisplayScreenPrivate::SelectIntersecting(const QRect &rect)
 {
     bool bChanged = false;
-    const QList<FyTVWallDisplayWindow *> lstWindows = m_lstWindows;
-    for (FyTVWallDisplayWindow *pWindow : lstWindows) {
-        if (rectInScreen(pWindow).intersects(rect) && q_ptr->WindowSelectedChanged(pWindow, false))
+    QList<QPointer<FyTVWallDisplayWindow>> lstWindows;
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(m_lstWindows))
+        lstWindows.append(pWindow);
+    for (const QPointer<FyTVWallDisplayWindow> &pWindow : qAsConst(lstWindows)) {
+        if (pWindow && rectInScreen(pWindow).intersects(rect)
+            && q_ptr->WindowSelectedChanged(pWindow, false))
             bChanged = true;
     }
     return bChanged;
@@ -270,6 +279,7 @@ void FyTVWallDisplayScreenPrivate::WindowPress(FyTVWallDisplayWindow *pWindow, Q
     m_ptWndBottomRight = pWindow->mapToParent(QPoint(w - 1, h - 1));
     m_ptPressInWindow = pEvent->localPos().toPoint();
     m_bWindowPressed = true;
+    m_pPressedWindow = pWindow;
     m_ptPress = ToScreen(pEvent);
     m_iSection = FyTVWallDisplayScreen::WindowsSectionAt(
         QRectF(0, 0, w, h), m_ptPressInWindow, DisplayLook::HitMargin, DisplayLook::HitMargin,
@@ -294,33 +304,20 @@ void FyTVWallDisplayScreenPrivate::WindowMove(FyTVWallDisplayWindow *pWindow, QM
         || (!m_bResizing && (iZone == 0 || iZone == 9 || !m_bSelected))) {
         pWindow->setCursor(Qt::ArrowCursor);
     } else {
-        switch (iZone) {
-        case 1:
-        case 5:
-            pWindow->setCursor(Qt::SizeHorCursor);
-            break;
-        case 2:
-        case 6:
-            pWindow->setCursor(Qt::SizeFDiagCursor);
-            break;
-        case 3:
-        case 7:
-            pWindow->setCursor(Qt::SizeVerCursor);
-            break;
-        case 4:
-        case 8:
-            pWindow->setCursor(Qt::SizeBDiagCursor);
-            break;
-        default:
-            break;
-        }
+        Qt::CursorShape eShape = Qt::ArrowCursor;
+        if (TVWallWindowSection::ResizeCursor(iZone, eShape))
+            pWindow->setCursor(eShape);
     }
 
     const FyTVWallDisplayWnd::SelectionMode eMode = Mode();
     if (!m_bWindowPressed || eMode == FyTVWallDisplayWnd::NoSelection)
         return;
+    const QPointer<FyTVWallDisplayWindow> guard(pWindow);
     if (q_ptr->WindowSelectedChanged(pWindow, true))
         Q_EMIT q_ptr->SignalWindowSelectedChanged();
+    // The client may have closed the window on one of those signals.
+    if (!guard)
+        return;
     const QPoint ptMouse = ToScreen(pEvent);
     if (!m_bPressOnUnselected) {
         if (!m_bMoving) {
@@ -445,6 +442,21 @@ void FyTVWallDisplayScreenPrivate::CommitGroup()
     }
 }
 
+void FyTVWallDisplayScreenPrivate::AbortWindowDrag()
+{
+    m_bWindowPressed = false;
+    m_pPressedWindow = nullptr;
+    m_bMoving = false;
+    m_bResizing = false;
+    m_bRubberBand = false;
+    m_bPressOnUnselected = false;
+    m_iSection = 0;
+    m_mapMovePos.clear();
+    m_iRightOffset = 0;
+    m_iBottomOffset = 0;
+    HideFrame(m_pRubberBandFrame);
+}
+
 void FyTVWallDisplayScreenPrivate::WindowRelease(FyTVWallDisplayWindow *pWindow, int iWindow,
                                                  QMouseEvent *pEvent)
 {
@@ -460,6 +472,7 @@ void FyTVWallDisplayScreenPrivate::WindowRelease(FyTVWallDisplayWindow *pWindow,
         }
     }
     m_bWindowPressed = false;
+    m_pPressedWindow = nullptr;
     if (m_bPressOnUnselected && m_bRubberBand) {
         if (SelectIntersecting(spannedRect(m_ptPress, ptRelease)))
             Q_EMIT q_ptr->SignalWindowSelectedChanged();
@@ -495,7 +508,7 @@ QRect FyTVWallDisplayScreenPrivate::OsdRect(const FyGUI::StructOSDInfo &struInfo
     const int y = static_cast<int>(nTop * nH / TVWallScaleRule::ExportGridSize);
     const int w = static_cast<int>((nRight - nLeft) * nW / TVWallScaleRule::ExportGridSize);
     const int h = static_cast<int>((nBottom - nTop) * nH / TVWallScaleRule::ExportGridSize);
-    return QRect(QPoint(x, y), QPoint(x + w - 1, y + h + 4));
+    return QRect(QPoint(x, y), QPoint(x + w - 1, y + h + DisplayLook::CaptionExtraHeight - 1));
 }
 
 void FyTVWallDisplayScreenPrivate::LayoutScrollingLabel(size_t i)
@@ -708,6 +721,8 @@ QList<FyTVWallDisplayWindow *> FyTVWallDisplayScreen::GetOpenWindows() const
 int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale,
                                          const QVariant &varData, bool bTitle)
 {
+    if (!TVWallScaleRule::IsFinite(struScale))
+        return -1;
     const FyGUI::StructScaleRect struRect = struScale;
     auto *pWindow = new FyTVWallDisplayWindow(this, bTitle);
     pWindow->SetScalePrecision(d->Precision());
@@ -745,6 +760,8 @@ bool FyTVWallDisplayScreen::DeleteOpenWindow(int iWindow)
     const bool bSelected = pWindow->GetWindowSelectedEnable();
     d->m_lstWindows.removeAt(iWindow);
     d->m_mapMovePos.remove(pWindow);
+    if (pWindow == d->m_pPressedWindow)
+        d->AbortWindowDrag();
     delete pWindow;
     if (bSelected)
         Q_EMIT SignalWindowSelectedChanged();
@@ -811,7 +828,7 @@ bool FyTVWallDisplayScreen::SetOpenWindowScaleRect(int iWindow,
                                                    const FyGUI::StructScaleRect &struScale)
 {
     FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
-    if (!pWindow)
+    if (!pWindow || !TVWallScaleRule::IsFinite(struScale))
         return false;
     pWindow->SetScaleRect(struScale);
     return true;
@@ -1038,6 +1055,7 @@ bool FyTVWallDisplayScreen::WindowSelectedChanged(FyTVWallDisplayWindow *pWindow
     const FyTVWallDisplayWnd::SelectionMode eMode = d->Mode();
     const bool bSingle = eMode == FyTVWallDisplayWnd::SingleSelection;
     bool bChanged = false;
+    bool bReportScreen = false;
     for (FyTVWallDisplayWindow *pOther : qAsConst(d->m_lstWindows)) {
         if (pOther == pWindow) {
             if (!bSingle && bPress) {
@@ -1049,40 +1067,22 @@ bool FyTVWallDisplayScreen::WindowSelectedChanged(FyTVWallDisplayWindow *pWindow
                 pWindow->SetWindowSelectedEnable(true);
                 bChanged = true;
             }
-            if (!d->m_bSelected)
-                Q_EMIT SignalSelected();
+            bReportScreen = !d->m_bSelected;
         } else if (bSingle && pOther->GetWindowSelectedEnable()) {
             pOther->SetWindowSelectedEnable(false);
             bChanged = true;
         }
     }
+    // Reported after the walk: a client answering it may open or close windows.
+    if (bReportScreen)
+        Q_EMIT SignalSelected();
     return bChanged;
 }
 
 int FyTVWallDisplayScreen::WindowsSectionAt(const QRectF &rect, const QPointF &pos, double dLeft,
                                             double dTop, double dRight, double dBottom)
 {
-    if (!rect.contains(pos))
-        return 0;
-    const double x = rect.x();
-    const double y = rect.y();
-    const double w = rect.width();
-    const double h = rect.height();
-    const QRectF zones[] = {
-        QRectF(x, y + dTop, dLeft, h - dTop - dBottom),
-        QRectF(x, y, dLeft, dTop),
-        QRectF(x + dLeft, y, w - dLeft - dRight, dTop),
-        QRectF(x + w - dRight, y, dRight, dTop),
-        QRectF(x + w - dRight, y + dTop, dRight, h - dTop - dBottom),
-        QRectF(x + w - dRight, y + h - dBottom, dRight, dBottom),
-        QRectF(x + dLeft, y + h - dBottom, w - dLeft - dRight, dBottom),
-        QRectF(x, y + h - dBottom, dLeft, dBottom),
-    };
-    for (int i = 0; i < 8; ++i) {
-        if (zones[i].contains(pos))
-            return i + 1;
-    }
-    return 9;
+    return TVWallWindowSection::SectionAt(rect, pos, dLeft, dTop, dRight, dBottom);
 }
 
 void FyTVWallDisplayScreen::GetRectByTwoPoint(QPoint &ptA, QPoint &ptB, QRect &rectOut)
@@ -1111,8 +1111,8 @@ void FyTVWallDisplayScreen::GetMouseSelected(int &iX, int &iY, int &iZoom)
     const qint64 y1 = d->m_ptPtzStart.y();
     const qint64 x2 = d->m_ptPtzEnd.x();
     const qint64 y2 = d->m_ptPtzEnd.y();
-    iX = nWs > 0 ? static_cast<int>((((x1 + x2) / 2 - nWs / 2) * 16384) / nWs) : 0;
-    iY = nHs > 0 ? static_cast<int>((((y1 + y2) / 2 - nHs / 2) * 16384) / nHs) : 0;
+    iX = nWs > 0 ? static_cast<int>((((x1 + x2) / 2 - nWs / 2) * DisplayLook::PtzSteps) / nWs) : 0;
+    iY = nHs > 0 ? static_cast<int>((((y1 + y2) / 2 - nHs / 2) * DisplayLook::PtzSteps) / nHs) : 0;
     const qint64 nArea = std::llabs(x1 - x2) * std::llabs(y2 - y1);
     iZoom = nArea != 0 ? static_cast<int>(nWs * nHs / nArea) : 0;
     if (x2 < x1)

@@ -48,6 +48,7 @@ public:
 
     int GetOpenWindowCount() const;
     QList<FyTVWallDisplayWindow *> GetOpenWindows() const;
+    // -1 for a rectangle with a non-finite edge.
     int AddOpenWindow(const FyGUI::StructScaleRect &struScale, const QVariant &varData,
                       bool bTitle);
     bool DeleteOpenWindow(int iWindow);

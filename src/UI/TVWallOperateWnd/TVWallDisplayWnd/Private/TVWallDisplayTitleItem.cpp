@@ -65,7 +65,7 @@ void FyTVWallDisplayTitleItem::paintEvent(QPaintEvent *)
     painter.fillRect(QRect(1, 1, width() - 2, height() - 2), DisplayLook::TitleFill);
 }
 
-void FyTVWallDisplayTitleItem::enterEvent(QEvent *pEvent)
+void FyTVWallDisplayTitleItem::enterEvent(EnterEvent *pEvent)
 {
     setCursor(Qt::ArrowCursor);
     QWidget::enterEvent(pEvent);

@@ -32,7 +32,7 @@ void FyTVWallDisplayVideo::paintEvent(QPaintEvent *pEvent)
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, strText);
 }
 
-void FyTVWallDisplayVideo::enterEvent(QEvent *pEvent)
+void FyTVWallDisplayVideo::enterEvent(EnterEvent *pEvent)
 {
     setCursor(Qt::ArrowCursor);
     QWidget::enterEvent(pEvent);

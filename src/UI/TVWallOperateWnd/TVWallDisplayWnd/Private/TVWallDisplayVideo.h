@@ -1,5 +1,6 @@
 #pragma once
 
+#include "UI/Common/QtCompat.h"
 #include "uicommonmodule_export.h"
 
 #include <QWidget>
@@ -19,7 +20,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
-    void enterEvent(QEvent *pEvent) override;
+    void enterEvent(EnterEvent *pEvent) override;
 
 private:
     QString m_strVideoText;

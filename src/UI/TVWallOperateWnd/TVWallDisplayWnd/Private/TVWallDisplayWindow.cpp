@@ -7,6 +7,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
+#include "UI/TVWallOperateWnd/TVWallWindowSources.h"
 
 #include <QHBoxLayout>
 #include <QIcon>
@@ -70,9 +71,7 @@ public:
     QToolButton *m_pMaxBtn = nullptr;
     QToolButton *m_pCloseBtn = nullptr;
     bool m_bTitleShow = false;
-    MorrowLogic::tagVideoWallSource m_struSource;
-    bool m_bHasSource = false;
-    std::vector<MorrowLogic::tagVideoWallSource> m_vecSources;
+    TVWallWindowSources m_sources;
 };
 
 QToolButton *FyTVWallDisplayWindowPrivate::CreateButton(const char *pszObjectName,
@@ -198,6 +197,11 @@ void FyTVWallDisplayWindow::UpdateScaleRect(FyGUI::StructScaleRect struScale, bo
     EnableSelfAdapted(!bSelfAdapted);
     d->m_struNormalScale = d->m_struScale;
     d->m_struScale = struScale;
+    // A window outside free mode may not be maximised, fitted, closed or switched by the
+    // operator, so it offers none of its buttons.
+    for (QToolButton *pButton :
+         { d->m_pVolumeBtn, d->m_pSelfAdaptionBtn, d->m_pMaxBtn, d->m_pCloseBtn })
+        pButton->setVisible(d->m_struScale.bFreeMode);
     setGeometry(DisplayGeometry::PlaceWindow(d->m_struScale, d->ScreenSize()));
     Q_EMIT SignalGeoChanged(d->m_struScale);
 }
@@ -266,56 +270,39 @@ bool FyTVWallDisplayWindow::GetWindowVolumeBtnStatus() const
 void FyTVWallDisplayWindow::SetWindowSource(const MorrowLogic::tagVideoWallSource &struSource,
                                             bool bReplace)
 {
-    const MorrowLogic::tagVideoWallSource struCopy = struSource;
-    if (bReplace) {
-        d->m_struSource = struCopy;
-        d->m_vecSources.assign(1, struCopy);
-    } else {
-        if (!d->m_bHasSource)
-            d->m_struSource = struCopy;
-        d->m_vecSources.push_back(struCopy);
-    }
-    d->m_bHasSource = true;
+    d->m_sources.Bind(struSource, bReplace);
 }
 
 void FyTVWallDisplayWindow::SetWindowSources(
     const std::vector<MorrowLogic::tagVideoWallSource> &vecSources, bool bReplace)
 {
-    if (vecSources.empty())
-        return;
-    const std::vector<MorrowLogic::tagVideoWallSource> vecCopy = vecSources;
-    if (bReplace) {
-        d->m_struSource = vecCopy.front();
-        d->m_vecSources = vecCopy;
-    } else {
-        if (!d->m_bHasSource)
-            d->m_struSource = vecCopy.front();
-        d->m_vecSources.insert(d->m_vecSources.end(), vecCopy.begin(), vecCopy.end());
-    }
-    d->m_bHasSource = true;
+    d->m_sources.Bind(vecSources, bReplace);
 }
 
 MorrowLogic::tagVideoWallSource FyTVWallDisplayWindow::GetWindowSource() const
 {
-    return d->m_struSource;
+    return d->m_sources.Main();
 }
 
 std::vector<MorrowLogic::tagVideoWallSource> FyTVWallDisplayWindow::GetWindowSources() const
 {
-    return d->m_vecSources;
+    return d->m_sources.All();
 }
 
 bool FyTVWallDisplayWindow::HasWindowSource() const
 {
-    return d->m_bHasSource;
+    return d->m_sources.HasMain();
+}
+
+const TVWallWindowSources &FyTVWallDisplayWindow::Sources() const
+{
+    return d->m_sources;
 }
 
 void FyTVWallDisplayWindow::ClearWindowSource()
 {
-    d->m_struSource = MorrowLogic::tagVideoWallSource::Cleared();
-    d->m_bHasSource = false;
+    d->m_sources.Clear();
     d->m_strContent.clear();
-    d->m_vecSources.clear();
     update();
 }
 

@@ -14,6 +14,8 @@ class QToolButton;
 
 namespace UICommonMdl {
 
+class TVWallWindowSources;
+
 class FyTVWallDisplayScreen;
 class FyTVWallDisplayTitleItem;
 class FyTVWallDisplayVideo;
@@ -58,6 +60,7 @@ public:
     std::vector<MorrowLogic::tagVideoWallSource> GetWindowSources() const;
     bool HasWindowSource() const;
     void ClearWindowSource();
+    const TVWallWindowSources &Sources() const;
 
     QWidget *GetWindowWidget();
     void DeleteWindowWidget();

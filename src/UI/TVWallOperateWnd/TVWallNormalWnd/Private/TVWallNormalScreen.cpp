@@ -865,26 +865,9 @@ void FyTVWallNormalScreen::UpdateCursor(FyTVWallNormalWindow *pWindow, const QPo
         pWindow->setCursor(Qt::ArrowCursor);
         return;
     }
-    switch (iSection) {
-    case TVWallWindowSection::Left:
-    case TVWallWindowSection::Right:
-        pWindow->setCursor(Qt::SizeHorCursor);
-        break;
-    case TVWallWindowSection::TopLeft:
-    case TVWallWindowSection::BottomRight:
-        pWindow->setCursor(Qt::SizeFDiagCursor);
-        break;
-    case TVWallWindowSection::Top:
-    case TVWallWindowSection::Bottom:
-        pWindow->setCursor(Qt::SizeVerCursor);
-        break;
-    case TVWallWindowSection::TopRight:
-    case TVWallWindowSection::BottomLeft:
-        pWindow->setCursor(Qt::SizeBDiagCursor);
-        break;
-    default:
-        break;
-    }
+    Qt::CursorShape eShape = Qt::ArrowCursor;
+    if (TVWallWindowSection::ResizeCursor(iSection, eShape))
+        pWindow->setCursor(eShape);
 }
 
 } // namespace UICommonMdl

@@ -339,52 +339,29 @@ QVariant FyTVWallNormalWindow::GetOpenWindowUserData() const
 void FyTVWallNormalWindow::SetWindowSource(const MorrowLogic::tagVideoWallSource &struSource,
                                            bool bReplace)
 {
-    // Copy first: the record may be one of our own.
-    const MorrowLogic::tagVideoWallSource struCopy = struSource;
-    if (bReplace) {
-        m_struSource = struCopy;
-        m_vecSources.assign(1, struCopy);
-    } else {
-        if (!m_bHasSource)
-            m_struSource = struCopy;
-        m_vecSources.push_back(struCopy);
-    }
-    m_bHasSource = true;
+    m_sources.Bind(struSource, bReplace);
 }
 
 void FyTVWallNormalWindow::SetWindowSources(
     const std::vector<MorrowLogic::tagVideoWallSource> &vecSources, bool bReplace)
 {
-    if (vecSources.empty())
-        return;
-    const std::vector<MorrowLogic::tagVideoWallSource> vecCopy = vecSources;
-    if (bReplace) {
-        m_struSource = vecCopy.front();
-        m_vecSources = vecCopy;
-    } else {
-        if (!m_bHasSource)
-            m_struSource = vecCopy.front();
-        m_vecSources.insert(m_vecSources.end(), vecCopy.begin(), vecCopy.end());
-    }
-    m_bHasSource = true;
+    m_sources.Bind(vecSources, bReplace);
 }
 
 MorrowLogic::tagVideoWallSource FyTVWallNormalWindow::GetWindowSource() const
 {
-    return m_struSource;
+    return m_sources.Main();
 }
 
 std::vector<MorrowLogic::tagVideoWallSource> FyTVWallNormalWindow::GetWindowSources() const
 {
-    return m_vecSources;
+    return m_sources.All();
 }
 
 void FyTVWallNormalWindow::ClearWindowSource()
 {
-    m_struSource = MorrowLogic::tagVideoWallSource::Cleared();
-    m_bHasSource = false;
+    m_sources.Clear();
     m_strContentText.clear();
-    m_vecSources.clear();
     update();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
+#include "UI/TVWallOperateWnd/TVWallWindowSources.h"
 
 #include "uicommonmodule_export.h"
 
@@ -77,7 +78,8 @@ public:
                           bool bReplace);
     MorrowLogic::tagVideoWallSource GetWindowSource() const;
     std::vector<MorrowLogic::tagVideoWallSource> GetWindowSources() const;
-    bool HasWindowSource() const { return m_bHasSource; }
+    bool HasWindowSource() const { return m_sources.HasMain(); }
+    const TVWallWindowSources &Sources() const { return m_sources; }
     void ClearWindowSource();
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
@@ -124,10 +126,8 @@ private:
     bool m_bTitleShow = false;
     bool m_bEmitTitleBtnsSignal = true;
     bool m_bAudioBtnVisible = false;
-    MorrowLogic::tagVideoWallSource m_struSource;
-    bool m_bHasSource = false;
     double m_dZValue = 0.0;
-    std::vector<MorrowLogic::tagVideoWallSource> m_vecSources;
+    TVWallWindowSources m_sources;
 };
 
 } // namespace UICommonMdl

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+class QEnterEvent;
+#else
+class QEvent;
+#endif
+
+namespace UICommonMdl {
+
+// The event type QWidget::enterEvent takes: QEnterEvent since Qt 6, QEvent before.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+using EnterEvent = QEnterEvent;
+#else
+using EnterEvent = QEvent;
+#endif
+
+} // namespace UICommonMdl
