@@ -42,6 +42,17 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::FyLineEditWithDirButton</name>
+    <message>
+        <source>Browse</source>
+        <translation>浏览</translation>
+    </message>
+    <message>
+        <source>Opens a dialog to choose the path</source>
+        <translation>打开对话框选择路径</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::FyTVWallDisplayWindow</name>
     <message>
         <source>Open Volume</source>
@@ -96,6 +107,28 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::FyVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>音量</translation>
+    </message>
+    <message>
+        <source>Sound is on</source>
+        <translation>声音已打开</translation>
+    </message>
+    <message>
+        <source>Sound is off</source>
+        <translation>声音已关闭</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::FyVolumeWidget</name>
+    <message>
+        <source>Sound</source>
+        <translation>声音</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::RvAddGroup</name>
     <message>
         <source>Save</source>
@@ -147,6 +180,21 @@
     <message>
         <source>Previous Picture</source>
         <translation>上一张</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::TVWallAccessible</name>
+    <message>
+        <source>Screen %1</source>
+        <translation>屏幕 %1</translation>
+    </message>
+    <message>
+        <source>Window %1-%2</source>
+        <translation>窗口 %1-%2</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>鹰眼</translation>
     </message>
 </context>
 </TS>
