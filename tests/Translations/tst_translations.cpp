@@ -65,6 +65,7 @@ void TestTranslations::chineseTranslationCoversEverySourceText()
     lupdate.setProcessChannelMode(QProcess::MergedChannels);
     lupdate.start(QStringLiteral(UICOMMON_LUPDATE),
                   { QStringLiteral("-locations"), QStringLiteral("none"),
+                    QStringLiteral(UICOMMON_SOURCE_DIR "/src"), QStringLiteral("-I"),
                     QStringLiteral(UICOMMON_SOURCE_DIR "/src"), QStringLiteral("-ts"), strFresh });
     QVERIFY(lupdate.waitForFinished(120000));
     QCOMPARE(lupdate.exitCode(), 0);

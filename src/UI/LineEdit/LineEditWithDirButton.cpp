@@ -26,6 +26,8 @@ FyLineEditWithDirButton::FyLineEditWithDirButton(QWidget *parent)
     m_pDirButton->setAutoRaise(true);
     m_pDirButton->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
     m_pDirButton->setCursor(Qt::ArrowCursor);
+    m_pDirButton->setAccessibleName(tr("Browse"));
+    m_pDirButton->setAccessibleDescription(tr("Opens a dialog to choose the path"));
     connect(m_pDirButton, &QToolButton::clicked, this,
             &FyLineEditWithDirButton::onDirButtonClicked);
 

@@ -66,6 +66,7 @@ FyVolumeButton::FyVolumeButton(QWidget *parent)
     : QToolButton(parent)
     , m_pVolumeWidget(new FyVolumeWidget(this))
 {
+    setAccessibleName(tr("Volume"));
     OnSoundOpenedChanged(m_pVolumeWidget->IsSoundOpened());
     connect(m_pVolumeWidget, &FyVolumeWidget::SignalVolumeValueChanged, this,
             &FyVolumeButton::SignalVolumeValueChanged);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QMouseEvent>
 #include <QSize>
 #include <QString>
@@ -29,6 +30,9 @@ inline QString ToolTipText(int iValue)
 inline void Restyle(QWidget *pWidget, bool bSoundOpened, QStyle *pStyle)
 {
     pWidget->setObjectName(bSoundOpened ? OnName : OffName);
+    pWidget->setAccessibleDescription(
+        bSoundOpened ? QCoreApplication::translate("UICommonMdl::FyVolumeButton", "Sound is on")
+                     : QCoreApplication::translate("UICommonMdl::FyVolumeButton", "Sound is off"));
     pStyle->polish(pWidget);
     pWidget->update();
 }

@@ -27,6 +27,7 @@ FyVolumeWidget::FyVolumeWidget(QWidget *parent)
     m_pSlider = new QSlider(this);
     m_pSlider->setObjectName(QStringLiteral("sliderVolume"));
     m_pVolumeBtn = new QToolButton(this);
+    m_pVolumeBtn->setAccessibleName(tr("Sound"));
     pLayout->addWidget(m_pSlider);
     pLayout->addWidget(m_pVolumeBtn);
     pLayout->setContentsMargins(0, Volume::PopupMargin, 0, Volume::PopupMargin);

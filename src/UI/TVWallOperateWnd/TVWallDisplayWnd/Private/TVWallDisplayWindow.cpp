@@ -1,5 +1,6 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 
+#include "UI/Common/AccessibleName.h"
 #include "UI/Common/CommonFun.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
@@ -81,6 +82,7 @@ QToolButton *FyTVWallDisplayWindowPrivate::CreateButton(const char *pszObjectNam
     auto *pButton = new QToolButton(q_ptr);
     pButton->setObjectName(QLatin1String(pszObjectName));
     pButton->setToolTip(strToolTip);
+    NameAfterToolTip(pButton);
     pButton->setIcon(skinIcon(pszIcon));
     pButton->setAutoRaise(true);
     pButton->setFocusPolicy(Qt::NoFocus);

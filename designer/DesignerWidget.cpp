@@ -1,0 +1,120 @@
+#include "DesignerWidget.h"
+
+#include "FyGui/FyDir.h"
+#include "FyGui/FySkinVersion.h"
+
+#include <QDir>
+#include <QXmlStreamWriter>
+
+#include <utility>
+
+namespace UICommonMdl {
+
+namespace {
+
+const QString GroupName = QStringLiteral("UICommonModule");
+
+// Designer's own folder holds no skin: unless the base folder has one, the widgets draw with
+// the default skin the build laid out or, where that is gone, the one installed beside the
+// library (both are the same files).
+void chooseSkinBaseFolder()
+{
+    const auto hasSkin = [](const QString &strBase) {
+        return QDir(strBase + QStringLiteral("/Skin/") + FyGUI::GetSkinVersion()).exists();
+    };
+    if (hasSkin(FyGUI::FyDir::GetCurrentPath()))
+        return;
+    for (const QString &strBase :
+         { QStringLiteral(UICOMMON_BUILD_BASE_DIR), QStringLiteral(UICOMMON_INSTALLED_BASE_DIR) }) {
+        if (hasSkin(strBase)) {
+            FyGUI::FyDir::SetCurrentPath(strBase);
+            return;
+        }
+    }
+}
+
+} // namespace
+
+UICommonDesignerWidget::UICommonDesignerWidget(DesignerWidgetInfo info, QObject *parent)
+    : QObject(parent)
+    , m_info(std::move(info))
+{ }
+
+QString UICommonDesignerWidget::name() const
+{
+    return m_info.strClassName;
+}
+
+QString UICommonDesignerWidget::group() const
+{
+    return GroupName;
+}
+
+QString UICommonDesignerWidget::toolTip() const
+{
+    return m_info.strToolTip;
+}
+
+QString UICommonDesignerWidget::whatsThis() const
+{
+    return m_info.strWhatsThis;
+}
+
+QString UICommonDesignerWidget::includeFile() const
+{
+    return m_info.strIncludeFile;
+}
+
+QIcon UICommonDesignerWidget::icon() const
+{
+    return QIcon(QStringLiteral(":/uicommonmodule/designer/") + m_info.strIconName
+                 + QStringLiteral(".png"));
+}
+
+bool UICommonDesignerWidget::isContainer() const
+{
+    return false;
+}
+
+QWidget *UICommonDesignerWidget::createWidget(QWidget *parent)
+{
+    return m_info.create(parent);
+}
+
+bool UICommonDesignerWidget::isInitialized() const
+{
+    return m_bInitialized;
+}
+
+void UICommonDesignerWidget::initialize(QDesignerFormEditorInterface *)
+{
+    if (m_bInitialized)
+        return;
+    chooseSkinBaseFolder();
+    m_bInitialized = true;
+}
+
+QString UICommonDesignerWidget::domXml() const
+{
+    QString strXml;
+    QXmlStreamWriter writer(&strXml);
+    writer.writeStartElement(QStringLiteral("ui"));
+    writer.writeAttribute(QStringLiteral("language"), QStringLiteral("c++"));
+    writer.writeStartElement(QStringLiteral("widget"));
+    writer.writeAttribute(QStringLiteral("class"), m_info.strClassName);
+    writer.writeAttribute(QStringLiteral("name"), m_info.strObjectName);
+    writer.writeStartElement(QStringLiteral("property"));
+    writer.writeAttribute(QStringLiteral("name"), QStringLiteral("geometry"));
+    writer.writeStartElement(QStringLiteral("rect"));
+    writer.writeTextElement(QStringLiteral("x"), QStringLiteral("0"));
+    writer.writeTextElement(QStringLiteral("y"), QStringLiteral("0"));
+    writer.writeTextElement(QStringLiteral("width"), QString::number(m_info.size.width()));
+    writer.writeTextElement(QStringLiteral("height"), QString::number(m_info.size.height()));
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndElement();
+    writer.writeEndElement();
+    return strXml;
+}
+
+} // namespace UICommonMdl

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QIcon>
+#include <QObject>
+#include <QSize>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+
+#include <functional>
+
+namespace UICommonMdl {
+
+// What Designer needs to know of one of the library's widgets.
+struct DesignerWidgetInfo
+{
+    QString strClassName;
+    QString strIncludeFile;
+    QString strObjectName;
+    QString strIconName;
+    QSize size;
+    QString strToolTip;
+    QString strWhatsThis;
+    std::function<QWidget *(QWidget *)> create;
+};
+
+// One entry of the widget box: the class as uic writes it, in the group "UICommonModule".
+class UICommonDesignerWidget : public QObject, public QDesignerCustomWidgetInterface
+{
+    Q_OBJECT
+    Q_INTERFACES(QDesignerCustomWidgetInterface)
+    Q_DISABLE_COPY(UICommonDesignerWidget)
+
+public:
+    UICommonDesignerWidget(DesignerWidgetInfo info, QObject *parent);
+
+    QString name() const override;
+    QString group() const override;
+    QString toolTip() const override;
+    QString whatsThis() const override;
+    QString includeFile() const override;
+    QIcon icon() const override;
+    bool isContainer() const override;
+    QWidget *createWidget(QWidget *parent) override;
+    bool isInitialized() const override;
+    void initialize(QDesignerFormEditorInterface *core) override;
+    QString domXml() const override;
+
+private:
+    const DesignerWidgetInfo m_info;
+    bool m_bInitialized = false;
+};
+
+} // namespace UICommonMdl

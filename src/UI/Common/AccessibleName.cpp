@@ -1,0 +1,50 @@
+#include "UI/Common/AccessibleName.h"
+
+#include <QEvent>
+#include <QWidget>
+
+namespace UICommonMdl {
+
+namespace {
+
+void copyToolTip(QWidget *pWidget)
+{
+    pWidget->setAccessibleName(pWidget->toolTip());
+    pWidget->setAccessibleDescription(pWidget->toolTip());
+}
+
+// A child of the widget it watches, so it lives exactly as long as the widget.
+class ToolTipNamer : public QObject
+{
+    Q_OBJECT
+public:
+    explicit ToolTipNamer(QWidget *pWidget)
+        : QObject(pWidget)
+    {
+        pWidget->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::ToolTipChange && watched == parent())
+            copyToolTip(static_cast<QWidget *>(watched));
+        return false;
+    }
+
+private:
+    Q_DISABLE_COPY(ToolTipNamer)
+};
+
+} // namespace
+
+void NameAfterToolTip(QWidget *pWidget)
+{
+    if (!pWidget || pWidget->findChild<ToolTipNamer *>(QString(), Qt::FindDirectChildrenOnly))
+        return;
+    new ToolTipNamer(pWidget);
+    copyToolTip(pWidget);
+}
+
+} // namespace UICommonMdl
+
+#include "AccessibleName.moc"
