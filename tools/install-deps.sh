@@ -8,7 +8,8 @@ packages=(
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5
     libqrencode-dev
     xvfb openbox x11-utils
-    qt6-base-dev qt6-svg-dev libgl-dev
+    qttools5-dev qttools5-dev-tools
+    qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     clang libclang-rt-14-dev
 )
 
