@@ -57,6 +57,7 @@ private Q_SLOTS:
     void titleButtonsAlignRightAndHideWhenTheyDoNotFit();
     void clickingTitleButtonsActs();
     void releaseEndingADragDoesNotTriggerAButton();
+    void transparentPixelsOfAButtonImageStillHit();
     void doubleClickFitsAndRestores();
     void fixedWindowHasNoVolumeButtonAndIgnoresMaximise();
     void titleFollowsTitleFlagOnlyOutsideFreeMode();
@@ -321,6 +322,23 @@ void TestNormalWindow::clickingTitleButtonsActs()
     QVERIFY(!pWindow->IsSelfAdapted());
     QVERIFY(sameRect(pWindow->GetScaleRect(), ScaleRect(0.1, 0.1, 0.5, 0.5)));
     QCOMPARE(closeSpy.count(), 1);
+}
+
+void TestNormalWindow::transparentPixelsOfAButtonImageStillHit()
+{
+    // A line icon: an outlined square whose middle is transparent, as the default skin draws.
+    QImage outline(16, 16, QImage::Format_ARGB32);
+    outline.fill(Qt::transparent);
+    for (int i = 2; i < 14; ++i) {
+        for (const QPoint &pt : { QPoint(i, 2), QPoint(i, 13), QPoint(2, i), QPoint(13, i) })
+            outline.setPixel(pt, qRgb(255, 255, 255));
+    }
+    QVERIFY(outline.save(m_pSkin->SkinPath() + QStringLiteral("/UICommonModule/TVWallOperateWnd/Max.png")));
+    FyTVWallNormalWindow *pWindow = Open(ScaleRect(0.1, 0.1, 0.5, 0.5));
+    const QPointF ptMiddle
+        = pWindow->GetTitleButton(FyTVWallNormalWindow::ButtonType_Max)->sceneBoundingRect().center();
+    m_pWall->Click(ptMiddle);
+    QVERIFY(pWindow->IsMaximized());
 }
 
 void TestNormalWindow::releaseEndingADragDoesNotTriggerAButton()

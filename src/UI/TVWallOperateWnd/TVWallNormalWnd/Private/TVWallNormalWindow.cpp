@@ -85,6 +85,8 @@ QGraphicsPixmapItem *FyTVWallNormalWindow::CreateTitleButton(ButtonType eType,
                                                              const QString &strToolTip)
 {
     auto *pButton = new QGraphicsPixmapItem(QPixmap(strImage), m_pTitleItem);
+    // The whole image is the button, also where a line icon is transparent.
+    pButton->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
     pButton->setData(TVWallNormalStyle::ButtonCodeKey, int(eType));
     pButton->setToolTip(strToolTip);
     m_pTitleItem->AddIconButtonItem(pButton);
