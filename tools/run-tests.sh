@@ -38,9 +38,11 @@ for stage in $stages; do
     xvfb)
         configure build -DUICOMMON_TEST_PLATFORM=offscreen
         cmake --build build -j "$jobs"
+        # One test at a time: tests sharing a display would take the focus from each other.
+        echo "=== X server ==="
         ./tools/with-xserver.sh bash -c '
             cmake -S . -B build -DUICOMMON_TEST_PLATFORM=xcb >/dev/null &&
-            ctest --test-dir build --output-on-failure -j "$0" "${@}"' "$jobs" "${ctest_args[@]}" \
+            ctest --test-dir build --output-on-failure "${@}"' _ "${ctest_args[@]}" \
             || status=1
         configure build -DUICOMMON_TEST_PLATFORM=offscreen
         ;;
