@@ -1,0 +1,298 @@
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/QOSDShowLabel.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QStringList>
+#include <QTimerEvent>
+
+#include <algorithm>
+
+namespace UICommonMdl {
+
+namespace {
+
+// The text fits the label when it leaves more than this many pixels free; only then is it
+// padded to enter from the far side.
+constexpr int FitMargin = 7;
+constexpr QChar LineFeed = QLatin1Char('\n');
+constexpr QChar CarriageReturn = QLatin1Char('\r');
+constexpr QChar Blank = QLatin1Char(' ');
+
+QString blanks(int iCount)
+{
+    return QString(std::clamp(iCount, 0, QOSDShowLabel::MaxPaddingBlanks), Blank);
+}
+
+// At most MaxLines lines; a carriage return before a line feed belongs to the line break.
+QStringList splitCaptionLines(const QString &strText)
+{
+    QStringList lines;
+    int iStart = 0;
+    while (lines.size() < QOSDShowLabel::MaxLines) {
+        const int iFeed = strText.indexOf(LineFeed, iStart);
+        if (iFeed < 0) {
+            lines << strText.mid(iStart, QOSDShowLabel::MaxLineLength);
+            break;
+        }
+        int iLength = iFeed - iStart;
+        if (iLength > 0 && strText.at(iFeed - 1) == CarriageReturn)
+            --iLength;
+        lines << strText.mid(iStart, std::min(iLength, QOSDShowLabel::MaxLineLength));
+        iStart = iFeed + 1;
+    }
+    return lines;
+}
+
+} // namespace
+
+QOSDShowLabel::QOSDShowLabel(QWidget *parent, int index)
+    : QLabel(parent)
+    , m_iLabelIndex(index)
+{
+    setWindowOpacity(1.0);
+    setWindowFlags(Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+}
+
+QOSDShowLabel::~QOSDShowLabel() = default;
+
+void QOSDShowLabel::setOSDText(const QString &text, const QColor &textColor,
+                               const QColor &backColor, const int &speed, int &align,
+                               const int &direction)
+{
+    m_iDirection = direction;
+    m_iAlign = align;
+    m_bShowText = true;
+    m_strShow.clear();
+    m_strText = text;
+    GetStringByRowAndInstall(text, m_strShow);
+
+    const int iTextWidth = TextWidth(m_strShow);
+    const int iLabelWidth = width();
+    if (iLabelWidth > iTextWidth + FitMargin) {
+        const QFontMetrics metrics = fontMetrics();
+        const QString strLastLine = m_strShow.mid(m_strShow.lastIndexOf(LineFeed) + 1);
+        const int iBlankWidth = metrics.horizontalAdvance(strLastLine + Blank)
+            - metrics.horizontalAdvance(strLastLine);
+        m_strShow += Blank;
+        if (iBlankWidth > 0)
+            m_strShow.prepend(blanks((iLabelWidth - iTextWidth) / iBlankWidth));
+    }
+
+    m_colorText = textColor;
+    m_colorBack = backColor;
+    m_iSpeed = speed;
+    UpdateTextWidths();
+    RestartScrollTimer();
+    update();
+    updateGeometry();
+}
+
+void QOSDShowLabel::GetStringByRowAndInstall(const QString &text, QString &out)
+{
+    QStringList lines = splitCaptionLines(text);
+    const auto longest
+        = std::max_element(lines.cbegin(), lines.cend(),
+                           [](const QString &a, const QString &b) { return a.size() < b.size(); });
+    const QString strLongest = *longest;
+    const QFontMetrics metrics = fontMetrics();
+    const int iLongestWidth = metrics.horizontalAdvance(strLongest);
+
+    for (QString &strLine : lines) {
+        if (strLine.isEmpty() || strLine.size() >= strLongest.size())
+            continue;
+        const int iLineWidth = metrics.horizontalAdvance(strLine);
+        const int iBlankWidth = metrics.horizontalAdvance(strLine + Blank) - iLineWidth;
+        const int iCount = iBlankWidth > 0 ? (iLongestWidth - iLineWidth) / iBlankWidth : 0;
+        if (m_iAlign == 1) {
+            const int iEven = iCount + (iCount % 2 != 0 ? 1 : 0);
+            strLine = blanks(iEven / 2) + strLine + blanks(iEven / 2);
+        } else if (m_iAlign == 2) {
+            strLine.prepend(blanks(iCount + 1));
+        }
+    }
+    out += lines.join(LineFeed);
+}
+
+void QOSDShowLabel::HideTime()
+{
+    m_bShowText = false;
+    update();
+}
+
+int QOSDShowLabel::GetLabelIndex() const
+{
+    return m_iLabelIndex;
+}
+
+QSize QOSDShowLabel::sizeHint() const
+{
+    return fontMetrics().size(0, m_strShow);
+}
+
+QString QOSDShowLabel::substr(QString s, int start, int len)
+{
+    if (s.isEmpty())
+        return QString();
+    int iCells = 0;
+    for (const QChar ch : qAsConst(s))
+        iCells += (ch.unicode() >= 128 && ch.unicode() <= 255) ? 2 : 1;
+    const int iEnd = std::min(iCells, len);
+    if (start < 0 || start > iEnd)
+        return QString();
+
+    QString strResult;
+    int iCell = 0;
+    for (const QChar ch : qAsConst(s)) {
+        if (iCell >= iEnd)
+            break;
+        if (iCell >= start)
+            strResult += ch;
+        iCell += (ch.unicode() >= 128 && ch.unicode() <= 255) ? 2 : 1;
+    }
+    return strResult;
+}
+
+bool QOSDShowLabel::is_chinese(char c)
+{
+    return (static_cast<unsigned char>(c) & 0x80) != 0;
+}
+
+void QOSDShowLabel::SetLabelSelect(bool) { }
+
+void QOSDShowLabel::SetOtherLabelUnSelect(bool) { }
+
+int QOSDShowLabel::ScrollIntervalMs(int iSpeed)
+{
+    switch (iSpeed) {
+    case 1:
+        return 42;
+    case 2:
+        return 20;
+    case 3:
+        return 15;
+    case 4:
+        return 13;
+    default:
+        return 0;
+    }
+}
+
+void QOSDShowLabel::showEvent(QShowEvent *event)
+{
+    RestartScrollTimer();
+    QLabel::showEvent(event);
+}
+
+void QOSDShowLabel::hideEvent(QHideEvent *event)
+{
+    StopScrollTimer();
+    QLabel::hideEvent(event);
+}
+
+void QOSDShowLabel::timerEvent(QTimerEvent *event)
+{
+    if (m_iTimerId == 0 || event->timerId() != m_iTimerId) {
+        QLabel::timerEvent(event);
+        return;
+    }
+    ++m_iOffset;
+    if (m_iOffset >= m_iShowWidth)
+        m_iOffset = 0;
+    scroll(-1, 0);
+}
+
+void QOSDShowLabel::paintEvent(QPaintEvent *event)
+{
+    if (!m_bShowText)
+        return;
+    const int iShowWidth = m_iShowWidth;
+    if (iShowWidth <= 0)
+        return;
+    const int iWidth = width();
+    const int iHeight = height();
+
+    QPainter painter(this);
+    painter.setPen(m_colorBack);
+    painter.setBrush(m_colorBack);
+    painter.drawRect(0, 0, iWidth - 1, iHeight - 1);
+
+    int iX = 0;
+    if (m_iDirection == 1)
+        iX = -m_iOffset;
+    else if (m_iDirection == 0)
+        iX = m_iOffset - m_iTextWidth;
+    else
+        return;
+
+    // Copies that end left of the exposed area need no drawing.
+    const QRect exposed = event->rect();
+    if (iX + iShowWidth <= exposed.left())
+        iX += (exposed.left() - iX) / iShowWidth * iShowWidth;
+    const int iRight = std::min(iWidth, exposed.right() + 1);
+    painter.setPen(m_colorText);
+    for (; iX < iRight; iX += iShowWidth)
+        painter.drawText(QRect(iX, 0, iShowWidth, iHeight), Qt::AlignLeft | Qt::AlignVCenter,
+                         m_strShow);
+}
+
+void QOSDShowLabel::changeEvent(QEvent *event)
+{
+    if (event->type() == QEvent::FontChange)
+        UpdateTextWidths();
+    QLabel::changeEvent(event);
+}
+
+void QOSDShowLabel::enterEvent(QEvent *) { }
+
+void QOSDShowLabel::leaveEvent(QEvent *) { }
+
+void QOSDShowLabel::mousePressEvent(QMouseEvent *) { }
+
+void QOSDShowLabel::mouseReleaseEvent(QMouseEvent *) { }
+
+void QOSDShowLabel::mouseDoubleClickEvent(QMouseEvent *) { }
+
+void QOSDShowLabel::RestartScrollTimer()
+{
+    StopScrollTimer();
+    if (m_iSpeed == 0)
+        m_iOffset = 0;
+    const int iInterval = ScrollIntervalMs(m_iSpeed);
+    if (iInterval > 0)
+        m_iTimerId = startTimer(iInterval, Qt::CoarseTimer);
+}
+
+void QOSDShowLabel::StopScrollTimer()
+{
+    if (m_iTimerId != 0)
+        killTimer(m_iTimerId);
+    m_iTimerId = 0;
+}
+
+int QOSDShowLabel::TextWidth(const QString &strText) const
+{
+    const QFontMetrics metrics = fontMetrics();
+    int iWidest = 0;
+    int iStart = 0;
+    for (int iLine = 0; iLine < MaxLines; ++iLine) {
+        const int iFeed = strText.indexOf(LineFeed, iStart);
+        const int iLength = iFeed < 0 ? strText.size() - iStart : iFeed - iStart;
+        iWidest = std::max(iWidest, metrics.horizontalAdvance(strText.mid(iStart, iLength)));
+        if (iFeed < 0)
+            break;
+        iStart = iFeed + 1;
+    }
+    return iWidest;
+}
+
+void QOSDShowLabel::UpdateTextWidths()
+{
+    m_iShowWidth = TextWidth(m_strShow);
+    // The raw text is only measured over what could be shown of it.
+    m_iTextWidth = TextWidth(splitCaptionLines(m_strText).join(LineFeed));
+}
+
+} // namespace UICommonMdl

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include <QColor>
+#include <QLabel>
+#include <QString>
+
+namespace UICommonMdl {
+
+// A caption of a live screen that scrolls like a ticker. The text is painted by the label
+// itself, repeated across its width; QLabel's own text stays empty.
+class UICOMMONMODULE_EXPORT QOSDShowLabel : public QLabel
+{
+    Q_OBJECT
+    Q_DISABLE_COPY(QOSDShowLabel)
+public:
+    // Lines beyond this many are dropped.
+    static constexpr int MaxLines = 20;
+    // Characters kept per line: longer lines are cut so that a hostile caption cannot make
+    // every scroll step measure and paint megabytes of text.
+    static constexpr int MaxLineLength = 1024;
+    // Upper bound of the blanks added in one padding step, however wide the label is.
+    static constexpr int MaxPaddingBlanks = 65536;
+
+    explicit QOSDShowLabel(QWidget *parent, int index);
+    ~QOSDShowLabel() override;
+
+    void setOSDText(const QString &text, const QColor &textColor, const QColor &backColor,
+                    const int &speed, int &align, const int &direction);
+    void GetStringByRowAndInstall(const QString &text, QString &out);
+    void HideTime();
+    int GetLabelIndex() const;
+    QSize sizeHint() const override;
+    QString substr(QString s, int start, int len);
+    bool is_chinese(char c);
+    void SetLabelSelect(bool);
+    void SetOtherLabelUnSelect(bool);
+
+    // The text as painted: padded lines joined by "\n".
+    QString GetShowText() const { return m_strShow; }
+    int GetScrollOffset() const { return m_iOffset; }
+    // Milliseconds between scroll steps for a speed, 0 for a speed that does not scroll.
+    static int ScrollIntervalMs(int iSpeed);
+
+Q_SIGNALS:
+    void SignalOtherLabelUnSelect(bool bFlag, int nIndex);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void enterEvent(QEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+
+    int ScrollTimerId() const { return m_iTimerId; }
+
+private:
+    void RestartScrollTimer();
+    void StopScrollTimer();
+    // Widest line of a multi-line text in the label's font, over the lines that are shown.
+    int TextWidth(const QString &strText) const;
+    void UpdateTextWidths();
+
+    bool m_bShowText = false;
+    QString m_strShow;
+    int m_iOffset = 0;
+    int m_iTimerId = 0;
+    QColor m_colorText;
+    QColor m_colorBack;
+    int m_iSpeed = 0;
+    int m_iDirection = -1;
+    int m_iAlign = 0;
+    QString m_strText;
+    int m_iLabelIndex = 0;
+    // Cached widths of m_strShow and m_strText, refreshed when the text or the font changes.
+    int m_iShowWidth = 0;
+    int m_iTextWidth = 0;
+};
+
+} // namespace UICommonMdl

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QColor>
+#include <QVector>
+
+namespace UICommonMdl {
+
+// The fixed colours and sizes of the live view's wall, screens, windows and frames.
+namespace DisplayLook {
+
+inline const QColor Background { 33, 34, 37 };
+inline const QColor WallGrid { 255, 255, 255, 49 };
+inline const QColor ScreenGrid { 255, 255, 255, 50 };
+inline const QColor Selection { 219, 221, 225 };
+inline const QColor WindowBorder { 76, 81, 87 };
+inline const QColor WindowContent { 221, 221, 221 };
+inline const QColor TitleFill { 102, 106, 110 };
+inline const QColor AreaFill { 31, 38, 50 };
+inline const QColor FrameLine { Qt::white };
+inline const QColor VideoText { Qt::white };
+inline const QColor ResizeGrip { Qt::white };
+
+// Custom dash pattern of the monitor grid lines.
+inline QVector<qreal> GridDashes()
+{
+    return { 5, 10, 5, 10, 5, 10 };
+}
+
+constexpr int TitleHeight = 24;
+constexpr int SelectedVideoTop = 22;
+constexpr int VideoTop = 2;
+constexpr int MinWindowWidth = 50;
+constexpr int MinWindowHeight = 25;
+constexpr int ScreenGap = 4;
+constexpr int DrawThreshold = 3;
+constexpr double HitMargin = 6.0;
+
+} // namespace DisplayLook
+
+} // namespace UICommonMdl

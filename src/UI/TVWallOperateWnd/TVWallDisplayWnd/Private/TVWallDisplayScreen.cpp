@@ -1,0 +1,1263 @@
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
+
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/QOSDShowLabel.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayColors.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
+#include "UI/TVWallOperateWnd/TVWallScaleRule.h"
+
+#include <QApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QLabel>
+#include <QMap>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRectF>
+
+#include <algorithm>
+#include <array>
+#include <climits>
+#include <cstdint>
+#include <cstdlib>
+#include <functional>
+#include <utility>
+
+namespace UICommonMdl {
+
+namespace {
+
+constexpr int OsdLabelCount = 8;
+
+QRect spannedRect(const QPoint &ptA, const QPoint &ptB)
+{
+    return QRect(QPoint(qMin(ptA.x(), ptB.x()), qMin(ptA.y(), ptB.y())),
+                 QPoint(qMax(ptA.x(), ptB.x()), qMax(ptA.y(), ptB.y())));
+}
+
+QRect rectInScreen(const FyTVWallDisplayWindow *pWindow)
+{
+    return pWindow->geometry();
+}
+
+// Out-of-range colour values are the client's fault; they are clamped instead of giving an
+// invalid colour or a style sheet Qt rejects.
+int clampColor(int32_t iValue)
+{
+    return std::clamp<int32_t>(iValue, 0, 255);
+}
+
+QColor osdTextColor(const FyGUI::StructOSDInfo &struInfo)
+{
+    return QColor(clampColor(struInfo.iTextRed), clampColor(struInfo.iTextGreen),
+                  clampColor(struInfo.iTextBlue));
+}
+
+QColor osdBackColor(const FyGUI::StructOSDInfo &struInfo)
+{
+    return QColor(clampColor(struInfo.iBackRed), clampColor(struInfo.iBackGreen),
+                  clampColor(struInfo.iBackBlue));
+}
+
+QString latin1(const std::string &str)
+{
+    return QString::fromLatin1(str.data(), static_cast<int>(std::min<size_t>(str.size(), INT_MAX)));
+}
+
+// min(line height, width) x font scale / 100, at least one pixel so Qt accepts the size.
+int osdFontSize(const FyGUI::StructOSDInfo &struInfo, const QRect &rectArea)
+{
+    const int64_t nLines = 1 + std::count(struInfo.strText.begin(), struInfo.strText.end(), '\n');
+    const int64_t nPerLine = (rectArea.height() - 5) / nLines;
+    const int64_t nSize = std::min<int64_t>(nPerLine, rectArea.width()) * struInfo.cFontScale / 100;
+    return static_cast<int>(std::max<int64_t>(nSize, 1));
+}
+
+void chooseOsdFont(QLabel *pLabel, const FyGUI::StructOSDInfo &struInfo)
+{
+    if (struInfo.strFontName == "simHei") {
+        QFont font;
+        font.setWeight(QFont::Bold);
+        pLabel->setFont(font);
+    } else if (struInfo.strFontName == "simKai") {
+        pLabel->setObjectName(QStringLiteral("KaiStyle"));
+    } else {
+        pLabel->setObjectName(QStringLiteral("SongStyle"));
+    }
+}
+
+// Reports the events of the screen's captions. The screen itself cannot filter them: a
+// multiple-document area also filters every event of the application, so it would see each
+// caption event twice.
+class CaptionEventFilter : public QObject
+{
+public:
+    using Handler = std::function<void(QObject *, QEvent *)>;
+    CaptionEventFilter(QObject *parent, Handler handler)
+        : QObject(parent)
+        , m_handler(std::move(handler))
+    { }
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        m_handler(watched, event);
+        return false;
+    }
+
+private:
+    Handler m_handler;
+};
+
+} // namespace
+
+class FyTVWallDisplayScreenPrivate
+{
+public:
+    explicit FyTVWallDisplayScreenPrivate(FyTVWallDisplayScreen *q)
+        : q_ptr(q)
+    { }
+
+    FyTVWallDisplayWnd::SelectionMode Mode() const;
+    double Precision() const;
+    int IndexOf(const QObject *pObject) const;
+    int LabelIndex(const QObject *pObject) const;
+    QPoint ToScreen(const QMouseEvent *pEvent) const;
+    bool DeselectAll();
+    bool SelectIntersecting(const QRect &rect);
+    void WindowPress(FyTVWallDisplayWindow *pWindow, QMouseEvent *pEvent);
+    void WindowMove(FyTVWallDisplayWindow *pWindow, QMouseEvent *pEvent);
+    void WindowRelease(FyTVWallDisplayWindow *pWindow, int iWindow, QMouseEvent *pEvent);
+    void ResizeWindow(FyTVWallDisplayWindow *pWindow, const QPoint &ptMouse);
+    void MoveGroup(const QPoint &ptMouse);
+    void CommitGroup();
+    void ShowFrame(FyTVWallDisplayFrame *pFrame, const QRect &rect);
+    static void HideFrame(FyTVWallDisplayFrame *pFrame);
+    QRect OsdRect(const FyGUI::StructOSDInfo &struInfo) const;
+
+    FyTVWallDisplayScreen *const q_ptr;
+    FyTVWallDisplayWnd *m_pWnd = nullptr;
+    int m_iRows = 0;
+    int m_iCols = 0;
+    QVariant m_varUserData;
+    FyGUI::StructScaleRect m_struScale;
+    QString m_strContentText;
+    bool m_bSelected = false;
+    QList<FyTVWallDisplayWindow *> m_lstWindows;
+    FyTVWallDisplayFrame *m_pRubberBandFrame = nullptr;
+    FyTVWallDisplayFrame *m_pAreaFrame = nullptr;
+    bool m_bBackColorEnable = false;
+    QColor m_clrBack;
+    bool m_bBaseMapShow = false;
+    std::string m_strBaseMap;
+    bool m_bDeviceType = false;
+    bool m_bPtzSelectEnable = false;
+    QPoint m_ptPtzStart;
+    QPoint m_ptPtzEnd;
+
+    QPoint m_ptPress;
+    QPoint m_ptCurrent;
+    bool m_bAreaPressed = false;
+    bool m_bMoving = false;
+    bool m_bResizing = false;
+    bool m_bRubberBand = false;
+    bool m_bPressOnUnselected = false;
+    bool m_bDrawing = false;
+    int m_iSection = 0;
+    QPoint m_ptPressInWindow;
+    bool m_bWindowPressed = false;
+    QPoint m_ptWndTopLeft;
+    QPoint m_ptWndTopRight;
+    QPoint m_ptWndBottomLeft;
+    QPoint m_ptWndBottomRight;
+    int m_iRightOffset = 0;
+    int m_iBottomOffset = 0;
+    QMap<FyTVWallDisplayWindow *, QPoint> m_mapMovePos;
+
+    std::vector<FyGUI::StructOSDInfo> m_vecOSDInfo;
+    std::vector<FyGUI::StructOSDInfo> m_vecStaticOSDInfo;
+    std::array<QLabel *, OsdLabelCount> m_arrStaticLabels {};
+    std::array<QOSDShowLabel *, OsdLabelCount> m_arrLabels {};
+};
+
+FyTVWallDisplayWnd::SelectionMode FyTVWallDisplayScreenPrivate::Mode() const
+{
+    return m_pWnd ? m_pWnd->GetWindowSelectionMode() : FyTVWallDisplayWnd::SingleSelection;
+}
+
+double FyTVWallDisplayScreenPrivate::Precision() const
+{
+    return m_pWnd ? m_pWnd->GetWindowScalePrecision() : TVWallScaleRule::DisplayPrecision;
+}
+
+int FyTVWallDisplayScreenPrivate::IndexOf(const QObject *pObject) const
+{
+    for (int i = 0; i < m_lstWindows.size(); ++i) {
+        if (m_lstWindows.at(i) == pObject)
+            return i;
+    }
+    return -1;
+}
+
+int FyTVWallDisplayScreenPrivate::LabelIndex(const QObject *pObject) const
+{
+    for (int i = 0; i < OsdLabelCount; ++i) {
+        if (m_arrStaticLabels[i] == pObject)
+            return i;
+        if (m_arrLabels[i] == pObject)
+            return m_arrLabels[i]->GetLabelIndex();
+    }
+    return -1;
+}
+
+QPoint FyTVWallDisplayScreenPrivate::ToScreen(const QMouseEvent *pEvent) const
+{
+    return q_ptr->viewport()->mapFromGlobal(pEvent->globalPos());
+}
+
+bool FyTVWallDisplayScreenPrivate::DeselectAll()
+{
+    bool bChanged = false;
+    for (FyTVWallDisplayWindow *pWindow : m_lstWindows) {
+        if (pWindow->GetWindowSelectedEnable()) {
+            pWindow->SetWindowSelectedEnable(false);
+            bChanged = true;
+        }
+    }
+    return bChanged;
+}
+
+bool FyTVWallDisplayScreenPrivate::SelectIntersecting(const QRect &rect)
+{
+    bool bChanged = false;
+    const QList<FyTVWallDisplayWindow *> lstWindows = m_lstWindows;
+    for (FyTVWallDisplayWindow *pWindow : lstWindows) {
+        if (rectInScreen(pWindow).intersects(rect) && q_ptr->WindowSelectedChanged(pWindow, false))
+            bChanged = true;
+    }
+    return bChanged;
+}
+
+void FyTVWallDisplayScreenPrivate::ShowFrame(FyTVWallDisplayFrame *pFrame, const QRect &rect)
+{
+    pFrame->setGeometry(rect);
+    pFrame->move(rect.topLeft());
+    pFrame->show();
+    pFrame->raise();
+}
+
+void FyTVWallDisplayScreenPrivate::HideFrame(FyTVWallDisplayFrame *pFrame)
+{
+    if (pFrame->isVisible())
+        pFrame->hide();
+}
+
+void FyTVWallDisplayScreenPrivate::WindowPress(FyTVWallDisplayWindow *pWindow, QMouseEvent *pEvent)
+{
+    const int w = pWindow->width();
+    const int h = pWindow->height();
+    m_ptWndTopLeft = pWindow->pos();
+    m_ptWndTopRight = pWindow->mapToParent(QPoint(w - 1, 0));
+    m_ptWndBottomLeft = pWindow->mapToParent(QPoint(0, h - 1));
+    m_ptWndBottomRight = pWindow->mapToParent(QPoint(w - 1, h - 1));
+    m_ptPressInWindow = pEvent->localPos().toPoint();
+    m_bWindowPressed = true;
+    m_ptPress = ToScreen(pEvent);
+    m_iSection = FyTVWallDisplayScreen::WindowsSectionAt(
+        QRectF(0, 0, w, h), m_ptPressInWindow, DisplayLook::HitMargin, DisplayLook::HitMargin,
+        DisplayLook::HitMargin, DisplayLook::HitMargin);
+    if (pEvent->button() == Qt::LeftButton && m_iSection != 0 && m_iSection != 9)
+        m_bResizing = true;
+    if (m_iSection >= 5 && m_iSection <= 7) {
+        m_iRightOffset = w - m_ptPressInWindow.x();
+        m_iBottomOffset = h - m_ptPressInWindow.y();
+    }
+}
+
+void FyTVWallDisplayScreenPrivate::WindowMove(FyTVWallDisplayWindow *pWindow, QMouseEvent *pEvent)
+{
+    if (!pWindow->GetScaleRect().bFreeMode)
+        return;
+    const int iZone = FyTVWallDisplayScreen::WindowsSectionAt(
+        QRectF(0, 0, pWindow->width(), pWindow->height()), pEvent->localPos(),
+        DisplayLook::HitMargin, DisplayLook::HitMargin, DisplayLook::HitMargin,
+        DisplayLook::HitMargin);
+    if (!pWindow->GetWindowSelectedEnable()
+        || (!m_bResizing && (iZone == 0 || iZone == 9 || !m_bSelected))) {
+        pWindow->setCursor(Qt::ArrowCursor);
+    } else {
+        switch (iZone) {
+        case 1:
+        case 5:
+            pWindow->setCursor(Qt::SizeHorCursor);
+            break;
+        case 2:
+        case 6:
+            pWindow->setCursor(Qt::SizeFDiagCursor);
+            break;
+        case 3:
+        case 7:
+            pWindow->setCursor(Qt::SizeVerCursor);
+            break;
+        case 4:
+        case 8:
+            pWindow->setCursor(Qt::SizeBDiagCursor);
+            break;
+        default:
+            break;
+        }
+    }
+
+    const FyTVWallDisplayWnd::SelectionMode eMode = Mode();
+    if (!m_bWindowPressed || eMode == FyTVWallDisplayWnd::NoSelection)
+        return;
+    if (q_ptr->WindowSelectedChanged(pWindow, true))
+        Q_EMIT q_ptr->SignalWindowSelectedChanged();
+    const QPoint ptMouse = ToScreen(pEvent);
+    if (!m_bPressOnUnselected) {
+        if (!m_bMoving) {
+            m_mapMovePos.clear();
+            for (FyTVWallDisplayWindow *pSelected : qAsConst(m_lstWindows)) {
+                // A window outside free mode stays where the client put it.
+                if (pSelected->GetWindowSelectedEnable() && pSelected->GetScaleRect().bFreeMode)
+                    m_mapMovePos.insert(pSelected, pSelected->pos());
+            }
+        }
+        m_bMoving = true;
+        if (m_bResizing)
+            ResizeWindow(pWindow, ptMouse);
+        else if ((pEvent->buttons() & Qt::LeftButton)
+                 && (ptMouse - m_ptPress).manhattanLength() > QApplication::startDragDistance())
+            MoveGroup(ptMouse);
+    } else {
+        m_bRubberBand = true;
+        m_ptCurrent = ptMouse;
+        ShowFrame(m_pRubberBandFrame, spannedRect(m_ptPress, m_ptCurrent));
+    }
+}
+
+void FyTVWallDisplayScreenPrivate::ResizeWindow(FyTVWallDisplayWindow *pWindow,
+                                                const QPoint &ptMouse)
+{
+    const int iWs = q_ptr->viewport()->width();
+    const int iHs = q_ptr->viewport()->height();
+    const int iMinW = DisplayLook::MinWindowWidth;
+    const int iMinH = DisplayLook::MinWindowHeight;
+    const QPoint &D = m_ptPressInWindow;
+    const int x0 = m_ptWndTopLeft.x();
+    const int y0 = m_ptWndTopLeft.y();
+    const int R = m_ptWndBottomRight.x();
+    const int B = m_ptWndBottomRight.y();
+    const int mx = ptMouse.x();
+    const int my = ptMouse.y();
+    const int iLeftX = qMin(qMax(mx, D.x()), R - iMinW) - D.x();
+    const int iTopY = qMin(qMax(my, D.y()), B - iMinH) - D.y();
+    const int iRightX
+        = x0 + qMax(qMin(mx, iWs - 1 - m_iRightOffset) - x0, iMinW) + m_iRightOffset - 1;
+    const int iBottomY
+        = y0 + qMax(qMin(my, iHs - 1 - m_iBottomOffset) - y0, iMinH) + m_iBottomOffset - 1;
+    int x1 = x0;
+    int y1 = y0;
+    int x2 = R;
+    int y2 = B;
+    switch (m_iSection) {
+    case 1:
+        x1 = iLeftX;
+        break;
+    case 2:
+        x1 = iLeftX;
+        y1 = iTopY;
+        break;
+    case 3:
+        y1 = iTopY;
+        break;
+    case 4:
+        y1 = qMin(qMax(my, 0), B - iMinH);
+        x2 = qMax(qMin(mx, iWs - 1), x0 + iMinW);
+        break;
+    case 5:
+        x2 = iRightX;
+        break;
+    case 6:
+        x2 = iRightX;
+        y2 = iBottomY;
+        break;
+    case 7:
+        y2 = iBottomY;
+        break;
+    case 8:
+        x1 = qMin(qMax(mx, 0), R - iMinW);
+        y2 = qMax(qMin(my, iHs - 1), y0 + iMinH);
+        break;
+    default:
+        return;
+    }
+    pWindow->setGeometry(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+}
+
+void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
+{
+    if (m_mapMovePos.isEmpty())
+        return;
+    const QPoint ptDelta = ptMouse - m_ptPress;
+    QRect rectUnion;
+    for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it)
+        rectUnion |= rectInScreen(it.key());
+    const int iWs = q_ptr->viewport()->width();
+    const int iHs = q_ptr->viewport()->height();
+    for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it) {
+        FyTVWallDisplayWindow *pWindow = it.key();
+        const QPoint ptCurrent = pWindow->pos();
+        QPoint ptTarget = it.value() + ptDelta;
+        ptTarget.setX(qMin(ptTarget.x(), ptCurrent.x() + (iWs - 1) - rectUnion.right()));
+        ptTarget.setY(qMin(ptTarget.y(), ptCurrent.y() + (iHs - 1) - rectUnion.bottom()));
+        ptTarget.setX(qMax(ptTarget.x(), ptCurrent.x() - rectUnion.left()));
+        ptTarget.setY(qMax(ptTarget.y(), ptCurrent.y() - rectUnion.top()));
+        pWindow->setUpdatesEnabled(false);
+        pWindow->move(ptTarget);
+        pWindow->setUpdatesEnabled(true);
+    }
+}
+
+void FyTVWallDisplayScreenPrivate::CommitGroup()
+{
+    const double dWs = q_ptr->viewport()->width();
+    const double dHs = q_ptr->viewport()->height();
+    // A screen without pixels has no fractions to report.
+    if (dWs < 1 || dHs < 1)
+        return;
+    const QList<FyTVWallDisplayWindow *> lstWindows = m_mapMovePos.keys();
+    for (FyTVWallDisplayWindow *pWindow : lstWindows) {
+        if (!m_lstWindows.contains(pWindow))
+            continue;
+        const QRect rect = rectInScreen(pWindow);
+        pWindow->SetScaleRect(FyGUI::StructScaleRect { rect.left() / dWs, rect.top() / dHs,
+                                                       (rect.right() + 1) / dWs,
+                                                       (rect.bottom() + 1) / dHs, true });
+    }
+}
+
+void FyTVWallDisplayScreenPrivate::WindowRelease(FyTVWallDisplayWindow *pWindow, int iWindow,
+                                                 QMouseEvent *pEvent)
+{
+    const QPoint ptRelease = ToScreen(pEvent);
+    if (ptRelease == m_ptPress) {
+        const bool bRightOnUnselected
+            = pEvent->button() == Qt::RightButton && !pWindow->GetWindowSelectedEnable();
+        if (bRightOnUnselected || pEvent->button() == Qt::LeftButton) {
+            if (q_ptr->WindowSelectedChanged(pWindow, false))
+                Q_EMIT q_ptr->SignalWindowSelectedChanged();
+            else
+                Q_EMIT q_ptr->SignalWindowClicked();
+        }
+    }
+    m_bWindowPressed = false;
+    if (m_bPressOnUnselected && m_bRubberBand) {
+        if (SelectIntersecting(spannedRect(m_ptPress, ptRelease)))
+            Q_EMIT q_ptr->SignalWindowSelectedChanged();
+    }
+    m_bRubberBand = false;
+    m_bPressOnUnselected = false;
+    HideFrame(m_pRubberBandFrame);
+    if (m_bMoving || m_bResizing)
+        CommitGroup();
+    m_bMoving = false;
+    m_bResizing = false;
+    m_iSection = 0;
+    m_mapMovePos.clear();
+    m_iRightOffset = 0;
+    m_iBottomOffset = 0;
+    Q_EMIT q_ptr->SignalWindowEvent(iWindow, pEvent);
+}
+
+QRect FyTVWallDisplayScreenPrivate::OsdRect(const FyGUI::StructOSDInfo &struInfo) const
+{
+    // Captions live on the screen: edges beyond it are cut to it, so hostile records cannot
+    // overflow the arithmetic or ask for huge labels.
+    const auto clampUnit = [](int64_t nValue) {
+        return std::clamp<int64_t>(nValue, 0, TVWallScaleRule::ExportGridSize);
+    };
+    const int64_t nW = q_ptr->width();
+    const int64_t nH = q_ptr->height();
+    const int64_t nLeft = clampUnit(struInfo.nLeft);
+    const int64_t nTop = clampUnit(struInfo.nTop);
+    const int64_t nRight = clampUnit(struInfo.nRight);
+    const int64_t nBottom = clampUnit(struInfo.nBottom);
+    const int x = static_cast<int>(nLeft * nW / TVWallScaleRule::ExportGridSize);
+    const int y = static_cast<int>(nTop * nH / TVWallScaleRule::ExportGridSize);
+    const int w = static_cast<int>((nRight - nLeft) * nW / TVWallScaleRule::ExportGridSize);
+    const int h = static_cast<int>((nBottom - nTop) * nH / TVWallScaleRule::ExportGridSize);
+    return QRect(QPoint(x, y), QPoint(x + w - 1, y + h + 4));
+}
+
+FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows, int iCols,
+                                             QWidget *parent)
+    : QMdiArea(parent)
+    , d(std::make_unique<FyTVWallDisplayScreenPrivate>(this))
+{
+    RegisterTVWallMetaTypes();
+    d->m_pWnd = pWnd;
+    d->m_iRows = iRows;
+    d->m_iCols = iCols;
+    setViewMode(QMdiArea::SubWindowView);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+
+    d->m_pRubberBandFrame = new FyTVWallDisplayFrame(0, viewport());
+    d->m_pRubberBandFrame->setObjectName(QStringLiteral("pRubberBandFrame"));
+    d->m_pRubberBandFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    d->m_pRubberBandFrame->hide();
+    d->m_pAreaFrame = new FyTVWallDisplayFrame(1, viewport());
+    d->m_pAreaFrame->setObjectName(QStringLiteral("pAreaFrame"));
+    d->m_pAreaFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
+    d->m_pAreaFrame->hide();
+
+    auto *pCaptionFilter = new CaptionEventFilter(this, [this](QObject *watched, QEvent *event) {
+        const int iLabel = d->LabelIndex(watched);
+        const bool bRightPress = event->type() == QEvent::MouseButtonPress
+            && static_cast<QMouseEvent *>(event)->button() == Qt::RightButton;
+        if (iLabel >= 0 && (event->type() == QEvent::MouseButtonDblClick || bRightPress))
+            Q_EMIT SignalLabelEvent(iLabel, event);
+    });
+    const QString strLabelStyle
+        = QStringLiteral("QLabel{background-color: transparent;color:yellow}");
+    for (int i = 0; i < OsdLabelCount; ++i) {
+        auto *pLabel = new QOSDShowLabel(this, i);
+        pLabel->setObjectName(QStringLiteral("pOSDLabel%1").arg(i));
+        pLabel->hide();
+        pLabel->installEventFilter(pCaptionFilter);
+        connect(pLabel, &QOSDShowLabel::SignalOtherLabelUnSelect, this,
+                &FyTVWallDisplayScreen::OnOtherLabelUnSelect);
+        d->m_arrLabels[i] = pLabel;
+        setStyleSheet(strLabelStyle);
+    }
+    for (int i = 0; i < OsdLabelCount; ++i) {
+        auto *pLabel = new QLabel(this);
+        pLabel->setObjectName(QStringLiteral("pStaticOSDLabel%1").arg(i));
+        pLabel->hide();
+        pLabel->installEventFilter(pCaptionFilter);
+        d->m_arrStaticLabels[i] = pLabel;
+        setStyleSheet(strLabelStyle);
+    }
+}
+
+FyTVWallDisplayScreen::~FyTVWallDisplayScreen()
+{
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
+        pWindow->removeEventFilter(this);
+    for (QOSDShowLabel *&pLabel : d->m_arrLabels) {
+        delete pLabel;
+        pLabel = nullptr;
+    }
+    for (QLabel *&pLabel : d->m_arrStaticLabels) {
+        delete pLabel;
+        pLabel = nullptr;
+    }
+}
+
+void FyTVWallDisplayScreen::SetScreenUserData(const QVariant &varData)
+{
+    d->m_varUserData = varData;
+}
+
+QVariant FyTVWallDisplayScreen::GetScreenUserData() const
+{
+    return d->m_varUserData;
+}
+
+int FyTVWallDisplayScreen::GetScreenRows() const
+{
+    return d->m_iRows;
+}
+
+int FyTVWallDisplayScreen::GetScreenCols() const
+{
+    return d->m_iCols;
+}
+
+void FyTVWallDisplayScreen::SetIcon(const QIcon &)
+{
+    // The live wall shows no screen icon; the call exists so both views share one interface.
+}
+
+void FyTVWallDisplayScreen::SetTitle(const QString &)
+{
+    // Window titles carry the content text instead; the live wall shows no screen title.
+}
+
+void FyTVWallDisplayScreen::SetContentText(const QString &strText)
+{
+    d->m_strContentText = strText;
+    viewport()->update();
+}
+
+QString FyTVWallDisplayScreen::GetContentText() const
+{
+    return d->m_strContentText;
+}
+
+void FyTVWallDisplayScreen::SetScaleRect(const FyGUI::StructScaleRect &struScale)
+{
+    d->m_struScale = struScale;
+}
+
+bool FyTVWallDisplayScreen::GetScaleRect(FyGUI::StructScaleRect &struScale) const
+{
+    struScale = d->m_struScale;
+    return true;
+}
+
+void FyTVWallDisplayScreen::SetScreenSelectedEnable(bool bSelected)
+{
+    d->m_bSelected = bSelected;
+    viewport()->update();
+    if (!bSelected) {
+        for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
+            pWindow->SetWindowSelectedEnable(false);
+    }
+}
+
+bool FyTVWallDisplayScreen::GetScreenSelectedEnable() const
+{
+    return d->m_bSelected;
+}
+
+int FyTVWallDisplayScreen::GetOpenWindowCount() const
+{
+    return d->m_lstWindows.size();
+}
+
+QList<FyTVWallDisplayWindow *> FyTVWallDisplayScreen::GetOpenWindows() const
+{
+    return d->m_lstWindows;
+}
+
+int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale,
+                                         const QVariant &varData, bool bTitle)
+{
+    const FyGUI::StructScaleRect struRect = struScale;
+    auto *pWindow = new FyTVWallDisplayWindow(this, bTitle);
+    pWindow->SetScalePrecision(d->Precision());
+    addSubWindow(pWindow, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    d->m_lstWindows.append(pWindow);
+    const int iWindow = d->m_lstWindows.size() - 1;
+    if (bTitle)
+        pWindow->SetWindowTitle(QStringLiteral("%1-%2").arg(d->m_strContentText).arg(iWindow));
+    pWindow->show();
+    pWindow->SetScaleRect(struRect);
+    pWindow->SetOpenWindowUserData(varData);
+    pWindow->installEventFilter(this);
+    d->m_struScale.bFreeMode = struRect.bFreeMode;
+    if (struRect.bFreeMode) {
+        connect(pWindow, &FyTVWallDisplayWindow::SignalCloseBtnClicked, this,
+                &FyTVWallDisplayScreen::OnWindowCloseBtnClicked);
+        connect(pWindow, &FyTVWallDisplayWindow::SignalVolemeBtnClicked, this,
+                &FyTVWallDisplayScreen::OnWindowVolumeBtnClicked);
+        connect(pWindow, &FyTVWallDisplayWindow::SignalGeoChanged, this,
+                &FyTVWallDisplayScreen::OnGeoChanged);
+        connect(pWindow, &FyTVWallDisplayWindow::SignalDoubleClickedSelectedChanged, this,
+                &FyTVWallDisplayScreen::SignalWindowSelectedChanged);
+    } else {
+        connect(pWindow, &FyTVWallDisplayWindow::SignalDoubleClickedSelectedChanged, this,
+                &FyTVWallDisplayScreen::SignalWindowDoubleClicked);
+    }
+    return iWindow;
+}
+
+bool FyTVWallDisplayScreen::DeleteOpenWindow(int iWindow)
+{
+    FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
+    if (!pWindow)
+        return false;
+    const bool bSelected = pWindow->GetWindowSelectedEnable();
+    d->m_lstWindows.removeAt(iWindow);
+    d->m_mapMovePos.remove(pWindow);
+    delete pWindow;
+    if (bSelected)
+        Q_EMIT SignalWindowSelectedChanged();
+    return true;
+}
+
+void FyTVWallDisplayScreen::DeleteAllOpenWindow()
+{
+    for (int i = d->m_lstWindows.size() - 1; i >= 0; --i)
+        DeleteOpenWindow(i);
+    d->m_lstWindows.clear();
+}
+
+FyTVWallDisplayWindow *FyTVWallDisplayScreen::ItemAt(int iWindow) const
+{
+    if (iWindow < 0 || iWindow >= d->m_lstWindows.size())
+        return nullptr;
+    return d->m_lstWindows.at(iWindow);
+}
+
+void FyTVWallDisplayScreen::ClearSelectedWindows()
+{
+    if (d->DeselectAll())
+        Q_EMIT SignalWindowSelectedChanged();
+}
+
+QList<int> FyTVWallDisplayScreen::GetSelectedWindowIndexs() const
+{
+    QList<int> lstIndexes;
+    for (int i = 0; i < d->m_lstWindows.size(); ++i) {
+        if (d->m_lstWindows.at(i)->GetWindowSelectedEnable())
+            lstIndexes.append(i);
+    }
+    return lstIndexes;
+}
+
+QList<int> FyTVWallDisplayScreen::GetUnSelectedWindowIndexs() const
+{
+    QList<int> lstIndexes;
+    for (int i = 0; i < d->m_lstWindows.size(); ++i) {
+        if (!d->m_lstWindows.at(i)->GetWindowSelectedEnable())
+            lstIndexes.append(i);
+    }
+    return lstIndexes;
+}
+
+QList<int> FyTVWallDisplayScreen::GetAllWindowIndexs() const
+{
+    QList<int> lstIndexes;
+    for (int i = 0; i < d->m_lstWindows.size(); ++i)
+        lstIndexes.append(i);
+    return lstIndexes;
+}
+
+void FyTVWallDisplayScreen::SetSelectedWindowIndexs(int iWindow, bool bSelected)
+{
+    for (int i = 0; i < d->m_lstWindows.size(); ++i)
+        d->m_lstWindows.at(i)->SetWindowSelectedEnable(bSelected && i == iWindow);
+    if (bSelected)
+        Q_EMIT SignalWindowSelectedChanged();
+}
+
+bool FyTVWallDisplayScreen::SetOpenWindowScaleRect(int iWindow,
+                                                   const FyGUI::StructScaleRect &struScale)
+{
+    FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
+    if (!pWindow)
+        return false;
+    pWindow->SetScaleRect(struScale);
+    return true;
+}
+
+bool FyTVWallDisplayScreen::GetOpenWindowScaleRect(int iWindow,
+                                                   FyGUI::StructScaleRect &struScale) const
+{
+    const FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
+    if (!pWindow)
+        return false;
+    struScale = pWindow->GetScaleRect();
+    return true;
+}
+
+bool FyTVWallDisplayScreen::SetOpenWndZValue(int iWindow, int iZ, bool bRestack)
+{
+    FyTVWallDisplayWindow *pTarget = ItemAt(iWindow);
+    if (!pTarget)
+        return false;
+    const int iOld = pTarget->GetWindowZValue();
+    pTarget->SetWindowZValue(iZ);
+    if (d->m_lstWindows.size() == 1) {
+        pTarget->raise();
+        return true;
+    }
+    if (!bRestack)
+        return true;
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows)) {
+        if (pWindow->GetWindowZValue() < 0)
+            break;
+        if (pWindow != pTarget && iOld > 0 && pWindow->GetWindowZValue() > iOld)
+            pWindow->SetWindowZValue(pWindow->GetWindowZValue() - 1);
+    }
+    QMap<int, FyTVWallDisplayWindow *> mapByZ;
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
+        mapByZ.insert(pWindow->GetWindowZValue(), pWindow);
+    const QList<FyTVWallDisplayWindow *> lstOrdered = mapByZ.values();
+    lstOrdered.last()->raise();
+    // Down to the lowest, so the visual order matches the values whatever it was before.
+    for (int i = lstOrdered.size() - 2; i >= 0; --i)
+        lstOrdered.at(i)->stackUnder(lstOrdered.at(i + 1));
+    return true;
+}
+
+int FyTVWallDisplayScreen::GetOpenWndZValue(int iWindow) const
+{
+    const FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
+    return pWindow ? pWindow->GetWindowZValue() : -1;
+}
+
+int FyTVWallDisplayScreen::GetMaxOpenWndZValue() const
+{
+    int iMax = 0;
+    for (const FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
+        iMax = qMax(iMax, pWindow->GetWindowZValue());
+    return iMax;
+}
+
+int FyTVWallDisplayScreen::GetMinOpenWndZValue() const
+{
+    if (d->m_lstWindows.isEmpty())
+        return 0;
+    int iMin = d->m_lstWindows.first()->GetWindowZValue();
+    for (const FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
+        iMin = qMin(iMin, pWindow->GetWindowZValue());
+    return iMin;
+}
+
+QWidget *FyTVWallDisplayScreen::GetOpenWindowWidget(int iWindow) const
+{
+    FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
+    return pWindow ? pWindow->GetWindowWidget() : nullptr;
+}
+
+void FyTVWallDisplayScreen::DeleteOpenWindowWidget(int iWindow)
+{
+    if (FyTVWallDisplayWindow *pWindow = ItemAt(iWindow))
+        pWindow->DeleteWindowWidget();
+}
+
+void FyTVWallDisplayScreen::SetWindowVolumeBtn(int iWindow, bool bOn)
+{
+    if (FyTVWallDisplayWindow *pWindow = ItemAt(iWindow))
+        pWindow->SetWindowVolumeBtn(bOn);
+}
+
+bool FyTVWallDisplayScreen::GetWindowVolumeBtnStatus(int iWindow) const
+{
+    const FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
+    return pWindow && pWindow->GetWindowVolumeBtnStatus();
+}
+
+void FyTVWallDisplayScreen::SetOpenWindowUserData(int iWindow, const QVariant &varData)
+{
+    if (FyTVWallDisplayWindow *pWindow = ItemAt(iWindow))
+        pWindow->SetOpenWindowUserData(varData);
+}
+
+QVariant FyTVWallDisplayScreen::GetOpenWindowUserData(int iWindow) const
+{
+    const FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
+    return pWindow ? pWindow->GetOpenWindowUserData() : QVariant();
+}
+
+void FyTVWallDisplayScreen::SceneRectChanged()
+{
+    const QWidget *pView = d->m_pWnd ? static_cast<const QWidget *>(d->m_pWnd) : parentWidget();
+    if (!pView)
+        return;
+    const double dW = pView->width();
+    const double dH = pView->height();
+    const FyGUI::StructScaleRect &s = d->m_struScale;
+    const int iGapX = d->m_bDeviceType || s.dRight == 1.0 ? 0 : DisplayLook::ScreenGap;
+    const int iGapY = d->m_bDeviceType || s.dBottom == 1.0 ? 0 : DisplayLook::ScreenGap;
+    const int x1 = DisplayGeometry::TruncToInt(dW * s.dLeft);
+    const int y1 = DisplayGeometry::TruncToInt(dH * s.dTop);
+    const int x2 = DisplayGeometry::TruncToInt(dW * s.dRight - 1) - iGapX;
+    const int y2 = DisplayGeometry::TruncToInt(dH * s.dBottom - 1) - iGapY;
+    // A rectangle thinner than the gap gives an empty screen, never a negative size.
+    setGeometry(QRect(x1, y1, qMax(0, x2 - x1 + 1), qMax(0, y2 - y1 + 1)));
+}
+
+void FyTVWallDisplayScreen::SetScreenBackgroudColor(const QColor &color, bool bEnable)
+{
+    d->m_bBackColorEnable = bEnable;
+    d->m_clrBack = color;
+    if (!bEnable) {
+        for (QLabel *pLabel : d->m_arrLabels)
+            pLabel->hide();
+        for (QLabel *pLabel : d->m_arrStaticLabels)
+            pLabel->hide();
+    }
+    viewport()->update();
+}
+
+QColor FyTVWallDisplayScreen::GetScreenBackgroudColor() const
+{
+    return d->m_clrBack;
+}
+
+bool FyTVWallDisplayScreen::IsScreenBackgroudColorEnabled() const
+{
+    return d->m_bBackColorEnable;
+}
+
+void FyTVWallDisplayScreen::SetScreenBaseMap(std::string strPath, bool bShow)
+{
+    d->m_bBaseMapShow = bShow;
+    if (strPath.find(".yuv") != std::string::npos)
+        strPath = strPath.substr(0, strPath.rfind('.')) + ".jpg";
+    d->m_strBaseMap = strPath;
+}
+
+std::string FyTVWallDisplayScreen::GetScreenBaseMap() const
+{
+    return d->m_strBaseMap;
+}
+
+bool FyTVWallDisplayScreen::IsScreenBaseMapShown() const
+{
+    return d->m_bBaseMapShow;
+}
+
+void FyTVWallDisplayScreen::SetDeviceType(bool bDeviceType)
+{
+    d->m_bDeviceType = bDeviceType;
+}
+
+bool FyTVWallDisplayScreen::GetDeviceType() const
+{
+    return d->m_bDeviceType;
+}
+
+void FyTVWallDisplayScreen::SetPtzSelectedEnable(bool bEnable)
+{
+    d->m_bPtzSelectEnable = bEnable;
+}
+
+bool FyTVWallDisplayScreen::GetPtzSelectedEnable() const
+{
+    return d->m_bPtzSelectEnable;
+}
+
+void FyTVWallDisplayScreen::SetOSDInfo(std::vector<FyGUI::StructOSDInfo> &vecInfos)
+{
+    d->m_vecOSDInfo.clear();
+    d->m_vecStaticOSDInfo.clear();
+    for (const FyGUI::StructOSDInfo &struInfo : vecInfos) {
+        if (struInfo.cScrollSpeed != 0)
+            d->m_vecOSDInfo.push_back(struInfo);
+        else
+            d->m_vecStaticOSDInfo.push_back(struInfo);
+    }
+    if (!d->m_vecStaticOSDInfo.empty())
+        ShowStaticOSDInfo();
+    if (!d->m_vecOSDInfo.empty())
+        ShowOSDInfo();
+    update();
+}
+
+void FyTVWallDisplayScreen::ShowOSDInfo()
+{
+    const size_t nCount = std::min<size_t>(d->m_vecOSDInfo.size(), OsdLabelCount);
+    for (size_t i = 0; i < nCount; ++i) {
+        const FyGUI::StructOSDInfo &struInfo = d->m_vecOSDInfo.at(i);
+        QOSDShowLabel *pLabel = d->m_arrLabels[i];
+        const QRect rectArea = d->OsdRect(struInfo);
+        pLabel->setGeometry(rectArea);
+        pLabel->setStyleSheet(
+            QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea)));
+        chooseOsdFont(pLabel, struInfo);
+        const int iSpeed = struInfo.cScrollSpeed;
+        int iAlign = struInfo.cAlign;
+        const int iDirection = struInfo.cMoveMode;
+        pLabel->setOSDText(latin1(struInfo.strText), osdTextColor(struInfo), osdBackColor(struInfo),
+                           iSpeed, iAlign, iDirection);
+        pLabel->show();
+        pLabel->raise();
+    }
+}
+
+void FyTVWallDisplayScreen::ShowStaticOSDInfo()
+{
+    const size_t nCount = std::min<size_t>(d->m_vecStaticOSDInfo.size(), OsdLabelCount);
+    for (size_t i = 0; i < nCount; ++i) {
+        const FyGUI::StructOSDInfo &struInfo = d->m_vecStaticOSDInfo.at(i);
+        QLabel *pLabel = d->m_arrStaticLabels[i];
+        const QRect rectArea = d->OsdRect(struInfo);
+        pLabel->setGeometry(rectArea);
+        chooseOsdFont(pLabel, struInfo);
+        const QColor colorText = osdTextColor(struInfo);
+        const QColor colorBack = osdBackColor(struInfo);
+        const QString strStyle
+            = QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea))
+            + QLatin1Char(';')
+            + QStringLiteral("color: rgb(%1, %2, %3)")
+                  .arg(colorText.red())
+                  .arg(colorText.green())
+                  .arg(colorText.blue())
+            + QLatin1Char(';')
+            + QStringLiteral("background-color: rgb(%1, %2, %3)")
+                  .arg(colorBack.red())
+                  .arg(colorBack.green())
+                  .arg(colorBack.blue());
+        switch (struInfo.cAlign) {
+        case 0:
+            pLabel->setAlignment(Qt::AlignLeft);
+            break;
+        case 1:
+            pLabel->setAlignment(Qt::AlignCenter);
+            break;
+        case 2:
+            pLabel->setAlignment(Qt::AlignRight);
+            break;
+        default:
+            break;
+        }
+        pLabel->setText(latin1(struInfo.strText));
+        pLabel->setStyleSheet(strStyle);
+        pLabel->show();
+        pLabel->raise();
+    }
+}
+
+bool FyTVWallDisplayScreen::WindowSelectedChanged(FyTVWallDisplayWindow *pWindow, bool bPress)
+{
+    const FyTVWallDisplayWnd::SelectionMode eMode = d->Mode();
+    const bool bSingle = eMode == FyTVWallDisplayWnd::SingleSelection;
+    bool bChanged = false;
+    for (FyTVWallDisplayWindow *pOther : qAsConst(d->m_lstWindows)) {
+        if (pOther == pWindow) {
+            if (!bSingle && bPress) {
+                d->m_bPressOnUnselected = !pWindow->GetWindowSelectedEnable();
+            } else if (!bSingle && (!d->m_bPressOnUnselected || !d->m_bRubberBand)) {
+                pWindow->SetWindowSelectedEnable(!pWindow->GetWindowSelectedEnable());
+                bChanged = true;
+            } else if (!pWindow->GetWindowSelectedEnable()) {
+                pWindow->SetWindowSelectedEnable(true);
+                bChanged = true;
+            }
+            if (!d->m_bSelected)
+                Q_EMIT SignalSelected();
+        } else if (bSingle && pOther->GetWindowSelectedEnable()) {
+            pOther->SetWindowSelectedEnable(false);
+            bChanged = true;
+        }
+    }
+    return bChanged;
+}
+
+int FyTVWallDisplayScreen::WindowsSectionAt(const QRectF &rect, const QPointF &pos, double dLeft,
+                                            double dTop, double dRight, double dBottom)
+{
+    if (!rect.contains(pos))
+        return 0;
+    const double x = rect.x();
+    const double y = rect.y();
+    const double w = rect.width();
+    const double h = rect.height();
+    const QRectF zones[] = {
+        QRectF(x, y + dTop, dLeft, h - dTop - dBottom),
+        QRectF(x, y, dLeft, dTop),
+        QRectF(x + dLeft, y, w - dLeft - dRight, dTop),
+        QRectF(x + w - dRight, y, dRight, dTop),
+        QRectF(x + w - dRight, y + dTop, dRight, h - dTop - dBottom),
+        QRectF(x + w - dRight, y + h - dBottom, dRight, dBottom),
+        QRectF(x + dLeft, y + h - dBottom, w - dLeft - dRight, dBottom),
+        QRectF(x, y + h - dBottom, dLeft, dBottom),
+    };
+    for (int i = 0; i < 8; ++i) {
+        if (zones[i].contains(pos))
+            return i + 1;
+    }
+    return 9;
+}
+
+void FyTVWallDisplayScreen::GetRectByTwoPoint(QPoint &ptA, QPoint &ptB, QRect &rectOut)
+{
+    rectOut = QRect(QPoint(qMin(ptA.x(), ptB.x()), qMin(ptA.y(), ptB.y())),
+                    QPoint(qMax(ptA.x(), ptB.x()) - 1, qMax(ptA.y(), ptB.y()) - 1));
+}
+
+void FyTVWallDisplayScreen::ChangeRect(QRect &rect)
+{
+    if (rect.left() < 0)
+        rect.setLeft(0);
+    if (rect.top() < 0)
+        rect.setTop(0);
+    if (rect.right() > width() - 1)
+        rect.setRight(width() - 1);
+    if (rect.bottom() > height() - 1)
+        rect.setBottom(height() - 1);
+}
+
+void FyTVWallDisplayScreen::GetMouseSelected(int &iX, int &iY, int &iZoom)
+{
+    const qint64 nWs = width();
+    const qint64 nHs = height();
+    const qint64 x1 = d->m_ptPtzStart.x();
+    const qint64 y1 = d->m_ptPtzStart.y();
+    const qint64 x2 = d->m_ptPtzEnd.x();
+    const qint64 y2 = d->m_ptPtzEnd.y();
+    iX = nWs > 0 ? static_cast<int>((((x1 + x2) / 2 - nWs / 2) * 16384) / nWs) : 0;
+    iY = nHs > 0 ? static_cast<int>((((y1 + y2) / 2 - nHs / 2) * 16384) / nHs) : 0;
+    const qint64 nArea = std::llabs(x1 - x2) * std::llabs(y2 - y1);
+    iZoom = nArea != 0 ? static_cast<int>(nWs * nHs / nArea) : 0;
+    if (x2 < x1)
+        iZoom = -iZoom;
+}
+
+void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
+{
+    QMdiArea::paintEvent(pEvent);
+    QPainter painter(viewport());
+    const int w = viewport()->width();
+    const int h = viewport()->height();
+    painter.setPen(DisplayLook::Background);
+    painter.setBrush(DisplayLook::Background);
+    painter.drawRect(0, 0, w, h);
+
+    QPen gridPen(QBrush(DisplayLook::ScreenGrid), 1, Qt::CustomDashLine, Qt::SquareCap,
+                 Qt::BevelJoin);
+    gridPen.setDashPattern(DisplayLook::GridDashes());
+    painter.setPen(gridPen);
+    painter.setBrush(Qt::transparent);
+    if (d->m_iRows == 0) {
+        painter.drawLine(0, 0, w - 1, 0);
+    } else {
+        for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0))
+            painter.drawLine(0, y, w - 1, y);
+    }
+    if (d->m_iCols == 0) {
+        painter.drawLine(0, 0, 0, h - 1);
+    } else {
+        for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0))
+            painter.drawLine(x, 0, x, h - 1);
+    }
+
+    if (d->m_bSelected) {
+        painter.setPen(QPen(DisplayLook::Selection, 1));
+        painter.drawLine(0, 0, w - 1, 0);
+        painter.drawLine(0, 0, 0, h - 1);
+        painter.drawLine(w - 1, 0, w - 1, h - 1);
+        painter.drawLine(0, h - 1, w - 1, h - 1);
+    }
+}
+
+void FyTVWallDisplayScreen::resizeEvent(QResizeEvent *pEvent)
+{
+    QMdiArea::resizeEvent(pEvent);
+    SceneRectChanged();
+    const QSize size = viewport()->size();
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
+        pWindow->setGeometry(DisplayGeometry::PlaceWindow(pWindow->GetScaleRect(), size));
+}
+
+void FyTVWallDisplayScreen::dragEnterEvent(QDragEnterEvent *pEvent)
+{
+    Q_EMIT SignalScreenDropEvent(pEvent);
+}
+
+void FyTVWallDisplayScreen::dropEvent(QDropEvent *pEvent)
+{
+    Q_EMIT SignalScreenDropEvent(pEvent);
+}
+
+bool FyTVWallDisplayScreen::eventFilter(QObject *watched, QEvent *event)
+{
+    if (d->LabelIndex(watched) >= 0)
+        return QMdiArea::eventFilter(watched, event);
+    if (d->m_bBackColorEnable)
+        return false;
+    const int iWindow = d->IndexOf(watched);
+    if (iWindow < 0)
+        return false;
+    FyTVWallDisplayWindow *pWindow = d->m_lstWindows.at(iWindow);
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+        d->WindowPress(pWindow, static_cast<QMouseEvent *>(event));
+        if (pWindow->GetScaleRect().bFreeMode)
+            Q_EMIT SignalWindowEvent(iWindow, event);
+        return true;
+    case QEvent::MouseMove:
+        d->WindowMove(pWindow, static_cast<QMouseEvent *>(event));
+        return true;
+    case QEvent::MouseButtonRelease:
+        d->WindowRelease(pWindow, iWindow, static_cast<QMouseEvent *>(event));
+        return true;
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::ContextMenu:
+        Q_EMIT SignalWindowEvent(iWindow, event);
+        return true;
+    default:
+        return QMdiArea::eventFilter(watched, event);
+    }
+}
+
+void FyTVWallDisplayScreen::mousePressEvent(QMouseEvent *pEvent)
+{
+    QMdiArea::mousePressEvent(pEvent);
+    d->m_bAreaPressed = true;
+    d->m_ptPress = pEvent->localPos().toPoint();
+    Q_EMIT SignalSelected();
+    if (d->DeselectAll())
+        Q_EMIT SignalWindowSelectedChanged();
+}
+
+void FyTVWallDisplayScreen::mouseMoveEvent(QMouseEvent *pEvent)
+{
+    QMdiArea::mouseMoveEvent(pEvent);
+    if (!d->m_bAreaPressed)
+        return;
+    d->m_ptCurrent = pEvent->localPos().toPoint();
+    const QRect rect = spannedRect(d->m_ptPress, d->m_ptCurrent);
+    if (d->Mode() == FyTVWallDisplayWnd::MultiSelection) {
+        d->m_bRubberBand = true;
+        d->ShowFrame(d->m_pRubberBandFrame, rect);
+    } else {
+        d->m_bDrawing = true;
+        d->ShowFrame(d->m_pAreaFrame, rect);
+    }
+}
+
+void FyTVWallDisplayScreen::mouseReleaseEvent(QMouseEvent *pEvent)
+{
+    QMdiArea::mouseReleaseEvent(pEvent);
+    if (!d->m_bAreaPressed)
+        return;
+    d->m_bAreaPressed = false;
+    d->m_ptCurrent = pEvent->localPos().toPoint();
+    const QRect rect = spannedRect(d->m_ptPress, d->m_ptCurrent);
+    if (d->Mode() != FyTVWallDisplayWnd::MultiSelection) {
+        const double dWs = viewport()->width();
+        const double dHs = viewport()->height();
+        const bool bWide
+            = std::abs(d->m_ptPress.x() - d->m_ptCurrent.x()) >= DisplayLook::DrawThreshold;
+        const bool bHigh
+            = std::abs(d->m_ptPress.y() - d->m_ptCurrent.y()) >= DisplayLook::DrawThreshold;
+        if (bWide && bHigh && dWs >= 1 && dHs >= 1) {
+            Q_EMIT SignalDrawAreaOpenWindow(
+                FyGUI::StructScaleRect { rect.left() / dWs, rect.top() / dHs, rect.right() / dWs,
+                                         rect.bottom() / dHs, true });
+        }
+        d->m_bDrawing = false;
+        d->HideFrame(d->m_pAreaFrame);
+    } else if (d->m_bRubberBand) {
+        if (d->SelectIntersecting(rect))
+            Q_EMIT SignalWindowSelectedChanged();
+        d->m_bRubberBand = false;
+        d->HideFrame(d->m_pRubberBandFrame);
+    }
+}
+
+void FyTVWallDisplayScreen::OnWindowCloseBtnClicked()
+{
+    if (auto *pWindow = qobject_cast<FyTVWallDisplayWindow *>(sender()))
+        Q_EMIT SignalWindowCloseBtnClicked(d->IndexOf(pWindow));
+}
+
+void FyTVWallDisplayScreen::OnGeoChanged(const FyGUI::StructScaleRect &struScale)
+{
+    if (auto *pWindow = qobject_cast<FyTVWallDisplayWindow *>(sender()))
+        Q_EMIT SignalWindowGeoChanged(d->IndexOf(pWindow), struScale);
+}
+
+void FyTVWallDisplayScreen::OnWindowVolumeBtnClicked()
+{
+    if (auto *pWindow = qobject_cast<FyTVWallDisplayWindow *>(sender()))
+        Q_EMIT SignalWindowVolumeBtnClicked(d->IndexOf(pWindow));
+}
+
+void FyTVWallDisplayScreen::OnOtherLabelUnSelect(bool, int)
+{
+    // Captions keep no selection of their own; the slot stays for clients connecting by name.
+}
+
+} // namespace UICommonMdl

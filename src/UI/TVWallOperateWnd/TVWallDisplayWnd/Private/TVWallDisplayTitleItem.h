@@ -1,0 +1,43 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include <QWidget>
+
+class QHBoxLayout;
+class QLayout;
+
+namespace FyGUI {
+class FyWindowTitleLabel;
+}
+
+namespace UICommonMdl {
+
+// Title bar of a display window: the elided title followed by the window's tool buttons.
+class UICOMMONMODULE_EXPORT FyTVWallDisplayTitleItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit FyTVWallDisplayTitleItem(QWidget *parent = nullptr);
+
+    void SetTitle(const QString &strTitle);
+    QString GetTitle() const;
+    void SetTitleAlignment(Qt::Alignment alignment);
+    void AddWidget(QWidget *pWidget);
+    void AddLayout(QLayout *pLayout);
+    void SetLayoutContentsMargins(int iLeft, int iTop, int iRight, int iBottom);
+    void SetLayoutSpacing(int iSpacing);
+
+protected:
+    void paintEvent(QPaintEvent *pEvent) override;
+    void enterEvent(QEvent *pEvent) override;
+
+private:
+    FyGUI::FyWindowTitleLabel *m_pTitleLabel = nullptr;
+    QHBoxLayout *m_pLayout = nullptr;
+
+private:
+    Q_DISABLE_COPY(FyTVWallDisplayTitleItem)
+};
+
+} // namespace UICommonMdl

@@ -1,0 +1,41 @@
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
+
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayColors.h"
+
+#include <QPainter>
+
+namespace UICommonMdl {
+
+FyTVWallDisplayVideo::FyTVWallDisplayVideo(QWidget *parent)
+    : QWidget(parent)
+{ }
+
+void FyTVWallDisplayVideo::SetContent(const QString &strText)
+{
+    m_strVideoText = strText;
+}
+
+void FyTVWallDisplayVideo::paintEvent(QPaintEvent *pEvent)
+{
+    QWidget::paintEvent(pEvent);
+    if (m_strVideoText.isEmpty())
+        return;
+    QPainter painter(this);
+    QFont font = painter.font();
+    const int iPointSize = height() / 12;
+    if (iPointSize > 0)
+        font.setPointSize(iPointSize);
+    painter.setFont(font);
+    painter.setPen(DisplayLook::VideoText);
+    const QString strText = painter.fontMetrics().elidedText(m_strVideoText, Qt::ElideRight,
+                                                             width(), Qt::TextShowMnemonic);
+    painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, strText);
+}
+
+void FyTVWallDisplayVideo::enterEvent(QEvent *pEvent)
+{
+    setCursor(Qt::ArrowCursor);
+    QWidget::enterEvent(pEvent);
+}
+
+} // namespace UICommonMdl

@@ -1,0 +1,531 @@
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
+
+#include "UI/Common/CommonFun.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayColors.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
+#include "UI/TVWallOperateWnd/TVWallScaleRule.h"
+
+#include <QHBoxLayout>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyle>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace UICommonMdl {
+
+namespace {
+
+QIcon skinIcon(const char *pszName)
+{
+    return QIcon(
+        CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
+                               QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName)));
+}
+
+// trunc(v - e), one more when v lies beyond it: the edge snaps outward to the next line.
+double snapOutward(double dValue, double dTolerance)
+{
+    const double dBase = std::trunc(dValue - dTolerance);
+    return dValue > dBase ? dBase + 1 : dBase;
+}
+
+} // namespace
+
+class FyTVWallDisplayWindowPrivate
+{
+public:
+    explicit FyTVWallDisplayWindowPrivate(FyTVWallDisplayWindow *q)
+        : q_ptr(q)
+    { }
+
+    QToolButton *CreateButton(const char *pszObjectName, const QString &strToolTip,
+                              const char *pszIcon);
+    QSize ScreenSize() const;
+    QRect VideoRect() const;
+    void PlaceVideoWidget();
+    void RestoreNormal();
+
+    FyTVWallDisplayWindow *const q_ptr;
+    FyTVWallDisplayScreen *m_pScreen = nullptr;
+    FyTVWallDisplayTitleItem *m_pTitleItem = nullptr;
+    FyTVWallDisplayVideo *m_pVideoWidget = nullptr;
+    QVariant m_varUserData;
+    int m_iZValue = 0;
+    FyGUI::StructScaleRect m_struScale;
+    FyGUI::StructScaleRect m_struNormalScale;
+    double m_dScalePrecision = 0.0;
+    QString m_strContent;
+    bool m_bSelected = false;
+    bool m_bVolumeOn = false;
+    bool m_bSelfAdapted = false;
+    bool m_bMaximized = false;
+    QToolButton *m_pVolumeBtn = nullptr;
+    QToolButton *m_pSelfAdaptionBtn = nullptr;
+    QToolButton *m_pMaxBtn = nullptr;
+    QToolButton *m_pCloseBtn = nullptr;
+    bool m_bTitleShow = false;
+    MorrowLogic::tagVideoWallSource m_struSource;
+    bool m_bHasSource = false;
+    std::vector<MorrowLogic::tagVideoWallSource> m_vecSources;
+};
+
+QToolButton *FyTVWallDisplayWindowPrivate::CreateButton(const char *pszObjectName,
+                                                        const QString &strToolTip,
+                                                        const char *pszIcon)
+{
+    auto *pButton = new QToolButton(q_ptr);
+    pButton->setObjectName(QLatin1String(pszObjectName));
+    pButton->setToolTip(strToolTip);
+    pButton->setIcon(skinIcon(pszIcon));
+    pButton->setAutoRaise(true);
+    pButton->setFocusPolicy(Qt::NoFocus);
+    m_pTitleItem->AddWidget(pButton);
+    return pButton;
+}
+
+QSize FyTVWallDisplayWindowPrivate::ScreenSize() const
+{
+    return m_pScreen ? m_pScreen->size() : QSize(0, 0);
+}
+
+QRect FyTVWallDisplayWindowPrivate::VideoRect() const
+{
+    const int iTop = m_bSelected && m_struScale.bFreeMode ? DisplayLook::SelectedVideoTop
+                                                          : DisplayLook::VideoTop;
+    return QRect(QPoint(1, iTop), QPoint(q_ptr->width() - 4, q_ptr->height() - 3));
+}
+
+void FyTVWallDisplayWindowPrivate::PlaceVideoWidget()
+{
+    if (m_pVideoWidget && m_pVideoWidget->geometry() != VideoRect())
+        m_pVideoWidget->setGeometry(VideoRect());
+}
+
+void FyTVWallDisplayWindowPrivate::RestoreNormal()
+{
+    q_ptr->UpdateScaleRect(m_struNormalScale, false, false);
+    q_ptr->EnableMaximized(true);
+    q_ptr->EnableSelfAdapted(true);
+}
+
+FyTVWallDisplayWindow::FyTVWallDisplayWindow(FyTVWallDisplayScreen *pScreen, bool bTitleShow,
+                                             QWidget *parent)
+    : QMdiSubWindow(parent)
+    , d(std::make_unique<FyTVWallDisplayWindowPrivate>(this))
+{
+    RegisterTVWallMetaTypes();
+    setAttribute(Qt::WA_MouseTracking);
+    setAcceptDrops(true);
+    d->m_pScreen = pScreen;
+    d->m_bTitleShow = bTitleShow;
+
+    d->m_pTitleItem = new FyTVWallDisplayTitleItem(this);
+    d->m_pTitleItem->setObjectName(QStringLiteral("pWindowTitleItem"));
+    d->m_pTitleItem->SetLayoutContentsMargins(8, 0, 4, 0);
+    d->m_pTitleItem->SetLayoutSpacing(2);
+    auto *pButtonLayout = new QHBoxLayout;
+    pButtonLayout->setSpacing(1);
+    d->m_pTitleItem->AddLayout(pButtonLayout);
+
+    d->m_pVolumeBtn = d->CreateButton("pWindowVolumeOffBtn", tr("Open Volume"), "VolumeOff.png");
+    d->m_pSelfAdaptionBtn
+        = d->CreateButton("pWindowSelfAdaptionBtn", tr("SelfAdaption"), "SelfAdaption.png");
+    d->m_pMaxBtn = d->CreateButton("pWindowMaxBtn", tr("Max"), "Max.png");
+    d->m_pCloseBtn = d->CreateButton("pWindowCloseBtn", tr("Close"), "Close.png");
+    connect(d->m_pVolumeBtn, &QToolButton::clicked, this,
+            &FyTVWallDisplayWindow::SignalVolemeBtnClicked);
+    connect(d->m_pSelfAdaptionBtn, &QToolButton::clicked, this,
+            &FyTVWallDisplayWindow::OnWindowSelfAdaptionBtnClicked);
+    connect(d->m_pMaxBtn, &QToolButton::clicked, this, &FyTVWallDisplayWindow::OnShowMaxOrNormal);
+    connect(d->m_pCloseBtn, &QToolButton::clicked, this,
+            &FyTVWallDisplayWindow::SignalCloseBtnClicked);
+
+    if (!bTitleShow)
+        d->m_pTitleItem->hide();
+}
+
+FyTVWallDisplayWindow::~FyTVWallDisplayWindow() = default;
+
+void FyTVWallDisplayWindow::SetOpenWindowUserData(const QVariant &varData)
+{
+    d->m_varUserData = varData;
+}
+
+QVariant FyTVWallDisplayWindow::GetOpenWindowUserData() const
+{
+    return d->m_varUserData;
+}
+
+void FyTVWallDisplayWindow::SetContentText(const QString &strText)
+{
+    d->m_strContent = strText;
+    update();
+}
+
+QString FyTVWallDisplayWindow::GetContentText() const
+{
+    return d->m_strContent;
+}
+
+void FyTVWallDisplayWindow::SetWindowTitle(const QString &strTitle)
+{
+    d->m_pTitleItem->SetTitle(strTitle);
+}
+
+QString FyTVWallDisplayWindow::GetWindowTitle() const
+{
+    return d->m_pTitleItem->GetTitle();
+}
+
+void FyTVWallDisplayWindow::SetScaleRect(const FyGUI::StructScaleRect &struScale)
+{
+    UpdateScaleRect(struScale, false, false);
+}
+
+void FyTVWallDisplayWindow::UpdateScaleRect(FyGUI::StructScaleRect struScale, bool bMaximized,
+                                            bool bSelfAdapted)
+{
+    if (!TVWallScaleRule::IsFinite(struScale)
+        || TVWallScaleRule::IsSameScale(struScale, d->m_struScale, d->m_dScalePrecision))
+        return;
+    EnableMaximized(!bMaximized);
+    EnableSelfAdapted(!bSelfAdapted);
+    d->m_struNormalScale = d->m_struScale;
+    d->m_struScale = struScale;
+    setGeometry(DisplayGeometry::PlaceWindow(d->m_struScale, d->ScreenSize()));
+    Q_EMIT SignalGeoChanged(d->m_struScale);
+}
+
+FyGUI::StructScaleRect FyTVWallDisplayWindow::GetScaleRect() const
+{
+    return d->m_struScale;
+}
+
+FyGUI::StructScaleRect FyTVWallDisplayWindow::GetNormalScaleRect() const
+{
+    return d->m_struNormalScale;
+}
+
+void FyTVWallDisplayWindow::SetScalePrecision(double dPrecision)
+{
+    d->m_dScalePrecision = dPrecision;
+}
+
+double FyTVWallDisplayWindow::GetScalePrecision() const
+{
+    return d->m_dScalePrecision;
+}
+
+void FyTVWallDisplayWindow::SetWindowSelectedEnable(bool bSelected)
+{
+    d->m_bSelected = bSelected;
+    update();
+}
+
+bool FyTVWallDisplayWindow::GetWindowSelectedEnable() const
+{
+    return d->m_bSelected;
+}
+
+void FyTVWallDisplayWindow::SetWindowZValue(int iZValue)
+{
+    d->m_iZValue = iZValue;
+}
+
+int FyTVWallDisplayWindow::GetWindowZValue() const
+{
+    return d->m_iZValue;
+}
+
+void FyTVWallDisplayWindow::SetWindowVolumeBtn(bool bOn)
+{
+    if (bOn == d->m_bVolumeOn)
+        return;
+    d->m_bVolumeOn = bOn;
+    QToolButton *pButton = d->m_pVolumeBtn;
+    pButton->setObjectName(bOn ? QStringLiteral("pWindowVolumeOnBtn")
+                               : QStringLiteral("pWindowVolumeOffBtn"));
+    pButton->setToolTip(bOn ? tr("Close Volume") : tr("Open Volume"));
+    pButton->setIcon(skinIcon(bOn ? "VolumeOn.png" : "VolumeOff.png"));
+    pButton->style()->unpolish(pButton);
+    pButton->style()->polish(pButton);
+    pButton->update();
+}
+
+bool FyTVWallDisplayWindow::GetWindowVolumeBtnStatus() const
+{
+    return d->m_bVolumeOn;
+}
+
+void FyTVWallDisplayWindow::SetWindowSource(const MorrowLogic::tagVideoWallSource &struSource,
+                                            bool bReplace)
+{
+    const MorrowLogic::tagVideoWallSource struCopy = struSource;
+    if (bReplace) {
+        d->m_struSource = struCopy;
+        d->m_vecSources.assign(1, struCopy);
+    } else {
+        if (!d->m_bHasSource)
+            d->m_struSource = struCopy;
+        d->m_vecSources.push_back(struCopy);
+    }
+    d->m_bHasSource = true;
+}
+
+void FyTVWallDisplayWindow::SetWindowSources(
+    const std::vector<MorrowLogic::tagVideoWallSource> &vecSources, bool bReplace)
+{
+    if (vecSources.empty())
+        return;
+    const std::vector<MorrowLogic::tagVideoWallSource> vecCopy = vecSources;
+    if (bReplace) {
+        d->m_struSource = vecCopy.front();
+        d->m_vecSources = vecCopy;
+    } else {
+        if (!d->m_bHasSource)
+            d->m_struSource = vecCopy.front();
+        d->m_vecSources.insert(d->m_vecSources.end(), vecCopy.begin(), vecCopy.end());
+    }
+    d->m_bHasSource = true;
+}
+
+MorrowLogic::tagVideoWallSource FyTVWallDisplayWindow::GetWindowSource() const
+{
+    return d->m_struSource;
+}
+
+std::vector<MorrowLogic::tagVideoWallSource> FyTVWallDisplayWindow::GetWindowSources() const
+{
+    return d->m_vecSources;
+}
+
+bool FyTVWallDisplayWindow::HasWindowSource() const
+{
+    return d->m_bHasSource;
+}
+
+void FyTVWallDisplayWindow::ClearWindowSource()
+{
+    d->m_struSource = MorrowLogic::tagVideoWallSource::Cleared();
+    d->m_bHasSource = false;
+    d->m_strContent.clear();
+    d->m_vecSources.clear();
+    update();
+}
+
+QWidget *FyTVWallDisplayWindow::GetWindowWidget()
+{
+    if (!d->m_pVideoWidget) {
+        d->m_pVideoWidget = new FyTVWallDisplayVideo(this);
+        d->m_pVideoWidget->setObjectName(QStringLiteral("pWindowVideoWidget"));
+    }
+    d->PlaceVideoWidget();
+    d->m_pVideoWidget->setUpdatesEnabled(false);
+    d->m_pVideoWidget->show();
+    return d->m_pVideoWidget;
+}
+
+void FyTVWallDisplayWindow::DeleteWindowWidget()
+{
+    delete d->m_pVideoWidget;
+    d->m_pVideoWidget = nullptr;
+}
+
+void FyTVWallDisplayWindow::SetWindowUpdateEnable(bool bEnable)
+{
+    if (d->m_pVideoWidget)
+        d->m_pVideoWidget->setUpdatesEnabled(bEnable);
+}
+
+void FyTVWallDisplayWindow::SetWindowVideoWidgetText(const QString &strText)
+{
+    if (d->m_pVideoWidget)
+        d->m_pVideoWidget->SetContent(strText);
+}
+
+bool FyTVWallDisplayWindow::IsMaximized() const
+{
+    return d->m_bMaximized;
+}
+
+bool FyTVWallDisplayWindow::IsSelfAdapted() const
+{
+    return d->m_bSelfAdapted;
+}
+
+void FyTVWallDisplayWindow::ShowMaximized()
+{
+    if (d->m_bMaximized)
+        return;
+    UpdateScaleRect(FyGUI::StructScaleRect { 0.0, 0.0, 1.0, 1.0, true }, true, false);
+    EnableMaximized(false);
+    EnableSelfAdapted(true);
+}
+
+void FyTVWallDisplayWindow::ShowNormal()
+{
+    if (d->m_bMaximized || d->m_bSelfAdapted)
+        d->RestoreNormal();
+}
+
+void FyTVWallDisplayWindow::ShowSelfAdated()
+{
+    if (d->m_bSelfAdapted || !d->m_pScreen)
+        return;
+    const int iRows = d->m_pScreen->GetScreenRows();
+    const int iCols = d->m_pScreen->GetScreenCols();
+    const QSize size = d->ScreenSize();
+    // Without monitors or pixels there is no grid to fit to.
+    if (iRows < 1 || iCols < 1 || size.width() < 1 || size.height() < 1)
+        return;
+    const double dW = size.width();
+    const double dH = size.height();
+    const double dCellW = dW / iCols;
+    const double dCellH = dH / iRows;
+    const double p = d->m_dScalePrecision;
+    const FyGUI::StructScaleRect &cur = d->m_struScale;
+    const double dL = cur.dLeft * dW / dCellW;
+    const double dT = cur.dTop * dH / dCellH;
+    const double dR = cur.dRight * dW / dCellW;
+    const double dB = cur.dBottom * dH / dCellH;
+    const FyGUI::StructScaleRect struFit { std::trunc(dL + p) / iCols,
+                                           std::trunc(dT + 2 * p) / iRows,
+                                           snapOutward(dR, p) / iCols,
+                                           snapOutward(dB, 2 * p) / iRows, cur.bFreeMode };
+    if (TVWallScaleRule::IsSameScale(struFit, cur, p))
+        return;
+    UpdateScaleRect(struFit, false, true);
+    EnableMaximized(true);
+    EnableSelfAdapted(false);
+}
+
+void FyTVWallDisplayWindow::EnableMaximized(bool bEnable)
+{
+    d->m_bMaximized = !bEnable;
+    d->m_pMaxBtn->setToolTip(bEnable ? tr("Max") : tr("Restore"));
+}
+
+void FyTVWallDisplayWindow::EnableSelfAdapted(bool bEnable)
+{
+    d->m_bSelfAdapted = !bEnable;
+    d->m_pSelfAdaptionBtn->setToolTip(bEnable ? tr("SelfAdaption") : tr("Restore"));
+}
+
+FyTVWallDisplayScreen *FyTVWallDisplayWindow::GetScreen() const
+{
+    return d->m_pScreen;
+}
+
+FyTVWallDisplayTitleItem *FyTVWallDisplayWindow::GetTitleItem() const
+{
+    return d->m_pTitleItem;
+}
+
+void FyTVWallDisplayWindow::OnShowMaxOrNormal()
+{
+    if (!d->m_bMaximized) {
+        ShowMaximized();
+    } else {
+        UpdateScaleRect(d->m_struNormalScale, false, false);
+        EnableMaximized(true);
+    }
+    EnableSelfAdapted(true);
+}
+
+void FyTVWallDisplayWindow::OnWindowSelfAdaptionBtnClicked()
+{
+    if (!d->m_bSelfAdapted)
+        ShowSelfAdated();
+    else
+        d->RestoreNormal();
+}
+
+void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
+{
+    QMdiSubWindow::paintEvent(pEvent);
+    const int w = width();
+    const int h = height();
+    QPainter painter(this);
+    painter.fillRect(QRect(0, 0, w, h), DisplayLook::Background);
+
+    int r = w - 1;
+    int b = h - 1;
+    if (const QWidget *pParent = parentWidget()) {
+        const QRect geo = geometry();
+        const int iOverRight = geo.right() - (pParent->width() - 1);
+        const int iOverBottom = geo.bottom() - (pParent->height() - 1);
+        if (iOverRight > 0 || iOverBottom > 0) {
+            r -= qMax(0, iOverRight);
+            b -= qMax(0, iOverBottom);
+        }
+    }
+    const auto drawBorder = [&](const QColor &color) {
+        painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
+        painter.drawLine(0, 0, r, 0);
+        painter.drawLine(0, 0, 0, b);
+        painter.drawLine(r, 0, r, b);
+        painter.drawLine(0, b, r, b);
+    };
+    drawBorder(DisplayLook::WindowBorder);
+    if (d->m_bSelected) {
+        drawBorder(DisplayLook::Selection);
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(DisplayLook::ResizeGrip, 1));
+        painter.drawLine(w - 2, h - 7, w - 7, h - 2);
+        painter.drawLine(w - 2, h - 5, w - 5, h - 2);
+        painter.drawLine(w - 2, h - 3, w - 3, h - 2);
+        painter.restore();
+    }
+    d->PlaceVideoWidget();
+
+    if (!d->m_strContent.isEmpty() && !d->m_pVideoWidget) {
+        QFont font = painter.font();
+        const int iPointSize = w <= 60 ? h / 50 : h / 12;
+        if (iPointSize > 0)
+            font.setPointSize(iPointSize);
+        painter.setFont(font);
+        painter.setPen(DisplayLook::WindowContent);
+        const QString strText = painter.fontMetrics().elidedText(d->m_strContent, Qt::ElideRight, w,
+                                                                 Qt::TextShowMnemonic);
+        painter.drawText(QRect(0, 0, w, h),
+                         Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, strText);
+    }
+
+    if (d->m_bSelected)
+        d->m_pTitleItem->setVisible(d->m_struScale.bFreeMode && w > DisplayLook::MinWindowWidth
+                                    && h > DisplayLook::MinWindowHeight);
+}
+
+void FyTVWallDisplayWindow::resizeEvent(QResizeEvent *pEvent)
+{
+    QMdiSubWindow::resizeEvent(pEvent);
+    d->m_pTitleItem->setGeometry(QRect(QPoint(2, 2), QPoint(width() - 3, 25)));
+    if (d->m_pVideoWidget)
+        d->m_pVideoWidget->setGeometry(QRect(QPoint(1, 26), QPoint(width() - 4, height() + 1)));
+}
+
+void FyTVWallDisplayWindow::mouseDoubleClickEvent(QMouseEvent *)
+{
+    if (d->m_struScale.bFreeMode) {
+        if (d->m_bSelfAdapted)
+            ShowNormal();
+        else
+            ShowSelfAdated();
+    }
+    d->m_bSelected = true;
+    update();
+    Q_EMIT SignalDoubleClickedSelectedChanged();
+}
+
+void FyTVWallDisplayWindow::mouseMoveEvent(QMouseEvent *) { }
+
+void FyTVWallDisplayWindow::mouseReleaseEvent(QMouseEvent *) { }
+
+} // namespace UICommonMdl

@@ -1,0 +1,103 @@
+#pragma once
+
+#include "UI/TVWallOperateWnd/TVWallDefine.h"
+
+#include "uicommonmodule_export.h"
+
+#include <QMdiSubWindow>
+#include <QVariant>
+
+#include <memory>
+#include <vector>
+
+class QToolButton;
+
+namespace UICommonMdl {
+
+class FyTVWallDisplayScreen;
+class FyTVWallDisplayTitleItem;
+class FyTVWallDisplayVideo;
+class FyTVWallDisplayWindowPrivate;
+
+// One display window of a live screen: a frameless sub-window placed by a rectangle in
+// fractions of its screen, with a title bar, a content text and an optional video widget.
+class UICOMMONMODULE_EXPORT FyTVWallDisplayWindow : public QMdiSubWindow
+{
+    Q_OBJECT
+public:
+    FyTVWallDisplayWindow(FyTVWallDisplayScreen *pScreen, bool bTitleShow,
+                          QWidget *parent = nullptr);
+    ~FyTVWallDisplayWindow() override;
+
+    void SetOpenWindowUserData(const QVariant &varData);
+    QVariant GetOpenWindowUserData() const;
+    void SetContentText(const QString &strText);
+    QString GetContentText() const;
+    void SetWindowTitle(const QString &strTitle);
+    QString GetWindowTitle() const;
+
+    void SetScaleRect(const FyGUI::StructScaleRect &struScale);
+    // By value: restoring hands in the window's own saved rectangle, which this overwrites.
+    void UpdateScaleRect(FyGUI::StructScaleRect struScale, bool bMaximized, bool bSelfAdapted);
+    FyGUI::StructScaleRect GetScaleRect() const;
+    FyGUI::StructScaleRect GetNormalScaleRect() const;
+    void SetScalePrecision(double dPrecision);
+    double GetScalePrecision() const;
+
+    void SetWindowSelectedEnable(bool bSelected);
+    bool GetWindowSelectedEnable() const;
+    void SetWindowZValue(int iZValue);
+    int GetWindowZValue() const;
+    void SetWindowVolumeBtn(bool bOn);
+    bool GetWindowVolumeBtnStatus() const;
+
+    void SetWindowSource(const MorrowLogic::tagVideoWallSource &struSource, bool bReplace);
+    void SetWindowSources(const std::vector<MorrowLogic::tagVideoWallSource> &vecSources,
+                          bool bReplace);
+    MorrowLogic::tagVideoWallSource GetWindowSource() const;
+    std::vector<MorrowLogic::tagVideoWallSource> GetWindowSources() const;
+    bool HasWindowSource() const;
+    void ClearWindowSource();
+
+    QWidget *GetWindowWidget();
+    void DeleteWindowWidget();
+    void SetWindowUpdateEnable(bool bEnable);
+    void SetWindowVideoWidgetText(const QString &strText);
+
+    bool IsMaximized() const;
+    bool IsSelfAdapted() const;
+    void ShowMaximized();
+    void ShowNormal();
+    void ShowSelfAdated();
+    void EnableMaximized(bool bEnable);
+    void EnableSelfAdapted(bool bEnable);
+
+    FyTVWallDisplayScreen *GetScreen() const;
+    FyTVWallDisplayTitleItem *GetTitleItem() const;
+
+Q_SIGNALS:
+    void SignalCloseBtnClicked();
+    void SignalVolemeBtnClicked();
+    void SignalGeoChanged(const FyGUI::StructScaleRect &struScale);
+    void SignalDoubleClickedSelectedChanged();
+
+protected:
+    void paintEvent(QPaintEvent *pEvent) override;
+    void resizeEvent(QResizeEvent *pEvent) override;
+    void mouseDoubleClickEvent(QMouseEvent *pEvent) override;
+    void mouseMoveEvent(QMouseEvent *pEvent) override;
+    void mouseReleaseEvent(QMouseEvent *pEvent) override;
+
+private Q_SLOTS:
+    void OnShowMaxOrNormal();
+    void OnWindowSelfAdaptionBtnClicked();
+
+private:
+    const std::unique_ptr<FyTVWallDisplayWindowPrivate> d;
+    friend class FyTVWallDisplayWindowPrivate;
+
+private:
+    Q_DISABLE_COPY(FyTVWallDisplayWindow)
+};
+
+} // namespace UICommonMdl

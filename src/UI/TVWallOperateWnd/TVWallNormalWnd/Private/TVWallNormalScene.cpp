@@ -1,0 +1,51 @@
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScene.h"
+
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
+
+#include <QGraphicsSceneWheelEvent>
+#include <QPainter>
+#include <QPen>
+#include <QVector>
+
+namespace UICommonMdl {
+
+FyTVWallNormalScene::FyTVWallNormalScene(QObject *parent)
+    : QGraphicsScene(parent)
+{ }
+
+FyTVWallNormalScene::~FyTVWallNormalScene() = default;
+
+void FyTVWallNormalScene::SetGridCount(int iRows, int iCols)
+{
+    m_iRows = iRows;
+    m_iCols = iCols;
+}
+
+void FyTVWallNormalScene::wheelEvent(QGraphicsSceneWheelEvent *event)
+{
+    QGraphicsScene::wheelEvent(event);
+    event->accept();
+}
+
+void FyTVWallNormalScene::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    QGraphicsScene::drawBackground(painter, rect);
+    QPen pen(QBrush(TVWallNormalStyle::GridLineColor), TVWallNormalStyle::GridLineWidth,
+             Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    pen.setDashPattern(QVector<qreal> { 5, 10, 5, 10, 5, 10 });
+    painter->setPen(pen);
+    painter->setBrush(QColor(0, 0, 0, 0));
+
+    // Lines sit at k / n of the wall from the origin, where this view's scene starts.
+    const QRect r = sceneRect().toRect();
+    for (qint64 k = 1; k <= m_iRows; ++k) {
+        const int y = static_cast<int>(k * r.height() / m_iRows);
+        painter->drawLine(r.left(), y, r.right(), y);
+    }
+    for (qint64 k = 1; k <= m_iCols; ++k) {
+        const int x = static_cast<int>(k * r.width() / m_iCols);
+        painter->drawLine(x, r.top(), x, r.bottom());
+    }
+}
+
+} // namespace UICommonMdl

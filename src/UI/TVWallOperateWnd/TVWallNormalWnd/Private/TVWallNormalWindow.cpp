@@ -1,0 +1,526 @@
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
+
+#include "UI/Common/CommonFun.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
+#include "UI/TVWallOperateWnd/TVWallScaleRule.h"
+
+#include <QFontMetrics>
+#include <QGraphicsPixmapItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QGraphicsView>
+#include <QPainter>
+#include <QStyleOptionGraphicsItem>
+
+#include <algorithm>
+#include <cmath>
+
+namespace UICommonMdl {
+
+namespace {
+
+QString skinImage(const char *pszFile)
+{
+    return CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
+                                  QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszFile));
+}
+
+QGraphicsWidget *widgetParent(const QGraphicsItem *pItem)
+{
+    QGraphicsItem *pParent = pItem ? pItem->parentItem() : nullptr;
+    return pParent && pParent->isWidget() ? static_cast<QGraphicsWidget *>(pParent) : nullptr;
+}
+
+// Grid index of an edge fraction: down to the line below for a left or top edge, up to the
+// line above for a right or bottom edge, tolerating dPrecision either way.
+double gridFloor(double dValue, double dPrecision)
+{
+    return std::trunc(dValue + dPrecision);
+}
+
+double gridCeil(double dValue, double dPrecision)
+{
+    const double dLine = std::trunc(dValue - dPrecision);
+    return dValue > dLine ? dLine + 1 : dLine;
+}
+
+} // namespace
+
+FyTVWallNormalWindow::FyTVWallNormalWindow(QGraphicsWidget *parent, bool bTitleShow, bool bFreeMode,
+                                           bool bAudioBtnVisible)
+    : QGraphicsWidget(parent)
+    , m_bTitleShow(bTitleShow)
+    , m_bAudioBtnVisible(bAudioBtnVisible)
+{
+    m_pTitleItem = new FyTVWallNormalTitleItem(this);
+    setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
+    setAcceptHoverEvents(true);
+    setAcceptDrops(true);
+    m_struScale.bFreeMode = bFreeMode;
+    m_pTitleItem->SetWindowFreeMode(bFreeMode);
+
+    m_pCloseBtn = CreateTitleButton(ButtonType_Close, skinImage("Close.png"), tr("Close"));
+    m_pMaxBtn = CreateTitleButton(ButtonType_Max, skinImage("Max.png"), tr("Max"));
+    m_pSelfAdaptionBtn = CreateTitleButton(ButtonType_SelfAdaption, skinImage("SelfAdaption.png"),
+                                           tr("SelfAdaption"));
+    if (bAudioBtnVisible && bFreeMode)
+        m_pVolumeBtn
+            = CreateTitleButton(ButtonType_Volume, skinImage("VolumeOff.png"), tr("Open Volume"));
+
+    m_pTitleItem->SetWindowTitleShow(bTitleShow);
+    SetTitleVisible();
+
+    if (parent)
+        connect(parent, &QGraphicsWidget::geometryChanged, this,
+                &FyTVWallNormalWindow::OnGeometryChanged, Qt::UniqueConnection);
+}
+
+FyTVWallNormalWindow::~FyTVWallNormalWindow() = default;
+
+QGraphicsPixmapItem *FyTVWallNormalWindow::CreateTitleButton(ButtonType eType,
+                                                             const QString &strImage,
+                                                             const QString &strToolTip)
+{
+    auto *pButton = new QGraphicsPixmapItem(QPixmap(strImage), m_pTitleItem);
+    pButton->setData(TVWallNormalStyle::ButtonCodeKey, int(eType));
+    pButton->setToolTip(strToolTip);
+    m_pTitleItem->AddIconButtonItem(pButton);
+    return pButton;
+}
+
+void FyTVWallNormalWindow::SetScaleRect(const FyGUI::StructScaleRect &struScale)
+{
+    UpdateScaleRect(struScale, false, false);
+}
+
+void FyTVWallNormalWindow::UpdateScaleRect(FyGUI::StructScaleRect struScale, bool bMaximized,
+                                           bool bSelfAdapted)
+{
+    if (!TVWallScaleRule::IsFinite(struScale)
+        || TVWallScaleRule::IsSameScale(struScale, m_struScale, m_dScalePrecision))
+        return;
+    EnableMaximized(!bMaximized);
+    EnableSelfAdapted(!bSelfAdapted);
+    m_struNormalScale = m_struScale;
+    m_struScale = struScale;
+    ApplyGeometry();
+    Q_EMIT SignalGeoChanged(m_struScale);
+}
+
+FyGUI::StructScaleRect FyTVWallNormalWindow::GetScaleRect() const
+{
+    return m_struScale;
+}
+
+void FyTVWallNormalWindow::SetScalePrecision(double dPrecision)
+{
+    m_dScalePrecision = dPrecision;
+}
+
+void FyTVWallNormalWindow::ApplyGeometry()
+{
+    QGraphicsWidget *pParent = widgetParent(this);
+    if (!pParent)
+        return;
+    const QSizeF size = pParent->boundingRect().size();
+    setGeometry(QRectF(size.width() * m_struScale.dLeft, size.height() * m_struScale.dTop,
+                       size.width() * (m_struScale.dRight - m_struScale.dLeft),
+                       size.height() * (m_struScale.dBottom - m_struScale.dTop)));
+}
+
+void FyTVWallNormalWindow::OnGeometryChanged()
+{
+    ApplyGeometry();
+}
+
+void FyTVWallNormalWindow::ShowMaximized()
+{
+    if (m_bMaximized)
+        return;
+    FyGUI::StructScaleRect struFull;
+    struFull.dRight = 1.0;
+    struFull.dBottom = 1.0;
+    UpdateScaleRect(struFull, true, false);
+    EnableMaximized(false);
+    if (IsFreeMode()) {
+        m_bSelfAdapted = false;
+        m_pSelfAdaptionBtn->setToolTip(tr("SelfAdaption"));
+    }
+}
+
+void FyTVWallNormalWindow::ShowNormal()
+{
+    if (!m_bMaximized && !m_bSelfAdapted)
+        return;
+    UpdateScaleRect(m_struNormalScale, false, false);
+    EnableMaximized(true);
+    if (IsFreeMode()) {
+        m_bSelfAdapted = false;
+        m_pSelfAdaptionBtn->setToolTip(tr("SelfAdaption"));
+    }
+}
+
+void FyTVWallNormalWindow::ShowSelfAdated()
+{
+    if (m_bSelfAdapted)
+        return;
+    auto *pScreen = dynamic_cast<FyTVWallNormalScreen *>(widgetParent(this));
+    if (!pScreen)
+        return;
+    // A screen smaller than one monitor fits its windows to the whole screen.
+    const int iRows = std::max(1, pScreen->GetScreenRows());
+    const int iCols = std::max(1, pScreen->GetScreenCols());
+    const double p = m_dScalePrecision;
+    FyGUI::StructScaleRect struFit;
+    struFit.dLeft = gridFloor(m_struScale.dLeft * iCols, p) / iCols;
+    struFit.dTop = gridFloor(m_struScale.dTop * iRows, p) / iRows;
+    struFit.dRight = gridCeil(m_struScale.dRight * iCols, p) / iCols;
+    struFit.dBottom = gridCeil(m_struScale.dBottom * iRows, p) / iRows;
+    struFit.bFreeMode = m_struScale.bFreeMode;
+    if (TVWallScaleRule::IsSameScale(struFit, m_struScale, p))
+        return;
+    UpdateScaleRect(struFit, false, true);
+    EnableMaximized(true);
+    EnableSelfAdapted(false);
+}
+
+bool FyTVWallNormalWindow::IsMaximized() const
+{
+    return m_bMaximized;
+}
+
+bool FyTVWallNormalWindow::IsSelfAdapted() const
+{
+    return m_bSelfAdapted;
+}
+
+void FyTVWallNormalWindow::EnableMaximized(bool bEnable)
+{
+    if (!IsFreeMode())
+        return;
+    m_bMaximized = !bEnable;
+    m_pMaxBtn->setToolTip(bEnable ? tr("Max") : tr("Restore"));
+}
+
+void FyTVWallNormalWindow::EnableSelfAdapted(bool bEnable)
+{
+    if (!IsFreeMode())
+        return;
+    m_bSelfAdapted = !bEnable;
+    m_pSelfAdaptionBtn->setToolTip(bEnable ? tr("SelfAdaption") : tr("Restore"));
+}
+
+void FyTVWallNormalWindow::SetWindowTitle(const QString &strTitle)
+{
+    m_pTitleItem->SetTitle(strTitle);
+}
+
+QString FyTVWallNormalWindow::GetWindowTitle() const
+{
+    return m_pTitleItem->GetTitle();
+}
+
+void FyTVWallNormalWindow::HideFixedTitleButtons()
+{
+    m_pCloseBtn->setVisible(false);
+    m_pMaxBtn->setVisible(false);
+    m_pSelfAdaptionBtn->setVisible(false);
+}
+
+void FyTVWallNormalWindow::SetWindowTitleShow(bool bShow)
+{
+    m_bTitleShow = bShow;
+    m_pTitleItem->SetWindowTitleShow(bShow);
+    if (!IsFreeMode()) {
+        m_pTitleItem->setVisible(bShow);
+        if (bShow)
+            HideFixedTitleButtons();
+    }
+}
+
+void FyTVWallNormalWindow::SetTitleVisible()
+{
+    m_pTitleItem->setVisible(IsFreeMode() || m_bTitleShow);
+    if (!IsFreeMode() && m_bTitleShow)
+        HideFixedTitleButtons();
+}
+
+void FyTVWallNormalWindow::UpdateWindowFreeMode(bool bFreeMode)
+{
+    m_pTitleItem->SetWindowFreeMode(bFreeMode);
+    m_struScale.bFreeMode = bFreeMode;
+    m_struNormalScale.bFreeMode = bFreeMode;
+    m_pTitleItem->setVisible(m_bTitleShow || bFreeMode);
+    if (!bFreeMode && m_bTitleShow)
+        HideFixedTitleButtons();
+}
+
+bool FyTVWallNormalWindow::IsInTitleArea(const QPointF &pos) const
+{
+    return m_pTitleItem->isVisible()
+        && m_pTitleItem->mapRectToParent(m_pTitleItem->boundingRect()).contains(pos);
+}
+
+QGraphicsItem *FyTVWallNormalWindow::GetTitleButton(ButtonType eType) const
+{
+    QList<QGraphicsItem *> lstButtons;
+    m_pTitleItem->GetAllButtonItems(lstButtons);
+    for (QGraphicsItem *pButton : qAsConst(lstButtons)) {
+        const QVariant code = pButton->data(TVWallNormalStyle::ButtonCodeKey);
+        if (code.isValid() && code.toInt() == eType)
+            return pButton;
+    }
+    return nullptr;
+}
+
+void FyTVWallNormalWindow::SetContentText(const QString &strText)
+{
+    m_strContentText = strText;
+    update();
+}
+
+void FyTVWallNormalWindow::SetShowPicPath(bool bShow)
+{
+    m_bShowPic = bShow;
+    update();
+}
+
+void FyTVWallNormalWindow::SetSnapPicPath(const QString &strPath)
+{
+    m_strSnapPicPath = strPath;
+    update();
+}
+
+void FyTVWallNormalWindow::SetWindowVolumeBtn(bool bOn)
+{
+    if (m_bVolumeOn == bOn)
+        return;
+    m_bVolumeOn = bOn;
+    if (!m_pVolumeBtn)
+        return;
+    m_pVolumeBtn->setPixmap(QPixmap(skinImage(bOn ? "VolumeOn.png" : "VolumeOff.png")));
+    m_pVolumeBtn->setToolTip(bOn ? tr("Close Volume") : tr("Open Volume"));
+}
+
+bool FyTVWallNormalWindow::GetWindowVolumeBtnStatus() const
+{
+    return m_bVolumeOn;
+}
+
+void FyTVWallNormalWindow::SetOpenWndZValue(double dZValue)
+{
+    m_dZValue = dZValue;
+    setZValue(dZValue);
+}
+
+double FyTVWallNormalWindow::GetWindowZValue() const
+{
+    return m_dZValue;
+}
+
+void FyTVWallNormalWindow::SetEmitTitleBtnsSignalEnable(bool bEnable)
+{
+    m_bEmitTitleBtnsSignal = bEnable;
+}
+
+void FyTVWallNormalWindow::SetOpenWindowUserData(const QVariant &userData)
+{
+    setData(TVWallNormalStyle::UserDataKey, userData);
+}
+
+QVariant FyTVWallNormalWindow::GetOpenWindowUserData() const
+{
+    return data(TVWallNormalStyle::UserDataKey);
+}
+
+void FyTVWallNormalWindow::SetWindowSource(const MorrowLogic::tagVideoWallSource &struSource,
+                                           bool bReplace)
+{
+    // Copy first: the record may be one of our own.
+    const MorrowLogic::tagVideoWallSource struCopy = struSource;
+    if (bReplace) {
+        m_struSource = struCopy;
+        m_vecSources.assign(1, struCopy);
+    } else {
+        if (!m_bHasSource)
+            m_struSource = struCopy;
+        m_vecSources.push_back(struCopy);
+    }
+    m_bHasSource = true;
+}
+
+void FyTVWallNormalWindow::SetWindowSources(
+    const std::vector<MorrowLogic::tagVideoWallSource> &vecSources, bool bReplace)
+{
+    if (vecSources.empty())
+        return;
+    const std::vector<MorrowLogic::tagVideoWallSource> vecCopy = vecSources;
+    if (bReplace) {
+        m_struSource = vecCopy.front();
+        m_vecSources = vecCopy;
+    } else {
+        if (!m_bHasSource)
+            m_struSource = vecCopy.front();
+        m_vecSources.insert(m_vecSources.end(), vecCopy.begin(), vecCopy.end());
+    }
+    m_bHasSource = true;
+}
+
+MorrowLogic::tagVideoWallSource FyTVWallNormalWindow::GetWindowSource() const
+{
+    return m_struSource;
+}
+
+std::vector<MorrowLogic::tagVideoWallSource> FyTVWallNormalWindow::GetWindowSources() const
+{
+    return m_vecSources;
+}
+
+void FyTVWallNormalWindow::ClearWindowSource()
+{
+    m_struSource = MorrowLogic::tagVideoWallSource::Cleared();
+    m_bHasSource = false;
+    m_strContentText.clear();
+    m_vecSources.clear();
+    update();
+}
+
+QVariant FyTVWallNormalWindow::itemChange(GraphicsItemChange change, const QVariant &value)
+{
+    if (change == ItemParentChange) {
+        if (QGraphicsWidget *pOld = widgetParent(this))
+            disconnect(pOld, &QGraphicsWidget::geometryChanged, this,
+                       &FyTVWallNormalWindow::OnGeometryChanged);
+    } else if (change == ItemParentHasChanged) {
+        if (QGraphicsWidget *pNew = widgetParent(this)) {
+            connect(pNew, &QGraphicsWidget::geometryChanged, this,
+                    &FyTVWallNormalWindow::OnGeometryChanged, Qt::UniqueConnection);
+            ApplyGeometry();
+        }
+    } else if (change == ItemSelectedHasChanged) {
+        // The screen frames itself while any of its windows is selected.
+        if (QGraphicsItem *pParent = parentItem())
+            pParent->update();
+    }
+    return QGraphicsWidget::itemChange(change, value);
+}
+
+void FyTVWallNormalWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (!m_bEmitTitleBtnsSignal) {
+        m_bEmitTitleBtnsSignal = true;
+        return;
+    }
+    QGraphicsScene *pScene = scene();
+    if (!pScene)
+        return;
+    // Items that ignore the view's zoom are hit where the view shows them.
+    QTransform deviceTransform;
+    if (event->widget())
+        if (auto *pView = qobject_cast<QGraphicsView *>(event->widget()->parentWidget()))
+            deviceTransform = pView->viewportTransform();
+    const QGraphicsItem *pItem = pScene->itemAt(event->scenePos(), deviceTransform);
+    const QVariant code = pItem ? pItem->data(TVWallNormalStyle::ButtonCodeKey) : QVariant();
+    if (!code.isValid())
+        return;
+    switch (code.toInt()) {
+    case ButtonType_Close:
+        Q_EMIT SignalCloseBtnClicked();
+        break;
+    case ButtonType_Max:
+        if (m_bMaximized)
+            ShowNormal();
+        else
+            ShowMaximized();
+        break;
+    case ButtonType_SelfAdaption:
+        if (m_bSelfAdapted)
+            ShowNormal();
+        else
+            ShowSelfAdated();
+        break;
+    case ButtonType_Volume:
+        Q_EMIT SignalAudioBtnClicked();
+        break;
+    default:
+        break;
+    }
+}
+
+void FyTVWallNormalWindow::RestoreNormalScale()
+{
+    UpdateScaleRect(m_struNormalScale, false, false);
+    EnableMaximized(true);
+    EnableSelfAdapted(true);
+}
+
+void FyTVWallNormalWindow::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event)
+{
+    event->accept();
+    if (!IsFreeMode())
+        return;
+    if (m_bSelfAdapted)
+        RestoreNormalScale();
+    else
+        ShowSelfAdated();
+    setSelected(true);
+    Q_EMIT SignalDoubleClickedSelectedChanged();
+}
+
+void FyTVWallNormalWindow::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                                 QWidget *widget)
+{
+    using namespace TVWallNormalStyle;
+    QGraphicsWidget::paint(painter, option, widget);
+    const QRectF r = boundingRect();
+    painter->fillRect(r, WindowFill);
+
+    QPen pen(WindowBorderColor, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
+    painter->setPen(pen);
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
+
+    if (option->state & QStyle::State_Selected) {
+        pen.setColor(SelectionFrameColor);
+        pen.setWidthF(WindowSelectionWidth);
+        painter->setPen(pen);
+        painter->drawRect(QRectF(r.x() + 1, r.y() + 1, r.width() - 4, r.height() - 4));
+        // Resize grip in the bottom-right corner.
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(Qt::white);
+        const double R = std::trunc(r.x() + r.width());
+        const double B = std::trunc(r.y() + r.height());
+        painter->drawLine(QPointF(R - 1, B - 6), QPointF(R - 6, B - 1));
+        painter->drawLine(QPointF(R - 1, B - 4), QPointF(R - 4, B - 1));
+        painter->drawLine(QPointF(R - 1, B - 2), QPointF(R - 2, B - 1));
+        painter->setRenderHint(QPainter::Antialiasing, false);
+    }
+
+    if (m_bShowPic) {
+        const QPixmap pixmap(m_strSnapPicPath);
+        if (pixmap.isNull())
+            return;
+        const QSize size(static_cast<int>(std::trunc(r.width() - 1)),
+                         static_cast<int>(std::trunc(r.height() - 1 - SnapshotTitleSpace)));
+        if (size.isEmpty())
+            return;
+        const QPixmap scaled = pixmap.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const double x = std::trunc((r.width() - 1 - scaled.width()) * 0.5);
+        const double y = std::trunc((r.height() - 1 - scaled.height()) * 0.5 + SnapshotTopOffset);
+        painter->drawPixmap(QPointF(x, y), scaled);
+    } else if (!m_strContentText.isEmpty()) {
+        painter->setPen(WindowTextColor);
+        QFont textFont = font();
+        textFont.setPointSize(
+            std::max(1, static_cast<int>(std::trunc(r.height() / WindowTextHeightRatio))));
+        painter->setFont(textFont);
+        const QString strText = QFontMetrics(textFont).elidedText(
+            m_strContentText, Qt::ElideRight, static_cast<int>(std::trunc(r.width())),
+            Qt::TextSingleLine | Qt::TextShowMnemonic);
+        painter->drawText(r, Qt::AlignCenter, strText);
+    }
+}
+
+} // namespace UICommonMdl

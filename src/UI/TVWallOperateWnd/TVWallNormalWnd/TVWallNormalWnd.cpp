@@ -1,0 +1,615 @@
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
+
+#include "UI/Common/CommonFun.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalEagleEye.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScene.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWndPrivate.h"
+#include "UI/TVWallOperateWnd/TVWallScaleRule.h"
+
+#include "FyGui/FyHorScrollBar.h"
+#include "FyGui/FyVerScrollBar.h"
+
+#include <QResizeEvent>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace UICommonMdl {
+
+namespace {
+
+// Monitors a screen covers along one direction: its extent on the wall grid, rounded.
+int coveredMonitors(double dFrom, double dTo, int iCount)
+{
+    const double dValue = std::trunc((dTo - dFrom) * iCount + 0.5);
+    constexpr double dMax = std::numeric_limits<int>::max();
+    constexpr double dMin = std::numeric_limits<int>::min();
+    return static_cast<int>(std::min(std::max(dValue, dMin), dMax));
+}
+
+int zOrder(double dZValue)
+{
+    constexpr double dMax = std::numeric_limits<int>::max();
+    constexpr double dMin = std::numeric_limits<int>::min();
+    if (!std::isfinite(dZValue))
+        return 0;
+    return static_cast<int>(std::trunc(std::min(std::max(dZValue, dMin), dMax)));
+}
+
+} // namespace
+
+FyTVWallNormalWnd::FyTVWallNormalWnd(QWidget *parent)
+    : QGraphicsView(parent)
+    , d(new FyTVWallNormalWndPrivate(this))
+{
+    RegisterTVWallMetaTypes();
+    setScene(new FyTVWallNormalScene(this));
+
+    d->m_pEagleEye = new FyTVWallNormalEagleEye();
+    scene()->addItem(d->m_pEagleEye);
+    connect(d->m_pEagleEye, &FyTVWallNormalEagleEye::SignalAreaChanged, this,
+            &FyTVWallNormalWnd::OnEagleEyeAreaChanged);
+
+    setHorizontalScrollBar(new FyGUI::FyHorScrollBar());
+    setVerticalScrollBar(new FyGUI::FyVerScrollBar());
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this,
+            &FyTVWallNormalWnd::OnEagleEyeAreaChanged);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this,
+            &FyTVWallNormalWnd::OnEagleEyeAreaChanged);
+    connect(verticalScrollBar(), &QScrollBar::rangeChanged, this,
+            &FyTVWallNormalWnd::OnEagleEyeAreaChanged);
+
+    setRenderHint(QPainter::Antialiasing, false);
+    setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
+    setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
+    setDragMode(QGraphicsView::NoDrag);
+
+    CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), QString(), QString());
+}
+
+FyTVWallNormalWnd::~FyTVWallNormalWnd()
+{
+    // The scroll bars and the overview outlive the private object; they must not reach it.
+    horizontalScrollBar()->disconnect(this);
+    verticalScrollBar()->disconnect(this);
+    d->m_pEagleEye->disconnect(this);
+    const QList<FyTVWallNormalScreen *> lstScreens = d->m_lstScreens;
+    d->m_lstScreens.clear();
+    qDeleteAll(lstScreens);
+}
+
+void FyTVWallNormalWnd::SetTVWallGridCount(int iRows, int iCols)
+{
+    FyTVWallNormalScene *pScene = d->Scene();
+    if (!pScene)
+        return;
+    pScene->SetGridCount(iRows, iCols);
+    d->m_pEagleEye->SetRowAndCol(iRows, iCols);
+}
+
+int FyTVWallNormalWnd::GetRowCount() const
+{
+    const FyTVWallNormalScene *pScene = d->Scene();
+    return pScene ? pScene->GetRowCount() : -1;
+}
+
+int FyTVWallNormalWnd::GetColumnCount() const
+{
+    const FyTVWallNormalScene *pScene = d->Scene();
+    return pScene ? pScene->GetColumnCount() : -1;
+}
+
+void FyTVWallNormalWnd::SetWindowTitleShow(bool bShow)
+{
+    d->m_bWindowTitleShow = bShow;
+    for (FyTVWallNormalScreen *pScreen : qAsConst(d->m_lstScreens))
+        pScreen->SetWindowTitleShow(bShow);
+}
+
+int FyTVWallNormalWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &userData)
+{
+    return AddScreen(struScale, QIcon(), QString(), userData);
+}
+
+int FyTVWallNormalWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const QIcon &icon,
+                                 const QString &strTitle, const QVariant &userData)
+{
+    QGraphicsScene *pScene = scene();
+    if (!pScene || !TVWallScaleRule::IsFinite(struScale))
+        return -1;
+    const FyTVWallNormalScene *pWallScene = d->Scene();
+    const int iRows = pWallScene ? pWallScene->GetRowCount() : -1;
+    const int iCols = pWallScene ? pWallScene->GetColumnCount() : -1;
+    if (iRows < 1 || iCols < 1) {
+        qWarning("---FyGUI--- FyTVWallNormalWnd::AddScreen: iRows = %d, iCols = %d", iRows, iCols);
+        return -1;
+    }
+
+    auto *pScreen
+        = new FyTVWallNormalScreen(this, coveredMonitors(struScale.dTop, struScale.dBottom, iRows),
+                                   coveredMonitors(struScale.dLeft, struScale.dRight, iCols));
+    pScreen->SetWindowTitleShow(d->m_bWindowTitleShow);
+    pScreen->SetScaleRect(struScale);
+    pScreen->SetIcon(icon);
+    pScreen->SetTitle(strTitle);
+    pScreen->SetScreenUserData(userData);
+    pScreen->SetScreenFreeMode(struScale.bFreeMode);
+    pScene->addItem(pScreen);
+
+    connect(pScreen, &FyTVWallNormalScreen::SignalCloseBtnClicked, this,
+            &FyTVWallNormalWnd::OnScreenCloseBtnClicked);
+    connect(pScreen, &FyTVWallNormalScreen::SignalWindowCloseBtnClicked, this,
+            &FyTVWallNormalWnd::OnWindowCloseBtnClicked);
+    connect(pScreen, &FyTVWallNormalScreen::SignalWindowVolumeBtnClicked, this,
+            &FyTVWallNormalWnd::OnWindowVolumeBtnClicked);
+    connect(pScreen, &FyTVWallNormalScreen::SignalWindowGeoChanged, this,
+            &FyTVWallNormalWnd::OnWindowGeoChanged);
+    connect(pScreen, &FyTVWallNormalScreen::SignalWindowEvent, this,
+            &FyTVWallNormalWnd::OnWindowEvent);
+    connect(pScreen, &FyTVWallNormalScreen::SignalSelected, this,
+            &FyTVWallNormalWnd::OnScreenSelected);
+    connect(pScreen, &FyTVWallNormalScreen::SignalWindowSelectedChanged, this,
+            &FyTVWallNormalWnd::OnWindowSelectedChanged);
+    connect(pScreen, &FyTVWallNormalScreen::SignalWindowDoubleClicked, this,
+            &FyTVWallNormalWnd::OnWindowDoubleClicked);
+    connect(pScreen, &FyTVWallNormalScreen::SignalDrawAreaOpenWindow, this,
+            &FyTVWallNormalWnd::OnDrawAreaOpenWindow);
+
+    d->m_lstScreens.append(pScreen);
+    // The screen's number prefixes its window titles: 1-1, 1-2, ...
+    pScreen->SetContentText(QStringLiteral("%1").arg(d->m_lstScreens.size()));
+    pScreen->installEventFilter(this);
+    return d->m_lstScreens.size() - 1;
+}
+
+bool FyTVWallNormalWnd::DeleteAllScreen()
+{
+    QGraphicsScene *pScene = scene();
+    if (!pScene)
+        return false;
+    const QList<FyTVWallNormalScreen *> lstScreens = d->m_lstScreens;
+    d->m_lstScreens.clear();
+    for (FyTVWallNormalScreen *pScreen : lstScreens) {
+        pScene->removeItem(pScreen);
+        delete pScreen;
+    }
+    return true;
+}
+
+int FyTVWallNormalWnd::GetScreenCount() const
+{
+    return d->m_lstScreens.size();
+}
+
+bool FyTVWallNormalWnd::GetScreenScale(int iScreen, FyGUI::StructScaleRect &struScale) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    if (!pScreen)
+        return false;
+    pScreen->GetScaleRect(struScale);
+    return true;
+}
+
+bool FyTVWallNormalWnd::SetScreenTitle(int iScreen, const QString &strTitle)
+{
+    FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    if (!pScreen)
+        return false;
+    pScreen->SetTitle(strTitle);
+    return true;
+}
+
+bool FyTVWallNormalWnd::SetScreenContentText(int iScreen, const QString &strText)
+{
+    FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    if (!pScreen)
+        return false;
+    pScreen->SetContentText(strText);
+    return true;
+}
+
+void FyTVWallNormalWnd::SetScreenUserData(int iScreen, const QVariant &userData)
+{
+    if (FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen))
+        pScreen->SetScreenUserData(userData);
+}
+
+QVariant FyTVWallNormalWnd::GetScreenUserData(int iScreen) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen ? pScreen->GetScreenUserData() : QVariant();
+}
+
+int FyTVWallNormalWnd::GetSelectedScreenIndex() const
+{
+    return d->m_lstScreens.indexOf(d->FirstSelectedScreen());
+}
+
+void FyTVWallNormalWnd::SetSelectedScreenIndex(int iScreen)
+{
+    FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    QGraphicsScene *pScene = scene();
+    if (!pScreen || !pScene)
+        return;
+    pScene->clearSelection();
+    pScreen->setSelected(true);
+}
+
+void FyTVWallNormalWnd::SetScreenFreeMode(int iScreen, bool bFreeMode)
+{
+    if (FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen))
+        pScreen->SetScreenFreeMode(bFreeMode);
+}
+
+bool FyTVWallNormalWnd::IsScreenFreeMode(int iScreen) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen && pScreen->IsScreenFreeMode();
+}
+
+void FyTVWallNormalWnd::GetLocalScene(std::vector<MorrowLogic::tagVideoWallScene> &vecScenes)
+{
+    vecScenes.clear();
+    for (FyTVWallNormalScreen *pScreen : qAsConst(d->m_lstScreens)) {
+        MorrowLogic::tagVideoWallScene struScene;
+        struScene.strScreenData = pScreen->GetScreenUserData().toString().toUtf8().toStdString();
+        struScene.bValid = true;
+        const QList<FyTVWallNormalWindow *> lstWindows = pScreen->GetOpenWindows();
+        for (int j = 0; j < lstWindows.size(); ++j) {
+            const FyTVWallNormalWindow *pWindow = lstWindows.at(j);
+            MorrowLogic::tagVideoWallWindow struWindow;
+            struWindow.iWindowIndex = j;
+            struWindow.iZOrder = zOrder(pWindow->GetWindowZValue());
+            TVWallScaleRule::ToExportRect(pWindow->GetScaleRect(), struWindow);
+            struWindow.bHasSource = pWindow->HasWindowSource();
+            struWindow.bAudioOn = pWindow->GetWindowVolumeBtnStatus();
+            if (struWindow.bHasSource) {
+                struWindow.struSource = pWindow->GetWindowSource();
+                struWindow.struSource.bValid = true;
+            }
+            struScene.vecWindows.push_back(struWindow);
+        }
+        vecScenes.push_back(struScene);
+    }
+}
+
+void FyTVWallNormalWnd::GetLocalAllSources(
+    QMap<int, QMap<int, QVector<MorrowLogic::tagVideoWallSource>>> &mapSources)
+{
+    mapSources.clear();
+    for (int i = 0; i < d->m_lstScreens.size(); ++i) {
+        const QList<FyTVWallNormalWindow *> lstWindows = d->m_lstScreens.at(i)->GetOpenWindows();
+        for (int j = 0; j < lstWindows.size(); ++j) {
+            const std::vector<MorrowLogic::tagVideoWallSource> vecSources
+                = lstWindows.at(j)->GetWindowSources();
+            if (vecSources.empty())
+                continue;
+            QVector<MorrowLogic::tagVideoWallSource> &vecEntry = mapSources[i][j];
+            for (const MorrowLogic::tagVideoWallSource &struSource : vecSources)
+                vecEntry.append(struSource);
+        }
+    }
+}
+
+int FyTVWallNormalWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale,
+                                  const QVariant &userData)
+{
+    FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    if (!pScreen)
+        return -1;
+    return pScreen->AddOpenWindow(struScale, userData, m_bAudioBtnVisible);
+}
+
+bool FyTVWallNormalWnd::DeleteWindow(int iScreen, int iWindow)
+{
+    FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen && pScreen->DeleteOpenWindow(iWindow);
+}
+
+void FyTVWallNormalWnd::DeleteAllWindows(int iScreen)
+{
+    if (FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen))
+        pScreen->DeleteAllOpenWindow();
+}
+
+void FyTVWallNormalWnd::DeleteAllWindows()
+{
+    for (FyTVWallNormalScreen *pScreen : qAsConst(d->m_lstScreens))
+        pScreen->DeleteAllOpenWindow();
+}
+
+bool FyTVWallNormalWnd::SetWindowScale(int iScreen, int iWindow,
+                                       const FyGUI::StructScaleRect &struScale)
+{
+    FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen && pScreen->SetOpenWindowScaleRect(iWindow, struScale);
+}
+
+bool FyTVWallNormalWnd::GetWindowScale(int iScreen, int iWindow,
+                                       FyGUI::StructScaleRect &struScale) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen && pScreen->GetOpenWindowScaleRect(iWindow, struScale);
+}
+
+double FyTVWallNormalWnd::GetWindowScalePrecision()
+{
+    return TVWallScaleRule::EditingPrecision;
+}
+
+QList<int> FyTVWallNormalWnd::GetSelectedWindowIndexs() const
+{
+    const FyTVWallNormalScreen *pScreen = d->FirstSelectedScreen();
+    return pScreen ? pScreen->GetSelectedWindowIndexs() : QList<int>();
+}
+
+QList<int> FyTVWallNormalWnd::GetUnSelectedWindowIndexs() const
+{
+    const FyTVWallNormalScreen *pScreen = d->FirstSelectedScreen();
+    return pScreen ? pScreen->GetUnSelectedWindowIndexs() : QList<int>();
+}
+
+QList<int> FyTVWallNormalWnd::GetAllWindowIndexs(int iScreen) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen ? pScreen->GetAllWindowIndexs() : QList<int>();
+}
+
+void FyTVWallNormalWnd::SetSelectedWindowIndexs(int iScreen, int iWindow)
+{
+    if (FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen))
+        pScreen->SetSelectedWindowIndexs(iWindow);
+}
+
+int FyTVWallNormalWnd::GetWindowCount(int iScreen) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen ? pScreen->GetOpenWindowCount() : 0;
+}
+
+bool FyTVWallNormalWnd::SetWindowZValue(int iScreen, int iWindow, double dZValue)
+{
+    FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen && pScreen->SetOpenWndZValue(iWindow, dZValue);
+}
+
+double FyTVWallNormalWnd::GetWindowZValue(int iScreen, int iWindow) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen ? pScreen->GetOpenWndZValue(iWindow) : -1.0;
+}
+
+double FyTVWallNormalWnd::GetMaxWindowZValue(int iScreen) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen ? pScreen->GetMaxOpenWndZValue() : 1.0;
+}
+
+double FyTVWallNormalWnd::GetMinWindowZValue(int iScreen) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen ? pScreen->GetMinOpenWndZValue() : 0.0;
+}
+
+void FyTVWallNormalWnd::SetWindowVolumeBtn(int iScreen, int iWindow, bool bOn)
+{
+    if (FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen))
+        pScreen->SetWindowVolumeBtn(iWindow, bOn);
+}
+
+bool FyTVWallNormalWnd::GetWindowVolumeBtnStatus(int iScreen, int iWindow) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen && pScreen->GetWindowVolumeBtnStatus(iWindow);
+}
+
+void FyTVWallNormalWnd::SetWindowContentText(int iScreen, int iWindow, const QString &strText)
+{
+    if (FyTVWallNormalWindow *pWindow = d->WindowAt(iScreen, iWindow)) {
+        pWindow->setToolTip(strText);
+        pWindow->SetContentText(strText);
+    }
+}
+
+void FyTVWallNormalWnd::SetWindowShowSnapPic(int iScreen, int iWindow, bool bShow)
+{
+    if (FyTVWallNormalWindow *pWindow = d->WindowAt(iScreen, iWindow))
+        pWindow->SetShowPicPath(bShow);
+}
+
+void FyTVWallNormalWnd::SetWindowPicPath(int iScreen, int iWindow, const QString &strPath)
+{
+    if (FyTVWallNormalWindow *pWindow = d->WindowAt(iScreen, iWindow))
+        pWindow->SetSnapPicPath(strPath);
+}
+
+void FyTVWallNormalWnd::SetWindowSource(int iScreen, int iWindow,
+                                        const MorrowLogic::tagVideoWallSource &struSource,
+                                        bool bReplace)
+{
+    if (FyTVWallNormalWindow *pWindow = d->WindowAt(iScreen, iWindow))
+        pWindow->SetWindowSource(struSource, bReplace);
+}
+
+void FyTVWallNormalWnd::SetWindowSources(
+    int iScreen, int iWindow, const std::vector<MorrowLogic::tagVideoWallSource> &vecSources,
+    bool bReplace)
+{
+    if (FyTVWallNormalWindow *pWindow = d->WindowAt(iScreen, iWindow))
+        pWindow->SetWindowSources(vecSources, bReplace);
+}
+
+MorrowLogic::tagVideoWallSource FyTVWallNormalWnd::GetWindowSource(int iScreen, int iWindow)
+{
+    const FyTVWallNormalWindow *pWindow = d->WindowAt(iScreen, iWindow);
+    return pWindow ? pWindow->GetWindowSource() : MorrowLogic::tagVideoWallSource();
+}
+
+std::vector<MorrowLogic::tagVideoWallSource> FyTVWallNormalWnd::GetWindowSources(int iScreen,
+                                                                                 int iWindow)
+{
+    const FyTVWallNormalWindow *pWindow = d->WindowAt(iScreen, iWindow);
+    return pWindow ? pWindow->GetWindowSources() : std::vector<MorrowLogic::tagVideoWallSource>();
+}
+
+void FyTVWallNormalWnd::ClearWindowSource(int iScreen, int iWindow)
+{
+    if (FyTVWallNormalWindow *pWindow = d->WindowAt(iScreen, iWindow))
+        pWindow->ClearWindowSource();
+}
+
+void FyTVWallNormalWnd::SetWindowSelectionMode(SelectionMode eMode)
+{
+    if (d->m_eSelectionMode == eMode)
+        return;
+    d->m_eSelectionMode = eMode;
+    if (eMode != SingleSelection)
+        return;
+    if (FyTVWallNormalScreen *pScreen = d->FirstSelectedScreen())
+        pScreen->ClearSelectedWindows();
+}
+
+FyTVWallNormalWnd::SelectionMode FyTVWallNormalWnd::GetWindowSelectionMode() const
+{
+    return d->m_eSelectionMode;
+}
+
+void FyTVWallNormalWnd::SetWindowDragDropModes(QFlags<DragDropMode> eModes)
+{
+    Q_UNUSED(eModes)
+}
+
+QFlags<FyTVWallNormalWnd::DragDropMode> FyTVWallNormalWnd::GetWindowDragDropModes() const
+{
+    return d->m_eDragDropModes;
+}
+
+void FyTVWallNormalWnd::SetWindowUserData(int iScreen, int iWindow, const QVariant &userData)
+{
+    if (FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen))
+        pScreen->SetOpenWindowUserData(iWindow, userData);
+}
+
+QVariant FyTVWallNormalWnd::GetWindowUserData(int iScreen, int iWindow) const
+{
+    const FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
+    return pScreen ? pScreen->GetOpenWindowUserData(iWindow) : QVariant();
+}
+
+void FyTVWallNormalWnd::RecoverEagleEye()
+{
+    setTransform(QTransform());
+    d->m_pEagleEye->ShrinkEagleEye();
+}
+
+void FyTVWallNormalWnd::SetAudioBtnVisible(bool bVisible)
+{
+    m_bAudioBtnVisible = bVisible;
+}
+
+bool FyTVWallNormalWnd::eventFilter(QObject *watched, QEvent *event)
+{
+    d->RelayFromScreen(watched,
+                       [this, event](int iScreen) { Q_EMIT SignalScreenEvent(iScreen, event); });
+    return false;
+}
+
+void FyTVWallNormalWnd::wheelEvent(QWheelEvent *event)
+{
+    // Wheels zoom and never scroll; a pure horizontal wheel counts by its own delta.
+    const QPoint angle = event->angleDelta();
+    const int iDelta = angle.y() != 0 ? angle.y() : angle.x();
+    event->accept();
+    if (iDelta == 0)
+        return;
+    const QPointF ptScene = mapToScene(event->position().toPoint());
+    const QPointF ptCorner = d->EagleEyeCorner();
+    if (ptScene.x() < ptCorner.x() || ptScene.y() < ptCorner.y())
+        d->Zoom(iDelta);
+}
+
+void FyTVWallNormalWnd::resizeEvent(QResizeEvent *event)
+{
+    QGraphicsView::resizeEvent(event);
+    if (QGraphicsScene *pScene = scene())
+        pScene->setSceneRect(viewport()->contentsRect());
+    d->PlaceEagleEye();
+}
+
+void FyTVWallNormalWnd::OnScreenCloseBtnClicked()
+{
+    d->RelayFromScreen(sender(),
+                       [this](int iScreen) { Q_EMIT SignalScreenCloseBtnClicked(iScreen); });
+}
+
+void FyTVWallNormalWnd::OnWindowCloseBtnClicked(int iOpenWindow)
+{
+    d->RelayFromScreen(sender(), [this, iOpenWindow](int iScreen) {
+        Q_EMIT SignalWindowCloseBtnClicked(iScreen, iOpenWindow);
+    });
+}
+
+void FyTVWallNormalWnd::OnWindowVolumeBtnClicked(int iOpenWindow)
+{
+    d->RelayFromScreen(sender(), [this, iOpenWindow](int iScreen) {
+        Q_EMIT SignalWindowVolumeBtnClicked(iScreen, iOpenWindow);
+    });
+}
+
+void FyTVWallNormalWnd::OnWindowGeoChanged(int iOpenWindow, const FyGUI::StructScaleRect &struScale)
+{
+    d->RelayFromScreen(sender(), [this, iOpenWindow, &struScale](int iScreen) {
+        Q_EMIT SignalWindowGeoChanged(iScreen, iOpenWindow, struScale);
+    });
+}
+
+void FyTVWallNormalWnd::OnWindowEvent(int iOpenWindow, QEvent *pEvent)
+{
+    d->RelayFromScreen(sender(), [this, iOpenWindow, pEvent](int iScreen) {
+        Q_EMIT SignalWindowEvent(iScreen, iOpenWindow, pEvent);
+    });
+}
+
+void FyTVWallNormalWnd::OnScreenSelected()
+{
+    d->RelayFromScreen(sender(), [this](int iScreen) {
+        if (iScreen == d->m_iSelectedScreen)
+            return;
+        d->m_iSelectedScreen = iScreen;
+        Q_EMIT SignalScreenSelectedChanged(iScreen);
+    });
+}
+
+void FyTVWallNormalWnd::OnWindowSelectedChanged()
+{
+    d->RelayFromScreen(sender(),
+                       [this](int iScreen) { Q_EMIT SignalWindowSelectedChanged(iScreen); });
+}
+
+void FyTVWallNormalWnd::OnDrawAreaOpenWindow(const FyGUI::StructScaleRect &struScale)
+{
+    d->RelayFromScreen(sender(), [this, &struScale](int iScreen) {
+        Q_EMIT SignalDrawAreaOpenWindow(iScreen, struScale);
+    });
+}
+
+void FyTVWallNormalWnd::OnEagleEyeAreaChanged()
+{
+    d->PlaceEagleEye();
+}
+
+void FyTVWallNormalWnd::OnWindowDoubleClicked()
+{
+    d->RelayFromScreen(sender(),
+                       [this](int iScreen) { Q_EMIT SignalWindowDoubleClicked(iScreen); });
+}
+
+} // namespace UICommonMdl

@@ -1,0 +1,140 @@
+#pragma once
+
+#include "UI/TVWallOperateWnd/TVWallDefine.h"
+
+#include "uicommonmodule_export.h"
+
+#include <QFlags>
+#include <QGraphicsView>
+#include <QIcon>
+#include <QList>
+#include <QMap>
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+#include <vector>
+
+namespace UICommonMdl {
+
+class FyTVWallNormalWndPrivate;
+
+// The editing view of the TV wall: screens and their windows as items of a zoomable scene.
+class UICOMMONMODULE_EXPORT FyTVWallNormalWnd : public QGraphicsView
+{
+    Q_OBJECT
+public:
+    enum SelectionMode { NoSelection = 0, SingleSelection = 1, MultiSelection = 2 };
+    Q_ENUM(SelectionMode)
+
+    enum DragDropMode { NoDragDrop = 0x0, DragEnabled = 0x1, DropEnabled = 0x2 };
+    Q_DECLARE_FLAGS(DragDropModes, DragDropMode)
+    Q_FLAG(DragDropModes)
+
+    explicit FyTVWallNormalWnd(QWidget *parent = nullptr);
+    ~FyTVWallNormalWnd() override;
+
+    void SetTVWallGridCount(int iRows, int iCols);
+    int GetRowCount() const;
+    int GetColumnCount() const;
+    void SetWindowTitleShow(bool bShow);
+
+    int AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &userData);
+    int AddScreen(const FyGUI::StructScaleRect &struScale, const QIcon &icon,
+                  const QString &strTitle, const QVariant &userData);
+    bool DeleteAllScreen();
+    int GetScreenCount() const;
+    bool GetScreenScale(int iScreen, FyGUI::StructScaleRect &struScale) const;
+    bool SetScreenTitle(int iScreen, const QString &strTitle);
+    bool SetScreenContentText(int iScreen, const QString &strText);
+    void SetScreenUserData(int iScreen, const QVariant &userData);
+    QVariant GetScreenUserData(int iScreen) const;
+    int GetSelectedScreenIndex() const;
+    void SetSelectedScreenIndex(int iScreen);
+    void SetScreenFreeMode(int iScreen, bool bFreeMode);
+    bool IsScreenFreeMode(int iScreen) const;
+
+    void GetLocalScene(std::vector<MorrowLogic::tagVideoWallScene> &vecScenes);
+    void
+    GetLocalAllSources(QMap<int, QMap<int, QVector<MorrowLogic::tagVideoWallSource>>> &mapSources);
+
+    int OpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale, const QVariant &userData);
+    bool DeleteWindow(int iScreen, int iWindow);
+    void DeleteAllWindows(int iScreen);
+    void DeleteAllWindows();
+    bool SetWindowScale(int iScreen, int iWindow, const FyGUI::StructScaleRect &struScale);
+    bool GetWindowScale(int iScreen, int iWindow, FyGUI::StructScaleRect &struScale) const;
+    static double GetWindowScalePrecision();
+    QList<int> GetSelectedWindowIndexs() const;
+    QList<int> GetUnSelectedWindowIndexs() const;
+    QList<int> GetAllWindowIndexs(int iScreen) const;
+    void SetSelectedWindowIndexs(int iScreen, int iWindow);
+    int GetWindowCount(int iScreen) const;
+    bool SetWindowZValue(int iScreen, int iWindow, double dZValue);
+    double GetWindowZValue(int iScreen, int iWindow) const;
+    double GetMaxWindowZValue(int iScreen) const;
+    double GetMinWindowZValue(int iScreen) const;
+    void SetWindowVolumeBtn(int iScreen, int iWindow, bool bOn);
+    bool GetWindowVolumeBtnStatus(int iScreen, int iWindow) const;
+    void SetWindowContentText(int iScreen, int iWindow, const QString &strText);
+    void SetWindowShowSnapPic(int iScreen, int iWindow, bool bShow);
+    void SetWindowPicPath(int iScreen, int iWindow, const QString &strPath);
+    void SetWindowSource(int iScreen, int iWindow,
+                         const MorrowLogic::tagVideoWallSource &struSource, bool bReplace);
+    void SetWindowSources(int iScreen, int iWindow,
+                          const std::vector<MorrowLogic::tagVideoWallSource> &vecSources,
+                          bool bReplace);
+    MorrowLogic::tagVideoWallSource GetWindowSource(int iScreen, int iWindow);
+    std::vector<MorrowLogic::tagVideoWallSource> GetWindowSources(int iScreen, int iWindow);
+    void ClearWindowSource(int iScreen, int iWindow);
+    void SetWindowSelectionMode(SelectionMode eMode);
+    SelectionMode GetWindowSelectionMode() const;
+    // The editing view keeps no drag-and-drop mode: the getter reports the empty set.
+    void SetWindowDragDropModes(QFlags<DragDropMode> eModes);
+    QFlags<DragDropMode> GetWindowDragDropModes() const;
+    void SetWindowUserData(int iScreen, int iWindow, const QVariant &userData);
+    QVariant GetWindowUserData(int iScreen, int iWindow) const;
+    void RecoverEagleEye();
+    void SetAudioBtnVisible(bool bVisible);
+
+Q_SIGNALS:
+    void SignalScreenEvent(int iScreen, QEvent *pEvent);
+    void SignalScreenSelectedChanged(int iScreen);
+    void SignalScreenCloseBtnClicked(int iScreen);
+    void SignalWindowEvent(int iScreen, int iWindow, QEvent *pEvent);
+    void SignalWindowSelectedChanged(int iScreen);
+    void SignalWindowCloseBtnClicked(int iScreen, int iWindow);
+    void SignalWindowVolumeBtnClicked(int iScreen, int iWindow);
+    void SignalWindowGeoChanged(int iScreen, int iWindow, const FyGUI::StructScaleRect &struScale);
+    void SignalDrawAreaOpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale);
+    void SignalWindowDoubleClicked(int iScreen);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void wheelEvent(QWheelEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private Q_SLOTS:
+    void OnScreenCloseBtnClicked();
+    void OnWindowCloseBtnClicked(int iOpenWindow);
+    void OnWindowVolumeBtnClicked(int iOpenWindow);
+    void OnWindowGeoChanged(int iOpenWindow, const FyGUI::StructScaleRect &struScale);
+    void OnWindowEvent(int iOpenWindow, QEvent *pEvent);
+    void OnScreenSelected();
+    void OnWindowSelectedChanged();
+    void OnDrawAreaOpenWindow(const FyGUI::StructScaleRect &struScale);
+    void OnEagleEyeAreaChanged();
+    void OnWindowDoubleClicked();
+
+private:
+    Q_DISABLE_COPY(FyTVWallNormalWnd)
+    friend class FyTVWallNormalWndPrivate;
+
+    bool m_bAudioBtnVisible = true;
+    const std::unique_ptr<FyTVWallNormalWndPrivate> d;
+};
+
+} // namespace UICommonMdl
+
+Q_DECLARE_OPERATORS_FOR_FLAGS(UICommonMdl::FyTVWallNormalWnd::DragDropModes)

@@ -1,0 +1,832 @@
+#include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
+
+#include "UI/Common/CommonFun.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayEagleEye.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
+
+#include <QIcon>
+#include <QPointer>
+#include <QResizeEvent>
+
+#include <cmath>
+#include <limits>
+
+namespace UICommonMdl {
+
+namespace {
+
+constexpr int EditingMode = 0;
+constexpr int DisplayMode = 1;
+// The live view is never larger than this many times the facade.
+constexpr float MaxZoom = 10.0f;
+constexpr float WheelZoomStep = 1.5f;
+
+// The view is never smaller than the facade and never larger than ten times it.
+float clampSize(float fTarget, float fFacade)
+{
+    if (fTarget < fFacade)
+        return fFacade;
+    if (fTarget / fFacade > MaxZoom)
+        return MaxZoom * fFacade;
+    return fTarget;
+}
+
+// The view always covers the facade: its top-left corner stays at or left of (above) the
+// facade's, its far edge at or beyond the facade's.
+float clampOffset(float fOffset, float fView, float fFacade)
+{
+    if (fOffset > 0)
+        return 0;
+    if (fOffset + fView < fFacade)
+        return fFacade - fView;
+    return fOffset;
+}
+
+int truncToInt(float fValue)
+{
+    return static_cast<int>(fValue);
+}
+
+// The editing view's double z values, truncated toward zero; values beyond int stop at its
+// limits and a value that is no number gives 0, where a plain cast would be undefined.
+int truncZValue(double dValue)
+{
+    if (std::isnan(dValue))
+        return 0;
+    if (dValue >= static_cast<double>(std::numeric_limits<int>::max()))
+        return std::numeric_limits<int>::max();
+    if (dValue <= static_cast<double>(std::numeric_limits<int>::min()))
+        return std::numeric_limits<int>::min();
+    return static_cast<int>(dValue);
+}
+
+} // namespace
+
+class FyTVWallOperateWndPrivate : public QObject
+{
+public:
+    explicit FyTVWallOperateWndPrivate(FyTVWallOperateWnd *q)
+        : q_ptr(q)
+    { }
+
+    FyTVWallNormalWnd *Normal() const
+    {
+        return m_iShowMode == EditingMode ? m_pNormalWnd.data() : nullptr;
+    }
+
+    FyTVWallDisplayWnd *Display() const
+    {
+        return m_iShowMode == DisplayMode ? m_pDisplayWnd.data() : nullptr;
+    }
+
+    void CreateNormalView();
+    void CreateDisplayView();
+    void CreateEagleEye();
+    void Resize();
+    void OnWheelEvent(int iDelta, const QPoint &pt);
+    void OnEagleEyeAreaChanged();
+    void OnEagleEyeLocated(float fX, float fY);
+
+    FyTVWallOperateWnd *const q_ptr;
+    QPointer<FyTVWallNormalWnd> m_pNormalWnd;
+    QPointer<FyTVWallDisplayWnd> m_pDisplayWnd;
+    QPointer<FyTVWallDisplayEagleEye> m_pEagleEye;
+    int m_iShowMode = 0;
+    float m_fOffsetX = 0;
+    float m_fOffsetY = 0;
+    float m_fWidth = 0;
+    float m_fHeight = 0;
+
+private:
+    void Place();
+    void PlaceEagleEye();
+};
+
+void FyTVWallOperateWndPrivate::CreateNormalView()
+{
+    FyTVWallOperateWnd *q = q_ptr;
+    FyTVWallNormalWnd *pView = new FyTVWallNormalWnd(q);
+    m_pNormalWnd = pView;
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalScreenEvent, q,
+                     &FyTVWallOperateWnd::SignalScreenEvent);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalScreenSelectedChanged, q,
+                     &FyTVWallOperateWnd::SignalScreenSelectedChanged);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalScreenCloseBtnClicked, q,
+                     &FyTVWallOperateWnd::SignalScreenCloseBtnClicked);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowEvent, q,
+                     &FyTVWallOperateWnd::SignalWindowEvent);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowSelectedChanged, q,
+                     &FyTVWallOperateWnd::SignalWindowSelectedChanged);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowCloseBtnClicked, q,
+                     &FyTVWallOperateWnd::SignalWindowCloseBtnClicked);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowVolumeBtnClicked, q,
+                     &FyTVWallOperateWnd::SignalWindowVolumeBtnClicked);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowGeoChanged, q,
+                     &FyTVWallOperateWnd::SignalWindowGeoChanged);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalDrawAreaOpenWindow, q,
+                     &FyTVWallOperateWnd::SignalDrawAreaOpenWindow);
+}
+
+void FyTVWallOperateWndPrivate::CreateDisplayView()
+{
+    FyTVWallOperateWnd *q = q_ptr;
+    FyTVWallDisplayWnd *pView = new FyTVWallDisplayWnd(q);
+    m_pDisplayWnd = pView;
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalScreenEvent, q,
+                     &FyTVWallOperateWnd::SignalScreenEvent);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalScreenSelectedChanged, q,
+                     &FyTVWallOperateWnd::SignalScreenSelectedChanged);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalScreenCloseBtnClicked, q,
+                     &FyTVWallOperateWnd::SignalScreenCloseBtnClicked);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindowEvent, q,
+                     &FyTVWallOperateWnd::SignalWindowEvent);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindowSelectedChanged, q,
+                     &FyTVWallOperateWnd::SignalWindowSelectedChanged);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindowCloseBtnClicked, q,
+                     &FyTVWallOperateWnd::SignalWindowCloseBtnClicked);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindowVolumeBtnClicked, q,
+                     &FyTVWallOperateWnd::SignalWindowVolumeBtnClicked);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindowGeoChanged, q,
+                     &FyTVWallOperateWnd::SignalWindowGeoChanged);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalDrawAreaOpenWindow, q,
+                     &FyTVWallOperateWnd::SignalDrawAreaOpenWindow);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWheelEvent, q,
+                     &FyTVWallOperateWnd::OnWheelEvent);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindowDoubleClicked, q,
+                     &FyTVWallOperateWnd::SignalWindowDoubleClicked);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindowClicked, q,
+                     &FyTVWallOperateWnd::SignalWindowClicked);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalScreenRightClick, q,
+                     &FyTVWallOperateWnd::SignalScreenRightClick);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindow3DSite, q,
+                     &FyTVWallOperateWnd::SignalWindow3DSite);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalLabelEvent, q,
+                     &FyTVWallOperateWnd::SignalLabelEvent);
+}
+
+void FyTVWallOperateWndPrivate::CreateEagleEye()
+{
+    FyTVWallOperateWnd *q = q_ptr;
+    FyTVWallDisplayEagleEye *pEagleEye = new FyTVWallDisplayEagleEye(q);
+    m_pEagleEye = pEagleEye;
+    QObject::connect(pEagleEye, &FyTVWallDisplayEagleEye::SignalAreaChanged, q,
+                     &FyTVWallOperateWnd::OnEagleEyeAreaChanged);
+    QObject::connect(pEagleEye, &FyTVWallDisplayEagleEye::SignalLocated, q,
+                     &FyTVWallOperateWnd::OnEagleEyeLocated);
+}
+
+void FyTVWallOperateWndPrivate::Resize()
+{
+    if (FyTVWallNormalWnd *pView = Normal()) {
+        pView->resize(q_ptr->size());
+        return;
+    }
+    if (m_iShowMode != DisplayMode || !m_pDisplayWnd)
+        return;
+    const float fWidth = static_cast<float>(q_ptr->width());
+    const float fHeight = static_cast<float>(q_ptr->height());
+    const float fScaleX = m_fWidth > 0 ? fWidth / m_fWidth : 1.0f;
+    const float fScaleY = m_fHeight > 0 ? fHeight / m_fHeight : 1.0f;
+    m_fWidth = fWidth;
+    m_fHeight = fHeight;
+
+    FyTVWallDisplayWnd *pView = m_pDisplayWnd;
+    pView->resize(
+        truncToInt(clampSize(fScaleX * static_cast<float>(pView->width()), fWidth) + 0.5f),
+        truncToInt(clampSize(fScaleY * static_cast<float>(pView->height()), fHeight) + 0.5f));
+    m_fOffsetX = clampOffset(m_fOffsetX, static_cast<float>(pView->width()), fWidth);
+    m_fOffsetY = clampOffset(m_fOffsetY, static_cast<float>(pView->height()), fHeight);
+    Place();
+    PlaceEagleEye();
+}
+
+void FyTVWallOperateWndPrivate::OnWheelEvent(int iDelta, const QPoint &pt)
+{
+    FyTVWallDisplayWnd *pView = Display();
+    if (!pView || pView->width() <= 0 || pView->height() <= 0)
+        return;
+    const float fViewWidth = static_cast<float>(pView->width());
+    const float fViewHeight = static_cast<float>(pView->height());
+    const float fx = static_cast<float>(pt.x()) / fViewWidth;
+    const float fy = static_cast<float>(pt.y()) / fViewHeight;
+    const bool bZoomIn = iDelta >= 1;
+    const float fTargetWidth = bZoomIn ? fViewWidth * WheelZoomStep : fViewWidth / WheelZoomStep;
+    const float fTargetHeight = bZoomIn ? fViewHeight * WheelZoomStep : fViewHeight / WheelZoomStep;
+    pView->resize(truncToInt(clampSize(fTargetWidth, m_fWidth) + 0.5f),
+                  truncToInt(clampSize(fTargetHeight, m_fHeight) + 0.5f));
+    const float fNewWidth = static_cast<float>(pView->width());
+    const float fNewHeight = static_cast<float>(pView->height());
+    m_fOffsetX = clampOffset(m_fOffsetX + (fViewWidth - fNewWidth) * fx, fNewWidth, m_fWidth);
+    m_fOffsetY = clampOffset(m_fOffsetY + (fViewHeight - fNewHeight) * fy, fNewHeight, m_fHeight);
+    Place();
+}
+
+void FyTVWallOperateWndPrivate::OnEagleEyeAreaChanged()
+{
+    if (m_iShowMode != DisplayMode)
+        return;
+    PlaceEagleEye();
+}
+
+void FyTVWallOperateWndPrivate::OnEagleEyeLocated(float fX, float fY)
+{
+    FyTVWallDisplayWnd *pView = Display();
+    // A point that is no number cannot become a view position.
+    if (!pView || !std::isfinite(fX) || !std::isfinite(fY))
+        return;
+    const float fViewWidth = static_cast<float>(pView->width());
+    const float fViewHeight = static_cast<float>(pView->height());
+    m_fOffsetX = clampOffset(-fViewWidth * fX, fViewWidth, m_fWidth);
+    m_fOffsetY = clampOffset(-fViewHeight * fY, fViewHeight, m_fHeight);
+    Place();
+}
+
+void FyTVWallOperateWndPrivate::Place()
+{
+    FyTVWallDisplayWnd *pView = m_pDisplayWnd;
+    if (!pView)
+        return;
+    pView->move(truncToInt(m_fOffsetX + 0.5f), truncToInt(m_fOffsetY + 0.5f));
+    if (!m_pEagleEye)
+        return;
+    const float fViewWidth = static_cast<float>(pView->width());
+    const float fViewHeight = static_cast<float>(pView->height());
+    m_pEagleEye->SetDisplayRect(-m_fOffsetX / fViewWidth, -m_fOffsetY / fViewHeight,
+                                m_fWidth / fViewWidth, m_fHeight / fViewHeight);
+}
+
+void FyTVWallOperateWndPrivate::PlaceEagleEye()
+{
+    if (!m_pEagleEye)
+        return;
+    m_pEagleEye->move(truncToInt(m_fWidth - static_cast<float>(m_pEagleEye->width())),
+                      truncToInt(m_fHeight - static_cast<float>(m_pEagleEye->height())));
+}
+
+FyTVWallOperateWnd::FyTVWallOperateWnd(QWidget *parent)
+    : QWidget(parent)
+    , d(std::make_unique<FyTVWallOperateWndPrivate>(this))
+{
+    CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), QString(), QString());
+}
+
+FyTVWallOperateWnd::~FyTVWallOperateWnd() = default;
+
+void FyTVWallOperateWnd::SetShowMode(int iMode)
+{
+    d->m_iShowMode = iMode;
+    if (iMode == DisplayMode) {
+        delete d->m_pNormalWnd;
+        const bool bNewView = !d->m_pDisplayWnd;
+        if (bNewView)
+            d->CreateDisplayView();
+        if (!d->m_pEagleEye)
+            d->CreateEagleEye();
+        if (bNewView) {
+            // A child created after its parent was shown stays hidden unless shown.
+            if (isVisible()) {
+                d->m_pDisplayWnd->show();
+                d->m_pEagleEye->show();
+            }
+            d->Resize();
+        }
+    } else if (iMode == EditingMode) {
+        delete d->m_pDisplayWnd;
+        delete d->m_pEagleEye;
+        if (!d->m_pNormalWnd) {
+            d->CreateNormalView();
+            if (isVisible())
+                d->m_pNormalWnd->show();
+            d->Resize();
+        }
+    }
+}
+
+void FyTVWallOperateWnd::SetTVWallGridCount(int iRows, int iCols)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetTVWallGridCount(iRows, iCols);
+    if (FyTVWallDisplayWnd *pView = d->Display()) {
+        pView->SetTVWallGridCount(iRows, iCols);
+        if (d->m_pEagleEye)
+            d->m_pEagleEye->SetRowAndCol(iRows, iCols);
+    }
+}
+
+int FyTVWallOperateWnd::GetRowCount() const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetRowCount();
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetRowCount();
+    return 0;
+}
+
+int FyTVWallOperateWnd::GetColumnCount() const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetColumnCount();
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetColumnCount();
+    return 0;
+}
+
+QRect FyTVWallOperateWnd::GetTVWallRect() const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->rect();
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->rect();
+    return QRect();
+}
+
+void FyTVWallOperateWnd::SetWindowTitleShow(bool bShow)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowTitleShow(bShow);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetWindowTitleShow(bShow);
+}
+
+void FyTVWallOperateWnd::GetLocalSceneInfo(std::vector<MorrowLogic::tagVideoWallScene> &vecScenes)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->GetLocalScene(vecScenes);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->GetLocalScene(vecScenes);
+}
+
+void FyTVWallOperateWnd::GetLocalAllSources(
+    QMap<int, QMap<int, QVector<MorrowLogic::tagVideoWallSource>>> &mapSources)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->GetLocalAllSources(mapSources);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->GetLocalAllSources(mapSources);
+}
+
+int FyTVWallOperateWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &varData)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->AddScreen(struScale, varData);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->AddScreen(struScale, varData);
+    return -1;
+}
+
+int FyTVWallOperateWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const QIcon &icon,
+                                  const QString &strTitle, const QVariant &varData)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->AddScreen(struScale, icon, strTitle, varData);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->AddScreen(struScale, icon, strTitle, varData);
+    return -1;
+}
+
+bool FyTVWallOperateWnd::DeleteAllScreen()
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->DeleteAllScreen();
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->DeleteAllScreen();
+    return false;
+}
+
+int FyTVWallOperateWnd::GetScreenCount() const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetScreenCount();
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetScreenCount();
+    return 0;
+}
+
+void FyTVWallOperateWnd::SetScreenUserData(int iScreen, const QVariant &varData)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetScreenUserData(iScreen, varData);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetScreenUserData(iScreen, varData);
+}
+
+QVariant FyTVWallOperateWnd::GetScreenUserData(int iScreen) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetScreenUserData(iScreen);
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetScreenUserData(iScreen);
+    return QVariant();
+}
+
+bool FyTVWallOperateWnd::GetScreenScale(int iScreen, FyGUI::StructScaleRect &struScale) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetScreenScale(iScreen, struScale);
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetScreenScale(iScreen, struScale);
+    return false;
+}
+
+bool FyTVWallOperateWnd::SetScreenTitle(int iScreen, const QString &strTitle)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->SetScreenTitle(iScreen, strTitle);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->SetScreenTitle(iScreen, strTitle);
+    return false;
+}
+
+bool FyTVWallOperateWnd::SetScreenContentText(int iScreen, const QString &strText)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->SetScreenContentText(iScreen, strText);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->SetScreenContentText(iScreen, strText);
+    return false;
+}
+
+bool FyTVWallOperateWnd::SetScreenOSDInfo(int iScreen, std::vector<FyGUI::StructOSDInfo> &vecInfos)
+{
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->SetScreenOSDInfo(iScreen, vecInfos);
+    return false;
+}
+
+void FyTVWallOperateWnd::SetSelectedScreenIndex(int iScreen)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetSelectedScreenIndex(iScreen);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetSelectedScreenIndex(iScreen);
+}
+
+void FyTVWallOperateWnd::SetPtzFrameSelectedEnable(bool bEnable)
+{
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetPtzFrameSelectedEnable(bEnable);
+}
+
+int FyTVWallOperateWnd::GetSelectedScreenIndex() const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetSelectedScreenIndex();
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetSelectedScreenIndex();
+    return -1;
+}
+
+void FyTVWallOperateWnd::SetScreenFreeMode(int iScreen, bool bFreeMode)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetScreenFreeMode(iScreen, bFreeMode);
+}
+
+bool FyTVWallOperateWnd::IsScreenFreeMode(int iScreen) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->IsScreenFreeMode(iScreen);
+    return true;
+}
+
+int FyTVWallOperateWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale,
+                                   const QVariant &varData)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->OpenWindow(iScreen, struScale, varData);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->OpenWindow(iScreen, struScale, varData);
+    return -1;
+}
+
+bool FyTVWallOperateWnd::DeleteWindow(int iScreen, int iWindow)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->DeleteWindow(iScreen, iWindow);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->DeleteWindow(iScreen, iWindow);
+    return false;
+}
+
+void FyTVWallOperateWnd::DeleteAllWindows(int iScreen)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->DeleteAllWindows(iScreen);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->DeleteAllWindows(iScreen);
+}
+
+void FyTVWallOperateWnd::DeleteAllWindows()
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->DeleteAllWindows();
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->DeleteAllWindows();
+}
+
+void FyTVWallOperateWnd::SetSelectedWindowIndexs(int iScreen, int iWindow, bool bSelected)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetSelectedWindowIndexs(iScreen, iWindow);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetSelectedWindowIndexs(iScreen, iWindow, bSelected);
+}
+
+int FyTVWallOperateWnd::GetWindowCount(int iScreen) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowCount(iScreen);
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetWindowCount(iScreen);
+    return 0;
+}
+
+QList<int> FyTVWallOperateWnd::GetSelectedWindowIndexs() const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetSelectedWindowIndexs();
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetSelectedWindowIndexs();
+    return QList<int>();
+}
+
+QList<int> FyTVWallOperateWnd::GetUnSelectedWindowIndexs() const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetUnSelectedWindowIndexs();
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetUnSelectedWindowIndexs();
+    return QList<int>();
+}
+
+QList<int> FyTVWallOperateWnd::GetAllWindowIndexs(int iScreen) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetAllWindowIndexs(iScreen);
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetAllWindowIndexs(iScreen);
+    return QList<int>();
+}
+
+void FyTVWallOperateWnd::SetWindowUserData(int iScreen, int iWindow, const QVariant &varData)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowUserData(iScreen, iWindow, varData);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetWindowUserData(iScreen, iWindow, varData);
+}
+
+QVariant FyTVWallOperateWnd::GetWindowUserData(int iScreen, int iWindow) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowUserData(iScreen, iWindow);
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetWindowUserData(iScreen, iWindow);
+    return QVariant();
+}
+
+double FyTVWallOperateWnd::GetWindowScalePrecision() const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowScalePrecision();
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetWindowScalePrecision();
+    return 0.0;
+}
+
+bool FyTVWallOperateWnd::SetWindowScale(int iScreen, int iWindow,
+                                        const FyGUI::StructScaleRect &struScale)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->SetWindowScale(iScreen, iWindow, struScale);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->SetWindowScale(iScreen, iWindow, struScale);
+    return false;
+}
+
+bool FyTVWallOperateWnd::GetWindowScale(int iScreen, int iWindow,
+                                        FyGUI::StructScaleRect &struScale) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowScale(iScreen, iWindow, struScale);
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetWindowScale(iScreen, iWindow, struScale);
+    return false;
+}
+
+bool FyTVWallOperateWnd::SetWindowZValue(int iScreen, int iWindow, int iZ, bool bRestack)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->SetWindowZValue(iScreen, iWindow, static_cast<double>(iZ));
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->SetWindowZValue(iScreen, iWindow, iZ, bRestack);
+    return false;
+}
+
+int FyTVWallOperateWnd::GetWindowZValue(int iScreen, int iWindow) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return truncZValue(pView->GetWindowZValue(iScreen, iWindow));
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetWindowZValue(iScreen, iWindow);
+    return 0;
+}
+
+int FyTVWallOperateWnd::GetMaxWindowZValue(int iScreen) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return truncZValue(pView->GetMaxWindowZValue(iScreen));
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetMaxWindowZValue(iScreen);
+    return 0;
+}
+
+int FyTVWallOperateWnd::GetMinWindowZValue(int iScreen) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return truncZValue(pView->GetMinWindowZValue(iScreen));
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetMinWindowZValue(iScreen);
+    return 0;
+}
+
+void FyTVWallOperateWnd::SetWindowContentText(int iScreen, int iWindow, const QString &strText)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowContentText(iScreen, iWindow, strText);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetWindowContentText(iScreen, iWindow, strText);
+}
+
+void FyTVWallOperateWnd::SetWindowShowPicEnable(int iScreen, int iWindow, bool bEnable)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowShowSnapPic(iScreen, iWindow, bEnable);
+}
+
+void FyTVWallOperateWnd::SetWindowSnapPicPath(int iScreen, int iWindow, const QString &strPath)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowPicPath(iScreen, iWindow, strPath);
+}
+
+void FyTVWallOperateWnd::SetWindowSourceInfo(int iScreen, int iWindow,
+                                             const MorrowLogic::tagVideoWallSource &struSource,
+                                             bool bReplace)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowSource(iScreen, iWindow, struSource, bReplace);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetWindowSource(iScreen, iWindow, struSource, bReplace);
+}
+
+void FyTVWallOperateWnd::SetWindowSourceInfos(
+    int iScreen, int iWindow, const std::vector<MorrowLogic::tagVideoWallSource> &vecSources,
+    bool bReplace)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowSources(iScreen, iWindow, vecSources, bReplace);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetWindowSources(iScreen, iWindow, vecSources, bReplace);
+}
+
+MorrowLogic::tagVideoWallSource FyTVWallOperateWnd::GetWindowSourceInfo(int iScreen, int iWindow)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowSource(iScreen, iWindow);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetWindowSource(iScreen, iWindow);
+    return MorrowLogic::tagVideoWallSource();
+}
+
+std::vector<MorrowLogic::tagVideoWallSource> FyTVWallOperateWnd::GetWindowSourceInfos(int iScreen,
+                                                                                      int iWindow)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowSources(iScreen, iWindow);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetWindowSources(iScreen, iWindow);
+    return std::vector<MorrowLogic::tagVideoWallSource>();
+}
+
+void FyTVWallOperateWnd::ClearWindowSource(int iScreen, int iWindow)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->ClearWindowSource(iScreen, iWindow);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->ClearWindowSource(iScreen, iWindow);
+}
+
+void FyTVWallOperateWnd::SetWindowVolumeBtn(int iScreen, int iWindow, bool bOn)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowVolumeBtn(iScreen, iWindow, bOn);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetWindowVolumeBtn(iScreen, iWindow, bOn);
+}
+
+bool FyTVWallOperateWnd::GetWindowVolumeBtnStatus(int iScreen, int iWindow) const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetWindowVolumeBtnStatus(iScreen, iWindow);
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetWindowVolumeBtnStatus(iScreen, iWindow);
+    return false;
+}
+
+void FyTVWallOperateWnd::SetWindowSelectionMode(SelectionMode eMode)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowSelectionMode(static_cast<FyTVWallNormalWnd::SelectionMode>(eMode));
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetWindowSelectionMode(static_cast<FyTVWallDisplayWnd::SelectionMode>(eMode));
+}
+
+FyTVWallOperateWnd::SelectionMode FyTVWallOperateWnd::GetWindowSelectionMode() const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return static_cast<SelectionMode>(pView->GetWindowSelectionMode());
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return static_cast<SelectionMode>(pView->GetWindowSelectionMode());
+    return NoSelection;
+}
+
+QWidget *FyTVWallOperateWnd::GetWindowWidget(int iScreen, int iWindow)
+{
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetWindowWidget(iScreen, iWindow);
+    return nullptr;
+}
+
+void FyTVWallOperateWnd::DeleteWindowWidget(int iScreen, int iWindow)
+{
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->DeleteWindowWidget(iScreen, iWindow);
+}
+
+void FyTVWallOperateWnd::SetWindowVideoWidgetText(int iScreen, int iWindow, const QString &strText)
+{
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetWindowVideoWidgetText(iScreen, iWindow, strText);
+}
+
+bool FyTVWallOperateWnd::SetScreenWindowColor(int iScreen, const QColor &color, bool bEnable)
+{
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->SetScreenWindowBackgroudColor(iScreen, color, bEnable);
+    return false;
+}
+
+bool FyTVWallOperateWnd::SetScreenBaseMap(int iScreen, std::string strPath, bool bShow)
+{
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        return pView->SetScreenBaseMapShow(iScreen, strPath, bShow);
+    return false;
+}
+
+void FyTVWallOperateWnd::SetWindowUpdateEnable(int iScreen, int iWindow, bool bEnable)
+{
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetWindowUpdateEnable(iScreen, iWindow, bEnable);
+}
+
+void FyTVWallOperateWnd::SetDeviceType(bool bDeviceType)
+{
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetDeviceType(bDeviceType);
+}
+
+void FyTVWallOperateWnd::RecoverEagleEye()
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->RecoverEagleEye();
+}
+
+void FyTVWallOperateWnd::SetAudioBtnVisible(bool bVisible)
+{
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetAudioBtnVisible(bVisible);
+}
+
+void FyTVWallOperateWnd::resizeEvent(QResizeEvent *)
+{
+    d->Resize();
+}
+
+void FyTVWallOperateWnd::OnWheelEvent(int iDelta, QPoint pt)
+{
+    d->OnWheelEvent(iDelta, pt);
+}
+
+void FyTVWallOperateWnd::OnEagleEyeAreaChanged()
+{
+    d->OnEagleEyeAreaChanged();
+}
+
+void FyTVWallOperateWnd::OnEagleEyeLocated(float fX, float fY)
+{
+    d->OnEagleEyeLocated(fX, fY);
+}
+
+} // namespace UICommonMdl

@@ -1,0 +1,37 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include <QPointF>
+#include <QRectF>
+
+namespace UICommonMdl {
+
+// Hit zones of a TV-wall window for moving and resizing, shared by both views.
+class UICOMMONMODULE_EXPORT TVWallWindowSection
+{
+public:
+    enum Section {
+        Outside = 0,
+        Left = 1,
+        TopLeft = 2,
+        Top = 3,
+        TopRight = 4,
+        Right = 5,
+        BottomRight = 6,
+        Bottom = 7,
+        BottomLeft = 8,
+        Inside = 9
+    };
+
+    // Width of the band along each edge in which a press resizes instead of moving.
+    static constexpr double Margin = 6.0;
+
+    // Zones 1 to 8 are tested in order with inclusive edges, so a point on a shared
+    // boundary belongs to the zone with the lower code.
+    static int SectionAt(const QRectF &rect, const QPointF &pos, double dLeft, double dTop,
+                         double dRight, double dBottom);
+    static bool IsEdgeOrCorner(int iSection) { return iSection > Outside && iSection < Inside; }
+};
+
+} // namespace UICommonMdl

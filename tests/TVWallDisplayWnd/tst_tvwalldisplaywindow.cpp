@@ -1,0 +1,481 @@
+#include "DisplayTestUtil.h"
+
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
+
+#include "FyGui/FyWindowTitleLabel.h"
+
+#include <QSignalSpy>
+#include <QToolButton>
+#include <QtTest>
+
+#include <limits>
+#include <memory>
+
+using namespace UICommonMdl;
+using DisplayTest::Scale;
+
+Q_DECLARE_METATYPE(FyGUI::StructScaleRect *)
+
+// Windows live on a real screen of 2 x 2 monitors, 400 x 300 pixels.
+class TestDisplayWindow : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void newWindowHasItsDefaults();
+    void titleBarButtonsCarryNamesAndToolTips();
+    void titleItemHoldsTheLabelAndPaintsItsFill();
+    void placementRoundsHalfUp_data();
+    void placementRoundsHalfUp();
+    void changeWithinPrecisionChangesNothing();
+    void nonFiniteRectangleIsIgnored();
+    void maximiseThenRestoreReturnsToPreviousRectangle();
+    void maxButtonTogglesAndSetsToolTips();
+    void selfAdaptionSnapsOutwardToMonitors_data();
+    void selfAdaptionSnapsOutwardToMonitors();
+    void alignedWindowDoesNotSelfAdapt();
+    void selfAdaptionButtonRestores();
+    void selfAdaptionOnEmptyScreenDoesNothing();
+    void doubleClickOnFixedWindowOnlySelects();
+    void doubleClickOnFreeWindowSelfAdapts();
+    void volumeStateRenamesButtonOnce();
+    void replacingSourceKeepsOnlyThatRecord();
+    void appendingSourcesKeepsTheFirstAsMain();
+    void emptySourceListChangesNothing();
+    void clearingSourceSetsClearedValues();
+    void videoWidgetIsCreatedOnDemandWithUpdatesDisabled();
+    void videoWidgetFollowsSelection();
+    void paintsBorderAndSelectionFrame();
+    void selectedFreeWindowShowsTitleOnlyWhenLargeEnough();
+    void closeAndVolumeButtonsEmitSignals();
+
+private:
+    FyTVWallDisplayWindow *Open(const FyGUI::StructScaleRect &struScale, bool bTitle = true);
+
+    std::unique_ptr<FyTVWallDisplayScreen> m_pScreen;
+};
+
+void TestDisplayWindow::init()
+{
+    m_pScreen = std::make_unique<FyTVWallDisplayScreen>(nullptr, 2, 2);
+    m_pScreen->resize(400, 300);
+    m_pScreen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pScreen.get()));
+}
+
+void TestDisplayWindow::cleanup()
+{
+    m_pScreen.reset();
+}
+
+FyTVWallDisplayWindow *TestDisplayWindow::Open(const FyGUI::StructScaleRect &struScale, bool bTitle)
+{
+    const int iWindow = m_pScreen->AddOpenWindow(struScale, QVariant(), bTitle);
+    return m_pScreen->ItemAt(iWindow);
+}
+
+void TestDisplayWindow::newWindowHasItsDefaults()
+{
+    FyTVWallDisplayWindow window(nullptr, false);
+    QVERIFY(window.testAttribute(Qt::WA_MouseTracking));
+    QVERIFY(window.acceptDrops());
+    QVERIFY(!window.GetOpenWindowUserData().isValid());
+    QCOMPARE(window.GetWindowZValue(), 0);
+    QVERIFY(DisplayTest::SameScale(window.GetScaleRect(), FyGUI::StructScaleRect()));
+    QCOMPARE(window.GetScalePrecision(), 0.0);
+    QVERIFY(!window.GetWindowSelectedEnable());
+    QVERIFY(!window.GetWindowVolumeBtnStatus());
+    QVERIFY(!window.IsMaximized());
+    QVERIFY(!window.IsSelfAdapted());
+    QVERIFY(!window.HasWindowSource());
+    QCOMPARE(window.GetWindowSource().nValue2, int64_t(0));
+    QCOMPARE(window.GetWindowSource().iValue4, 0);
+    QVERIFY(window.GetWindowSources().empty());
+    QVERIFY(!window.findChild<FyTVWallDisplayVideo *>());
+    QVERIFY(window.GetTitleItem()->isHidden());
+
+    FyTVWallDisplayWindow *pOnScreen = Open(Scale(0, 0, 0.5, 0.5));
+    QCOMPARE(pOnScreen->GetScalePrecision(), 0.001);
+    QVERIFY(!pOnScreen->GetTitleItem()->isHidden());
+    QCOMPARE(pOnScreen->GetWindowTitle(), QStringLiteral("-0"));
+}
+
+void TestDisplayWindow::titleBarButtonsCarryNamesAndToolTips()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0, 0, 0.5, 0.5));
+    const QList<QToolButton *> lstButtons = pWindow->GetTitleItem()->findChildren<QToolButton *>();
+    QStringList lstNames;
+    QStringList lstTips;
+    for (const QToolButton *pButton : lstButtons) {
+        lstNames << pButton->objectName();
+        lstTips << pButton->toolTip();
+    }
+    QCOMPARE(lstNames,
+             QStringList({ "pWindowVolumeOffBtn", "pWindowSelfAdaptionBtn", "pWindowMaxBtn",
+                           "pWindowCloseBtn" }));
+    QCOMPARE(lstTips, QStringList({ "Open Volume", "SelfAdaption", "Max", "Close" }));
+}
+
+void TestDisplayWindow::titleItemHoldsTheLabelAndPaintsItsFill()
+{
+    FyTVWallDisplayTitleItem item;
+    item.resize(120, 24);
+    auto *pLabel = item.findChild<FyGUI::FyWindowTitleLabel *>(QStringLiteral("pTitleLabel"));
+    QVERIFY(pLabel);
+    QCOMPARE(pLabel->sizePolicy().horizontalPolicy(), QSizePolicy::Expanding);
+    QCOMPARE(pLabel->sizePolicy().horizontalStretch(), 1);
+    item.SetTitle(QStringLiteral("Lobby-2"));
+    QCOMPARE(item.GetTitle(), QStringLiteral("Lobby-2"));
+    QCOMPARE(pLabel->GetTitleText(), QStringLiteral("Lobby-2"));
+    item.SetTitleAlignment(Qt::AlignRight);
+    QCOMPARE(pLabel->alignment(), Qt::Alignment(Qt::AlignRight));
+
+    // The label sits inside the left margin, so the fill shows at (1, 1) and the edge stays clear.
+    item.SetLayoutContentsMargins(8, 0, 4, 0);
+    const QImage image = DisplayTest::Grab(&item);
+    QCOMPARE(image.pixelColor(1, 1), QColor(102, 106, 110));
+    QCOMPARE(image.pixelColor(118, 22), QColor(102, 106, 110));
+    QVERIFY(image.pixelColor(0, 0) != QColor(102, 106, 110));
+    QVERIFY(image.pixelColor(119, 23) != QColor(102, 106, 110));
+}
+
+void TestDisplayWindow::placementRoundsHalfUp_data()
+{
+    QTest::addColumn<FyGUI::StructScaleRect>("scale");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("quarter") << Scale(0, 0, 0.5, 0.5) << QRect(0, 0, 200, 150);
+    QTest::newRow("half pixel rounds up")
+        << Scale(0.00125, 0.005, 0.25125, 0.255) << QRect(1, 2, 100, 75);
+    QTest::newRow("below half rounds down")
+        << Scale(0.001, 0.001, 0.501, 0.501) << QRect(0, 0, 200, 150);
+    QTest::newRow("whole screen") << Scale(0, 0, 1, 1) << QRect(0, 0, 400, 300);
+}
+
+void TestDisplayWindow::placementRoundsHalfUp()
+{
+    QFETCH(FyGUI::StructScaleRect, scale);
+    QFETCH(QRect, geometry);
+    FyTVWallDisplayWindow *pWindow = Open(scale);
+    QCOMPARE(pWindow->geometry(), geometry);
+}
+
+void TestDisplayWindow::changeWithinPrecisionChangesNothing()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.1, 0.5, 0.5));
+    QSignalSpy spy(pWindow, &FyTVWallDisplayWindow::SignalGeoChanged);
+    pWindow->SetScaleRect(Scale(0.1009, 0.0991, 0.5009, 0.4991, false));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(pWindow->GetScaleRect().bFreeMode);
+    pWindow->SetScaleRect(Scale(0.1011, 0.1, 0.5, 0.5));
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(DisplayTest::SameScale(spy.at(0).at(0).value<FyGUI::StructScaleRect>(),
+                                   Scale(0.1011, 0.1, 0.5, 0.5)));
+}
+
+void TestDisplayWindow::nonFiniteRectangleIsIgnored()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.1, 0.5, 0.5));
+    const QRect geometry = pWindow->geometry();
+    QSignalSpy spy(pWindow, &FyTVWallDisplayWindow::SignalGeoChanged);
+    pWindow->SetScaleRect(Scale(std::numeric_limits<double>::quiet_NaN(), 0, 1, 1));
+    pWindow->SetScaleRect(Scale(0, 0, std::numeric_limits<double>::infinity(), 1));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(pWindow->geometry(), geometry);
+    pWindow->SetScaleRect(Scale(-1e300, 0, 1e300, 1));
+    QCOMPARE(spy.count(), 1);
+}
+
+void TestDisplayWindow::maximiseThenRestoreReturnsToPreviousRectangle()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.2, 0.4, 0.6));
+    QSignalSpy spy(pWindow, &FyTVWallDisplayWindow::SignalGeoChanged);
+    pWindow->ShowMaximized();
+    QVERIFY(pWindow->IsMaximized());
+    QCOMPARE(pWindow->geometry(), QRect(0, 0, 400, 300));
+    pWindow->ShowNormal();
+    QVERIFY(!pWindow->IsMaximized());
+    QCOMPARE(spy.count(), 2);
+    QVERIFY(DisplayTest::SameScale(pWindow->GetScaleRect(), Scale(0.1, 0.2, 0.4, 0.6)));
+    QCOMPARE(pWindow->geometry(), QRect(40, 60, 120, 120));
+    // A second restore has nothing to return to.
+    pWindow->ShowNormal();
+    QCOMPARE(spy.count(), 2);
+}
+
+void TestDisplayWindow::maxButtonTogglesAndSetsToolTips()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.2, 0.4, 0.6));
+    auto *pMax = pWindow->findChild<QToolButton *>(QStringLiteral("pWindowMaxBtn"));
+    auto *pFit = pWindow->findChild<QToolButton *>(QStringLiteral("pWindowSelfAdaptionBtn"));
+    pMax->click();
+    QVERIFY(pWindow->IsMaximized());
+    QCOMPARE(pMax->toolTip(), QStringLiteral("Restore"));
+    QCOMPARE(pFit->toolTip(), QStringLiteral("SelfAdaption"));
+    pMax->click();
+    QVERIFY(!pWindow->IsMaximized());
+    QCOMPARE(pMax->toolTip(), QStringLiteral("Max"));
+    QVERIFY(DisplayTest::SameScale(pWindow->GetScaleRect(), Scale(0.1, 0.2, 0.4, 0.6)));
+}
+
+void TestDisplayWindow::selfAdaptionSnapsOutwardToMonitors_data()
+{
+    QTest::addColumn<FyGUI::StructScaleRect>("scale");
+    QTest::addColumn<FyGUI::StructScaleRect>("fitted");
+    QTest::newRow("inside two monitors") << Scale(0.1, 0.1, 0.6, 0.4) << Scale(0, 0, 1, 0.5);
+    QTest::newRow("edge within tolerance stays")
+        << Scale(0.5005, 0.5015, 0.7, 0.9) << Scale(0.5, 0.5, 1, 1);
+    QTest::newRow("fixed flag kept")
+        << Scale(0.55, 0.1, 0.9, 0.2, false) << Scale(0.5, 0, 1, 0.5, false);
+}
+
+void TestDisplayWindow::selfAdaptionSnapsOutwardToMonitors()
+{
+    QFETCH(FyGUI::StructScaleRect, scale);
+    QFETCH(FyGUI::StructScaleRect, fitted);
+    FyTVWallDisplayWindow *pWindow = Open(scale);
+    pWindow->ShowSelfAdated();
+    QVERIFY(pWindow->IsSelfAdapted());
+    QVERIFY(!pWindow->IsMaximized());
+    QVERIFY2(DisplayTest::SameScale(pWindow->GetScaleRect(), fitted),
+             qPrintable(QStringLiteral("%1 %2 %3 %4")
+                            .arg(pWindow->GetScaleRect().dLeft)
+                            .arg(pWindow->GetScaleRect().dTop)
+                            .arg(pWindow->GetScaleRect().dRight)
+                            .arg(pWindow->GetScaleRect().dBottom)));
+    QCOMPARE(pWindow->findChild<QToolButton *>(QStringLiteral("pWindowSelfAdaptionBtn"))->toolTip(),
+             QStringLiteral("Restore"));
+}
+
+void TestDisplayWindow::alignedWindowDoesNotSelfAdapt()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0, 0.5, 0.5, 1));
+    QSignalSpy spy(pWindow, &FyTVWallDisplayWindow::SignalGeoChanged);
+    pWindow->ShowSelfAdated();
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(!pWindow->IsSelfAdapted());
+}
+
+void TestDisplayWindow::selfAdaptionButtonRestores()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.1, 0.6, 0.4));
+    auto *pFit = pWindow->findChild<QToolButton *>(QStringLiteral("pWindowSelfAdaptionBtn"));
+    pFit->click();
+    QVERIFY(pWindow->IsSelfAdapted());
+    pFit->click();
+    QVERIFY(!pWindow->IsSelfAdapted());
+    QCOMPARE(pFit->toolTip(), QStringLiteral("SelfAdaption"));
+    QVERIFY(DisplayTest::SameScale(pWindow->GetScaleRect(), Scale(0.1, 0.1, 0.6, 0.4)));
+}
+
+void TestDisplayWindow::selfAdaptionOnEmptyScreenDoesNothing()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.1, 0.6, 0.4));
+    QSignalSpy spy(pWindow, &FyTVWallDisplayWindow::SignalGeoChanged);
+    m_pScreen->resize(0, 0);
+    pWindow->ShowSelfAdated();
+    FyTVWallDisplayScreen noMonitors(nullptr, 0, 0);
+    noMonitors.resize(400, 300);
+    FyTVWallDisplayWindow *pOther
+        = noMonitors.ItemAt(noMonitors.AddOpenWindow(Scale(0.1, 0.1, 0.6, 0.4), QVariant(), false));
+    QSignalSpy otherSpy(pOther, &FyTVWallDisplayWindow::SignalGeoChanged);
+    pOther->ShowSelfAdated();
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(otherSpy.count(), 0);
+    QVERIFY(!pWindow->IsSelfAdapted());
+    QVERIFY(!pOther->IsSelfAdapted());
+}
+
+void TestDisplayWindow::doubleClickOnFixedWindowOnlySelects()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.1, 0.6, 0.4, false));
+    QSignalSpy selected(pWindow, &FyTVWallDisplayWindow::SignalDoubleClickedSelectedChanged);
+    QSignalSpy geo(pWindow, &FyTVWallDisplayWindow::SignalGeoChanged);
+    QTest::mouseDClick(pWindow, Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
+    QCOMPARE(selected.count(), 1);
+    QCOMPARE(geo.count(), 0);
+    QVERIFY(pWindow->GetWindowSelectedEnable());
+    QVERIFY(!pWindow->IsSelfAdapted());
+}
+
+void TestDisplayWindow::doubleClickOnFreeWindowSelfAdapts()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.1, 0.6, 0.4));
+    QSignalSpy selected(pWindow, &FyTVWallDisplayWindow::SignalDoubleClickedSelectedChanged);
+    QTest::mouseDClick(pWindow, Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
+    QVERIFY(pWindow->IsSelfAdapted());
+    QCOMPARE(selected.count(), 1);
+    QTest::mouseDClick(pWindow, Qt::LeftButton, Qt::NoModifier, QPoint(50, 60));
+    QVERIFY(!pWindow->IsSelfAdapted());
+    QVERIFY(DisplayTest::SameScale(pWindow->GetScaleRect(), Scale(0.1, 0.1, 0.6, 0.4)));
+    QCOMPARE(selected.count(), 2);
+}
+
+void TestDisplayWindow::volumeStateRenamesButtonOnce()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0, 0, 0.5, 0.5));
+    QToolButton *pVolume = pWindow->findChild<QToolButton *>(QStringLiteral("pWindowVolumeOffBtn"));
+    QVERIFY(pVolume);
+    QSignalSpy renamed(pVolume, &QObject::objectNameChanged);
+    pWindow->SetWindowVolumeBtn(true);
+    pWindow->SetWindowVolumeBtn(true);
+    QCOMPARE(renamed.count(), 1);
+    QCOMPARE(pVolume->objectName(), QStringLiteral("pWindowVolumeOnBtn"));
+    QCOMPARE(pVolume->toolTip(), QStringLiteral("Close Volume"));
+    QVERIFY(pWindow->GetWindowVolumeBtnStatus());
+    pWindow->SetWindowVolumeBtn(false);
+    QCOMPARE(pVolume->objectName(), QStringLiteral("pWindowVolumeOffBtn"));
+    QCOMPARE(pVolume->toolTip(), QStringLiteral("Open Volume"));
+    QCOMPARE(renamed.count(), 2);
+}
+
+void TestDisplayWindow::replacingSourceKeepsOnlyThatRecord()
+{
+    FyTVWallDisplayWindow window(nullptr, false);
+    MorrowLogic::tagVideoWallSource first;
+    first.strText1 = "camera-1";
+    MorrowLogic::tagVideoWallSource second;
+    second.strText1 = "camera-2";
+    window.SetWindowSources({ first, first }, false);
+    window.SetWindowSource(second, true);
+    QVERIFY(window.HasWindowSource());
+    QCOMPARE(window.GetWindowSource().strText1, std::string("camera-2"));
+    QCOMPARE(window.GetWindowSources().size(), size_t(1));
+    window.SetWindowSources({ first, second }, true);
+    QCOMPARE(window.GetWindowSource().strText1, std::string("camera-1"));
+    QCOMPARE(window.GetWindowSources().size(), size_t(2));
+}
+
+void TestDisplayWindow::appendingSourcesKeepsTheFirstAsMain()
+{
+    FyTVWallDisplayWindow window(nullptr, false);
+    MorrowLogic::tagVideoWallSource first;
+    first.strText1 = "camera-1";
+    MorrowLogic::tagVideoWallSource second;
+    second.strText1 = "camera-2";
+    window.SetWindowSource(first, false);
+    window.SetWindowSource(second, false);
+    window.SetWindowSources({ second }, false);
+    QCOMPARE(window.GetWindowSource().strText1, std::string("camera-1"));
+    const std::vector<MorrowLogic::tagVideoWallSource> vecSources = window.GetWindowSources();
+    QCOMPARE(vecSources.size(), size_t(3));
+    QCOMPARE(vecSources.at(1).strText1, std::string("camera-2"));
+}
+
+void TestDisplayWindow::emptySourceListChangesNothing()
+{
+    FyTVWallDisplayWindow window(nullptr, false);
+    window.SetWindowSources({}, true);
+    QVERIFY(!window.HasWindowSource());
+    QVERIFY(window.GetWindowSources().empty());
+}
+
+void TestDisplayWindow::clearingSourceSetsClearedValues()
+{
+    FyTVWallDisplayWindow window(nullptr, false);
+    MorrowLogic::tagVideoWallSource source;
+    source.bValid = true;
+    source.strText1 = "camera-1";
+    source.iValue1 = 7;
+    window.SetWindowSource(source, true);
+    window.SetContentText(QStringLiteral("Gate"));
+    window.ClearWindowSource();
+    const MorrowLogic::tagVideoWallSource cleared = window.GetWindowSource();
+    QVERIFY(!window.HasWindowSource());
+    QVERIFY(!cleared.bValid);
+    QVERIFY(cleared.strText1.empty());
+    QCOMPARE(cleared.iValue1, 0);
+    QCOMPARE(cleared.nValue2, int64_t(-1));
+    QCOMPARE(cleared.iValue3, 0);
+    QCOMPARE(cleared.iValue4, 10);
+    QVERIFY(window.GetWindowSources().empty());
+    QVERIFY(window.GetContentText().isEmpty());
+}
+
+void TestDisplayWindow::videoWidgetIsCreatedOnDemandWithUpdatesDisabled()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0, 0, 0.5, 0.5));
+    pWindow->SetWindowVideoWidgetText(QStringLiteral("ignored"));
+    pWindow->SetWindowUpdateEnable(true);
+    QVERIFY(!pWindow->findChild<FyTVWallDisplayVideo *>());
+    QWidget *pVideo = pWindow->GetWindowWidget();
+    QVERIFY(qobject_cast<FyTVWallDisplayVideo *>(pVideo));
+    QCOMPARE(pWindow->GetWindowWidget(), pVideo);
+    QVERIFY(!pVideo->updatesEnabled());
+    QVERIFY(pVideo->isVisible());
+    QCOMPARE(pVideo->geometry(), QRect(QPoint(1, 2), QPoint(196, 147)));
+    pWindow->SetWindowUpdateEnable(true);
+    QVERIFY(pVideo->updatesEnabled());
+    pWindow->SetWindowVideoWidgetText(QStringLiteral("No signal"));
+    QCOMPARE(static_cast<FyTVWallDisplayVideo *>(pVideo)->GetContent(),
+             QStringLiteral("No signal"));
+    QPointer<QWidget> guard(pVideo);
+    pWindow->DeleteWindowWidget();
+    QVERIFY(guard.isNull());
+    QVERIFY(!pWindow->findChild<FyTVWallDisplayVideo *>());
+}
+
+void TestDisplayWindow::videoWidgetFollowsSelection()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0, 0, 0.5, 0.5));
+    QWidget *pVideo = pWindow->GetWindowWidget();
+    pWindow->SetWindowSelectedEnable(true);
+    pWindow->grab();
+    QCOMPARE(pVideo->geometry(), QRect(QPoint(1, 22), QPoint(196, 147)));
+    pWindow->SetWindowSelectedEnable(false);
+    pWindow->grab();
+    QCOMPARE(pVideo->geometry(), QRect(QPoint(1, 2), QPoint(196, 147)));
+}
+
+void TestDisplayWindow::paintsBorderAndSelectionFrame()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0, 0, 0.5, 0.5), false);
+    QImage image = DisplayTest::Grab(pWindow);
+    QCOMPARE(image.pixelColor(0, 0), QColor(76, 81, 87));
+    QCOMPARE(image.pixelColor(199, 100), QColor(76, 81, 87));
+    QCOMPARE(image.pixelColor(100, 149), QColor(76, 81, 87));
+    QCOMPARE(image.pixelColor(100, 75), QColor(33, 34, 37));
+    pWindow->SetWindowSelectedEnable(true);
+    image = DisplayTest::Grab(pWindow);
+    QCOMPARE(image.pixelColor(0, 100), QColor(219, 221, 225));
+    QCOMPARE(image.pixelColor(100, 149), QColor(219, 221, 225));
+    // The antialiased grip strokes run from (w - 2, h - 5) to (w - 5, h - 2) and alongside.
+    QVERIFY(image.pixelColor(197, 146).red() > 120);
+    QVERIFY(image.pixelColor(194, 146).red() > 120);
+    QCOMPARE(image.pixelColor(150, 100), QColor(33, 34, 37));
+}
+
+void TestDisplayWindow::selectedFreeWindowShowsTitleOnlyWhenLargeEnough()
+{
+    FyTVWallDisplayWindow *pLarge = Open(Scale(0, 0, 0.5, 0.5), false);
+    FyTVWallDisplayWindow *pSmall = Open(Scale(0.5, 0.5, 0.6, 0.55), false);
+    FyTVWallDisplayWindow *pFixed = Open(Scale(0.5, 0, 1, 0.5, false), true);
+    for (FyTVWallDisplayWindow *pWindow : { pLarge, pSmall, pFixed }) {
+        pWindow->SetWindowSelectedEnable(true);
+        pWindow->grab();
+    }
+    QVERIFY(pLarge->GetTitleItem()->isVisible());
+    QCOMPARE(pLarge->GetTitleItem()->geometry(), QRect(QPoint(2, 2), QPoint(197, 25)));
+    QVERIFY(!pSmall->GetTitleItem()->isVisible());
+    QVERIFY(!pFixed->GetTitleItem()->isVisible());
+}
+
+void TestDisplayWindow::closeAndVolumeButtonsEmitSignals()
+{
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0, 0, 0.5, 0.5));
+    QSignalSpy closed(pWindow, &FyTVWallDisplayWindow::SignalCloseBtnClicked);
+    QSignalSpy volume(pWindow, &FyTVWallDisplayWindow::SignalVolemeBtnClicked);
+    QTest::mouseClick(pWindow->findChild<QToolButton *>(QStringLiteral("pWindowCloseBtn")),
+                      Qt::LeftButton);
+    QTest::mouseClick(pWindow->findChild<QToolButton *>(QStringLiteral("pWindowVolumeOffBtn")),
+                      Qt::LeftButton);
+    QCOMPARE(closed.count(), 1);
+    QCOMPARE(volume.count(), 1);
+}
+
+QTEST_MAIN(TestDisplayWindow)
+#include "tst_tvwalldisplaywindow.moc"
