@@ -1,6 +1,8 @@
 #include "UI/Common/CommonFun.h"
 
 #include "UI/Common/StyleSheetText.h"
+#include "UI/LocalIniFile/IniSettings.h"
+#include "Util/ByteBudgetCut.h"
 
 #include "FyGui/FyDir.h"
 #include "FyGui/FyFile.h"
@@ -10,9 +12,25 @@
 #include <QMetaObject>
 #include <QWidget>
 
+#include <algorithm>
+
 namespace UICommonMdl {
 
 namespace {
+
+constexpr QLatin1String BackupSuffix(".usertmp");
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0xFFFD) || c == QChar(0x3000);
+}
+
+void copyOrWarn(const QString &strSource, const QString &strTarget, const char *pszCaller)
+{
+    if (!IniSettings::CopyOver(strSource, strTarget))
+        qWarning("---FyGUI--- %s: cannot copy \"%s\" to \"%s\"", pszCaller, qPrintable(strSource),
+                 qPrintable(strTarget));
+}
 
 void applyStyleFile(QWidget *pWidget, const QString &strFileName, const QString &strFolder)
 {
@@ -69,6 +87,41 @@ bool CommonFun::loadStyleSheet(const QString &strPath, QString &strText)
         return false;
     strText = StyleSheetText::FromLatin1(file.readAll());
     return true;
+}
+
+QString CommonFun::GetUtf8ValidByteLenString(const QString &strText, int iMaxBytes)
+{
+    return Tarn::ByteBudgetCut::Utf8(strText, iMaxBytes);
+}
+
+QString CommonFun::GetLocal8BitValidByteLenString(const QString &strText, int iMaxBytes)
+{
+    return Tarn::ByteBudgetCut::Local8Bit(strText, iMaxBytes);
+}
+
+bool CommonFun::IsQStrEmpty(const QString &strText)
+{
+    return std::all_of(strText.begin(), strText.end(), isBlank);
+}
+
+bool CommonFun::CheckFileHasData(const QString &strFilePath)
+{
+    return IniSettings::HasData(strFilePath);
+}
+
+void CommonFun::BackupConfigFile(const QString &strFilePath)
+{
+    if (IniSettings::HasData(strFilePath))
+        copyOrWarn(strFilePath, strFilePath + BackupSuffix, "CommonFun::BackupConfigFile");
+}
+
+QString CommonFun::GetHasBackupConfigFileName(const QString &strFilePath)
+{
+    const QString strBackup = strFilePath + BackupSuffix;
+    if (!strFilePath.isEmpty() && !IniSettings::HasData(strFilePath)
+        && IniSettings::HasData(strBackup))
+        copyOrWarn(strBackup, strFilePath, "CommonFun::GetHasBackupConfigFileName");
+    return strFilePath;
 }
 
 } // namespace UICommonMdl

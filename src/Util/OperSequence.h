@@ -1,0 +1,31 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include "fyl/DMutex.h"
+
+#include <QList>
+#include <QtGlobal>
+
+namespace UICommonMdl {
+
+// Sequence numbers of operations still waiting for their answer; usable from any thread.
+class UICOMMONMODULE_EXPORT COperSequence
+{
+public:
+    COperSequence();
+    ~COperSequence();
+
+    void InsertSeq(int iSeq);
+    // True when iSeq is pending; the test consumes one entry.
+    bool HasSeqIn(int iSeq);
+    void ClearSeq(int iSeq);
+    void Clear();
+
+private:
+    Q_DISABLE_COPY(COperSequence)
+    fyl::DMutex m_mutex;
+    QList<int> m_lstSeq;
+};
+
+} // namespace UICommonMdl
