@@ -1,0 +1,50 @@
+#pragma once
+
+#include "FyGui/FyGui_export.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <memory>
+
+namespace FyGUI {
+
+class FyDialogPrivate;
+
+// A frameless dialog drawn with its own frame: a title bar (title, close button, dragging
+// moves the dialog) above a central widget that subclasses fill.
+class FYGUI_EXPORT FyDialog : public QDialog
+{
+    Q_OBJECT
+public:
+    enum DialogFlag {
+        DialogNoFlags = 0x0,
+        // The title bar offers a close button, and Escape does what it does.
+        DialogCloseButton = 0x1,
+    };
+
+    explicit FyDialog(QWidget *parent = nullptr, int iDialogFlags = DialogCloseButton);
+    ~FyDialog() override;
+
+    void SetTitle(const QString &strTitle);
+    QString GetTitle() const;
+    QWidget *GetCentralWidget() const;
+    int GetDialogFlags() const;
+
+public Q_SLOTS:
+    // The title bar's close button and Escape land here; the dialog is rejected.
+    virtual void OnCloseBtmClicked();
+
+protected:
+    // Places pWidget in the frame below the central widget (a row of buttons, for example).
+    void SetBottomWidget(QWidget *pWidget);
+    void keyPressEvent(QKeyEvent *pEvent) override;
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
+
+private:
+    const std::unique_ptr<FyDialogPrivate> d;
+
+    Q_DISABLE_COPY(FyDialog)
+};
+
+} // namespace FyGUI

@@ -1,0 +1,72 @@
+#pragma once
+
+#include "uicommonmodule_export.h"
+
+#include "FyGui/FyCustomDialog.h"
+
+#include <QString>
+
+#include <memory>
+
+class QRegExp;
+class QRegularExpression;
+
+namespace UICommonMdl {
+
+class RvAddGroupPrivate;
+
+// The small form in which a user names a new group under a parent group. It creates nothing:
+// Save and Save and New report the trimmed name with the parent group's id.
+class UICOMMONMODULE_EXPORT RvAddGroup : public FyGUI::FyCustomDialog
+{
+    Q_OBJECT
+public:
+    enum NameLenCheckType_e {
+        // The name's limit counts bytes of the locale's 8-bit encoding.
+        NameLenCheckLocal8Bit = 0,
+        NameLenCheckUtf8 = 1,
+    };
+
+    explicit RvAddGroup(QWidget *parent = nullptr);
+    ~RvAddGroup() override;
+
+    // Builds the form and the buttons once; the constructor calls it.
+    void Init();
+    // The name's byte limit; values below 1 are ignored.
+    void SetMaxLen(int iMaxLen);
+    void SetLenCheckType(NameLenCheckType_e eType);
+    // The characters a name may hold; an invalid pattern installs the default one.
+    void SetNameRegExp(const QRegularExpression &rx);
+    void SetNameRegExp(const QRegExp &rx);
+    // Shown when Save is pressed without a name.
+    void SetToolTip(const QString &strTip);
+    void SetParentGroupID(long long llParentGroupId);
+    void SetSaveAndNewVisible(bool bVisible);
+    void EmptyEditLine();
+    // Clears the field and closes the dialog when a save asked for that.
+    void CanCloseDialog();
+
+    // Letters, digits, blanks, the punctuation ._!@()[]{};',=+&^%~`- and U+0370 to U+9FA5.
+    static QString DefaultNamePattern();
+
+Q_SIGNALS:
+    void SignalNewName(const QString &strName);
+    void SignalNewName(long long llParentGroupId, const QString &strName);
+    void SignalSaveAndNew(long long llParentGroupId, const QString &strName);
+
+public Q_SLOTS:
+    void OnClose();
+    void OnCloseBtmClicked() override;
+
+private Q_SLOTS:
+    void OnBtnSave();
+    void OnBtnSaveAndNew();
+    void OnLineEditTextChanged(const QString &strText);
+
+private:
+    const std::unique_ptr<RvAddGroupPrivate> d;
+
+    Q_DISABLE_COPY(RvAddGroup)
+};
+
+} // namespace UICommonMdl

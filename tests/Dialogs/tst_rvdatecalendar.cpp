@@ -1,0 +1,284 @@
+#include "CalendarClicks.h"
+
+#include "FyGui/FyCalendarEx.h"
+#include "UI/DateCalendar/DateCalendar.h"
+
+#include <QCalendarWidget>
+#include <QGuiApplication>
+#include <QPushButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTimeEdit>
+#include <QtTest>
+
+using UICommonMdl::RvDateCalendar;
+
+namespace {
+
+FyGUI::FyCalendarEx *CalendarOf(RvDateCalendar &button)
+{
+    return button.findChild<FyGUI::FyCalendarEx *>();
+}
+
+QCalendarWidget *MonthOf(RvDateCalendar &button, const QString &strSide)
+{
+    return button.findChild<QCalendarWidget *>(QStringLiteral("cal") + strSide);
+}
+
+const QDateTime January5(QDate(2024, 1, 5), QTime(13, 45));
+const QDateTime February1(QDate(2024, 2, 1), QTime(8, 0));
+
+} // namespace
+
+class TestRvDateCalendar : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void newButtonIsUncheckedWithHiddenDateOnlyCalendar();
+    void rangeTextShowsDatesOnly();
+    void setSelDateChangesTextWithoutSignal();
+    void pressOpensAndSecondPressCloses();
+    void clickElsewhereClosesAndUnchecks();
+    void twoClickedDaysGiveTheRangeAndClose();
+    void daysPickedBackwardsAreOrdered();
+    void restrictedRangeRefusesDaysBeyondTheLimit();
+    void timeEditsConfirmWithTheirTimes();
+    void pageTurnsRelayYearAndMonthOfTheRange();
+    void popupPlacement_data();
+    void popupPlacement();
+
+private:
+    void OpenAt(RvDateCalendar &button, const QPoint &ptPos);
+};
+
+void TestRvDateCalendar::OpenAt(RvDateCalendar &button, const QPoint &ptPos)
+{
+    button.resize(200, 26);
+    button.move(ptPos);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    QTest::mousePress(&button, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(CalendarOf(button)));
+}
+
+void TestRvDateCalendar::newButtonIsUncheckedWithHiddenDateOnlyCalendar()
+{
+    RvDateCalendar button;
+    QVERIFY(button.isCheckable());
+    QVERIFY(!button.isChecked());
+    QVERIFY(button.text().isEmpty());
+    QCOMPARE(button.locale(), QLocale(QLocale::Chinese, QLocale::China));
+    FyGUI::FyCalendarEx *pCalendar = CalendarOf(button);
+    QVERIFY(pCalendar);
+    QCOMPARE(pCalendar->parentWidget(), &button);
+    QCOMPARE(pCalendar->windowType(), Qt::Popup);
+    QVERIFY(pCalendar->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(pCalendar->isHidden());
+    QVERIFY(!pCalendar->IsTimeEditVisible());
+    QCOMPARE(pCalendar->locale(), button.locale());
+    QDateTime dtStart = QDateTime::currentDateTime();
+    QDateTime dtEnd = dtStart;
+    button.DateTimeRange(dtStart, dtEnd);
+    QVERIFY(dtStart.isNull());
+    QVERIFY(dtEnd.isNull());
+}
+
+void TestRvDateCalendar::rangeTextShowsDatesOnly()
+{
+    QCOMPARE(RvDateCalendar::DtConvToString(January5, February1),
+             QStringLiteral("2024/01/05-2024/02/01"));
+    QCOMPARE(RvDateCalendar::DtConvToString(QDateTime(QDate(2024, 1, 5), QTime(0, 0)),
+                                            QDateTime(QDate(2024, 2, 1), QTime(23, 59, 59))),
+             QStringLiteral("2024/01/05-2024/02/01"));
+}
+
+void TestRvDateCalendar::setSelDateChangesTextWithoutSignal()
+{
+    RvDateCalendar button;
+    QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
+    button.SetSelDate(January5, February1);
+    QCOMPARE(button.text(), QStringLiteral("2024/01/05-2024/02/01"));
+    QCOMPARE(spy.count(), 0);
+    QDateTime dtStart;
+    QDateTime dtEnd;
+    button.DateTimeRange(dtStart, dtEnd);
+    QCOMPARE(dtStart, January5);
+    QCOMPARE(dtEnd, February1);
+    QCOMPARE(MonthOf(button, QStringLiteral("Start"))->monthShown(), 1);
+    QCOMPARE(MonthOf(button, QStringLiteral("End"))->monthShown(), 2);
+}
+
+void TestRvDateCalendar::pressOpensAndSecondPressCloses()
+{
+    RvDateCalendar button;
+    QSignalSpy clicked(&button, &QPushButton::clicked);
+    OpenAt(button, QPoint(100, 350));
+    QVERIFY(CalendarOf(button)->isVisible());
+    QVERIFY(button.isChecked());
+
+    // Through the window system, as a real press reaches the open pop-up first.
+    QTest::mouseClick(button.windowHandle(), Qt::LeftButton, Qt::NoModifier,
+                      button.rect().center());
+    QVERIFY(!CalendarOf(button)->isVisible());
+    QVERIFY(!button.isChecked());
+    QCOMPARE(clicked.count(), 0);
+}
+
+void TestRvDateCalendar::clickElsewhereClosesAndUnchecks()
+{
+    QWidget other;
+    other.setGeometry(500, 50, 100, 100);
+    other.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&other));
+    RvDateCalendar button;
+    OpenAt(button, QPoint(100, 350));
+    QTest::mouseClick(other.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(50, 50));
+    QVERIFY(!CalendarOf(button)->isVisible());
+    QVERIFY(!button.isChecked());
+}
+
+void TestRvDateCalendar::twoClickedDaysGiveTheRangeAndClose()
+{
+    RvDateCalendar button;
+    button.SetSelDate(January5, February1);
+    QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
+    OpenAt(button, QPoint(100, 350));
+
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("Start")), 8));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(CalendarOf(button)->isVisible());
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("End")), 14));
+    QCOMPARE(spy.count(), 1);
+    const QDateTime dtStart(QDate(2024, 1, 8), QTime(13, 45));
+    const QDateTime dtEnd(QDate(2024, 2, 14), QTime(8, 0));
+    QCOMPARE(spy.at(0).at(0).toDateTime(), dtStart);
+    QCOMPARE(spy.at(0).at(1).toDateTime(), dtEnd);
+    QCOMPARE(button.text(), QStringLiteral("2024/01/08-2024/02/14"));
+    QVERIFY(!CalendarOf(button)->isVisible());
+    QVERIFY(!button.isChecked());
+}
+
+void TestRvDateCalendar::daysPickedBackwardsAreOrdered()
+{
+    RvDateCalendar button;
+    CalendarOf(button)->ClearRecord();
+    button.SetSelDate(QDateTime(QDate(2024, 3, 1), QTime(0, 0)),
+                      QDateTime(QDate(2024, 3, 2), QTime(23, 59, 59)));
+    QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
+    OpenAt(button, QPoint(100, 350));
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("Start")), 20));
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("Start")), 4));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 3, 4), QTime(0, 0)));
+    QCOMPARE(spy.at(0).at(1).toDateTime(), QDateTime(QDate(2024, 3, 20), QTime(23, 59, 59)));
+}
+
+void TestRvDateCalendar::restrictedRangeRefusesDaysBeyondTheLimit()
+{
+    RvDateCalendar button;
+    button.SetRestrcitDateRange(7);
+    button.SetSelDate(QDateTime(QDate(2024, 1, 2), QTime(0, 0)),
+                      QDateTime(QDate(2024, 2, 2), QTime(23, 59, 59)));
+    QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
+    OpenAt(button, QPoint(100, 350));
+    QCalendarWidget *pStart = MonthOf(button, QStringLiteral("Start"));
+    QVERIFY(ClickCalendarDay(pStart, 10));
+    QCOMPARE(pStart->minimumDate(), QDate(2024, 1, 4));
+    QCOMPARE(pStart->maximumDate(), QDate(2024, 1, 16));
+    QVERIFY(ClickCalendarDay(pStart, 20));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(ClickCalendarDay(pStart, 16));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDateTime().date(), QDate(2024, 1, 10));
+    QCOMPARE(spy.at(0).at(1).toDateTime().date(), QDate(2024, 1, 16));
+    QVERIFY(pStart->maximumDate() > QDate(2024, 12, 31));
+}
+
+void TestRvDateCalendar::timeEditsConfirmWithTheirTimes()
+{
+    RvDateCalendar button;
+    button.SetTimeEditVisible(true);
+    button.SetSelDate(QDateTime(QDate(2024, 5, 1), QTime(0, 0)),
+                      QDateTime(QDate(2024, 5, 1), QTime(23, 59, 59)));
+    QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
+    OpenAt(button, QPoint(100, 300));
+    auto *pStartTime = CalendarOf(button)->findChild<QTimeEdit *>(QStringLiteral("timeStart"));
+    auto *pEndTime = CalendarOf(button)->findChild<QTimeEdit *>(QStringLiteral("timeEnd"));
+    QVERIFY(pStartTime && pStartTime->isVisible());
+    QVERIFY(pEndTime && pEndTime->isVisible());
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("Start")), 6));
+    QVERIFY(ClickCalendarDay(MonthOf(button, QStringLiteral("Start")), 12));
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(CalendarOf(button)->isVisible());
+    pStartTime->setTime(QTime(8, 30));
+    pEndTime->setTime(QTime(18, 0));
+    QTest::mouseClick(CalendarOf(button)->findChild<QPushButton *>(QStringLiteral("btnOk")),
+                      Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 5, 6), QTime(8, 30)));
+    QCOMPARE(spy.at(0).at(1).toDateTime(), QDateTime(QDate(2024, 5, 12), QTime(18, 0)));
+    QVERIFY(!CalendarOf(button)->isVisible());
+}
+
+void TestRvDateCalendar::pageTurnsRelayYearAndMonthOfTheRange()
+{
+    RvDateCalendar button;
+    button.SetSelDate(January5, February1);
+    QSignalSpy startSpy(&button, &RvDateCalendar::SgnStartYearMonthChanged);
+    QSignalSpy endSpy(&button, &RvDateCalendar::SgnEndYearMonthChanged);
+    OpenAt(button, QPoint(100, 350));
+    FyGUI::FyCalendarEx *pCalendar = CalendarOf(button);
+    QTest::mouseClick(pCalendar->findChild<QPushButton *>(QStringLiteral("btnStartNextMonth")),
+                      Qt::LeftButton);
+    QCOMPARE(MonthOf(button, QStringLiteral("Start"))->monthShown(), 2);
+    QCOMPARE(startSpy.count(), 1);
+    QCOMPARE(startSpy.at(0), (QList<QVariant> { 2024, 1 }));
+    QCOMPARE(endSpy.count(), 0);
+    QTest::mouseClick(pCalendar->findChild<QPushButton *>(QStringLiteral("btnEndPrevYear")),
+                      Qt::LeftButton);
+    QCOMPARE(MonthOf(button, QStringLiteral("End"))->yearShown(), 2023);
+    QCOMPARE(endSpy.count(), 1);
+    QCOMPARE(endSpy.at(0), (QList<QVariant> { 2024, 2 }));
+}
+
+void TestRvDateCalendar::popupPlacement_data()
+{
+    QTest::addColumn<int>("buttonTop");
+    QTest::addColumn<int>("calendarHeight");
+    QTest::addColumn<QString>("placement");
+    // On the 800 x 600 offscreen screen; the pop-up always opens right of the button.
+    QTest::newRow("room above: bottoms level") << 400 << 250 << "bottoms level";
+    QTest::newRow("no room above: tops level") << 60 << 250 << "tops level";
+    QTest::newRow("below the screen: lifted once more") << 650 << 700 << "lifted twice";
+}
+
+void TestRvDateCalendar::popupPlacement()
+{
+    QFETCH(int, buttonTop);
+    QFETCH(int, calendarHeight);
+    QFETCH(QString, placement);
+    QCOMPARE(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 800, 600));
+    RvDateCalendar button;
+    CalendarOf(button)->setFixedHeight(calendarHeight);
+    button.resize(200, 26);
+    button.move(100, buttonTop);
+    button.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&button));
+    const QRect buttonRect(button.mapToGlobal(QPoint(0, 0)), button.size());
+    int iTop = 0;
+    if (placement == QLatin1String("bottoms level"))
+        iTop = buttonRect.bottom() + 1 - calendarHeight;
+    else if (placement == QLatin1String("tops level"))
+        iTop = buttonRect.top();
+    else
+        iTop = buttonRect.top() - calendarHeight;
+    const QPoint ptExpected(buttonRect.right() + 1, iTop);
+    QCOMPARE(button.GetCalendarPos(), ptExpected);
+    const QSize size = CalendarOf(button)->size();
+    QTest::mousePress(&button, Qt::LeftButton);
+    QCOMPARE(CalendarOf(button)->geometry(), QRect(ptExpected, size));
+    CalendarOf(button)->hide();
+}
+
+QTEST_MAIN(TestRvDateCalendar)
+#include "tst_rvdatecalendar.moc"
