@@ -89,11 +89,15 @@ void DragOurs(benchmark::State &state, const std::string &strCase, View eView, b
     const QList<int> lstWindows = bGroup ? GroupWindows(iPerSide) : QList<int> { MiddleWindow(iPerSide) };
     QWidget &top = wall.TopLevel();
     if (bGroup) {
+        // A rubber band from the group's first window to its last selects the group: windows
+        // of a 1024-window editing wall are too small to click outside their title bars.
         facade.SetWindowSelectionMode(FyTVWallOperateWnd::MultiSelection);
-        for (int w : lstWindows) {
-            QTest::mouseClick(top.windowHandle(), Qt::LeftButton, Qt::NoModifier,
-                              wall.WindowCentre(WorkScreen, w));
-        }
+        const QPoint ptFrom = wall.WindowCentre(WorkScreen, lstWindows.first());
+        const QPoint ptTo = wall.WindowCentre(WorkScreen, lstWindows.last());
+        QTest::mousePress(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, ptFrom);
+        for (int k = 1; k <= 4; ++k)
+            QTest::mouseMove(top.windowHandle(), ptFrom + (ptTo - ptFrom) * k / 4);
+        QTest::mouseRelease(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, ptTo);
         Flush();
         if (facade.GetSelectedWindowIndexs().size() != lstWindows.size()) {
             state.SkipWithError("the clicks did not select the group");
@@ -103,7 +107,10 @@ void DragOurs(benchmark::State &state, const std::string &strCase, View eView, b
     }
     const QPoint ptPress = wall.WindowCentre(WorkScreen, lstWindows.first());
     Press(top, ptPress);
-    QPoint ptLast = ptPress;
+    // The first move starts the drag (and selects the screen); the steps after it are timed.
+    QPoint ptLast = ptPress + QPoint(-DragOffset, 0);
+    QTest::mouseMove(top.windowHandle(), ptLast);
+    Flush();
     int i = 0;
     {
         InstructionScope scope(strCase, state);
@@ -136,12 +143,15 @@ void DragBare(benchmark::State &state, const std::string &strCase, View eView, b
     Flush();
 }
 
+// Clicks alternately on two windows: neighbours on one screen, or on two neighbouring screens.
 template<class Wall>
-void Click(benchmark::State &state, const std::string &strCase, Wall &wall)
+void Click(benchmark::State &state, const std::string &strCase, Wall &wall, bool bOtherScreen)
 {
     const int iPerSide = WindowsPerSide(int(state.range(0)));
     const QPoint ptA = wall.WindowCentre(WorkScreen, MiddleWindow(iPerSide));
-    const QPoint ptB = wall.WindowCentre(WorkScreen, MiddleWindow(iPerSide) - 1);
+    const QPoint ptB = bOtherScreen
+        ? wall.WindowCentre(WorkScreen + 1, MiddleWindow(iPerSide))
+        : wall.WindowCentre(WorkScreen, MiddleWindow(iPerSide) - 1);
     QWindow *pWindow = wall.TopLevel().windowHandle();
     int i = 0;
     InstructionScope scope(strCase, state);
@@ -432,16 +442,20 @@ void RegisterWallBenchmarks()
                         DragBare(state, strInstr, eView, bGroup);
                     });
             }
-            Add(strView + ".click-select", "ours", n, iSteps,
-                [eView](benchmark::State &state, const std::string &strCase) {
-                    OurWall &wall = CachedOurWall(eView, int(state.range(0)));
-                    Click(state, strCase, wall);
-                    wall.RestoreLayout();
-                });
-            Add(strView + ".click-select", "qt", n, iSteps,
-                [eView](benchmark::State &state, const std::string &strCase) {
-                    Click(state, strCase, CachedBareWall(eView, int(state.range(0))));
-                });
+            for (bool bOther : { false, true }) {
+                const std::string strCase
+                    = strView + (bOther ? ".click-other-screen" : ".click-select");
+                Add(strCase, "ours", n, iSteps,
+                    [eView, bOther](benchmark::State &state, const std::string &strInstr) {
+                        OurWall &wall = CachedOurWall(eView, int(state.range(0)));
+                        Click(state, strInstr, wall, bOther);
+                        wall.RestoreLayout();
+                    });
+                Add(strCase, "qt", n, iSteps,
+                    [eView, bOther](benchmark::State &state, const std::string &strInstr) {
+                        Click(state, strInstr, CachedBareWall(eView, int(state.range(0))), bOther);
+                    });
+            }
             Add(strView + ".wheel-zoom", "ours", n, iSteps,
                 [eView](benchmark::State &state, const std::string &strCase) {
                     OurWall &wall = CachedOurWall(eView, int(state.range(0)));
@@ -473,29 +487,38 @@ void RegisterWallBenchmarks()
                     wall.Zoom(1.0);
                     Flush();
                 });
+            // Switching into this case's view and rebuilding the wall there; the way back is
+            // not timed.
             Add(strView + ".mode-switch", "ours", n, 4,
                 [eView, iMode](benchmark::State &state, const std::string &) {
-                    OurWall wall(eView, int(state.range(0)));
-                    int iNext = 1 - iMode;
+                    OurWall wall(eView == View::Live ? View::Editing : View::Live,
+                                 int(state.range(0)));
                     for (auto _ : state) {
-                        RebuildFromExport(wall.Facade(), iNext);
+                        RebuildFromExport(wall.Facade(), iMode);
                         Flush();
-                        iNext = 1 - iNext;
+                        state.PauseTiming();
+                        const bool bComplete = wall.Facade().GetScreenCount() == ScreenCount
+                            && wall.Facade().GetWindowCount(WorkScreen)
+                                == WindowsPerSide(int(state.range(0)))
+                                    * WindowsPerSide(int(state.range(0)));
+                        if (!bComplete)
+                            state.SkipWithError("the rebuilt wall lost screens or windows");
+                        RebuildFromExport(wall.Facade(), 1 - iMode);
+                        Flush();
+                        state.ResumeTiming();
                     }
-                    if (wall.Facade().GetScreenCount() != ScreenCount
-                        || wall.Facade().GetWindowCount(WorkScreen)
-                            != WindowsPerSide(int(state.range(0)))
-                                * WindowsPerSide(int(state.range(0))))
-                        state.SkipWithError("the rebuilt wall lost screens or windows");
                 });
             Add(strView + ".mode-switch", "qt", n, 4,
                 [eView](benchmark::State &state, const std::string &) {
-                    BareWall wall(eView, int(state.range(0)));
-                    View eNext = eView == View::Live ? View::Editing : View::Live;
+                    const View eOther = eView == View::Live ? View::Editing : View::Live;
+                    BareWall wall(eOther, int(state.range(0)));
                     for (auto _ : state) {
-                        wall.Rebuild(eNext);
+                        wall.Rebuild(eView);
                         Flush();
-                        eNext = eNext == View::Live ? View::Editing : View::Live;
+                        state.PauseTiming();
+                        wall.Rebuild(eOther);
+                        Flush();
+                        state.ResumeTiming();
                     }
                 });
             Add(strView + ".memory", "ours", n, 1, [iMode](benchmark::State &state, const std::string &) {

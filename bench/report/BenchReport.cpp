@@ -55,7 +55,17 @@ bool ReadJson(const QString &strPath, QJsonObject &root)
         std::fprintf(stderr, "cannot read %s\n", qPrintable(strPath));
         return false;
     }
-    root = QJsonDocument::fromJson(file.readAll()).object();
+    // Google Benchmark writes NaN and Inf for undefined statistics, which JSON lacks.
+    QByteArray bytes = file.readAll();
+    for (const char *pszToken : { ": NaN", ": -NaN", ": nan", ": -nan", ": Infinity", ": -Infinity",
+                                  ": inf", ": -inf" })
+        bytes.replace(pszToken, ": null");
+    QJsonParseError error {};
+    root = QJsonDocument::fromJson(bytes, &error).object();
+    if (error.error != QJsonParseError::NoError) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(strPath), qPrintable(error.errorString()));
+        return false;
+    }
     return true;
 }
 
