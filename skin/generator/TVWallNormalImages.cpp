@@ -86,8 +86,8 @@ UICOMMON_SKIN_IMAGES(tvWallNormalImages)
     set.Png(strFolder + QStringLiteral("VolumeOff.png"), ButtonSize,
             [](QPainter &painter, const QRectF &rect) {
                 const QRectF box = glyphBox(rect).adjusted(-1, 0, 1, 0);
-                painter.setPen(SkinGen::GlyphPen(SkinGen::Palette::Disabled, GlyphWidth));
-                painter.setBrush(SkinGen::Palette::Disabled);
+                painter.setPen(SkinGen::GlyphPen(SkinGen::Palette::Glyph, GlyphWidth));
+                painter.setBrush(SkinGen::Palette::Glyph);
                 drawSpeaker(painter, box);
                 painter.setPen(SkinGen::GlyphPen(SkinGen::Palette::Danger, GlyphWidth));
                 const qreal x = box.left() + box.width() * 0.72;

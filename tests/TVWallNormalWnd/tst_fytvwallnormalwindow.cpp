@@ -7,6 +7,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QGraphicsPixmapItem>
 #include <QGraphicsScene>
 #include <QSignalSpy>
@@ -15,7 +16,6 @@
 #include <limits>
 
 using namespace UICommonMdl;
-
 
 namespace {
 
@@ -65,6 +65,7 @@ private Q_SLOTS:
     void clearedSourceHasTheClearedValues();
     void zValueIsStoredAndApplied();
     void windowPaintsFillBorderAndSelection();
+    void titleTextRunsFromTheIconSpaceToTheButtons();
     void snapshotReplacesTheContentText();
     void missingButtonImagesLeaveButtonsEmpty();
 
@@ -490,6 +491,44 @@ void TestNormalWindow::windowPaintsFillBorderAndSelection()
     QVERIFY(sameColor(image, 102, 250, QColor(33, 34, 37)));
     QVERIFY(sameColor(image, 200, 250, QColor(33, 34, 37)));
     QVERIFY(image.pixelColor(294, 298).lightness() > 100);
+}
+
+void TestNormalWindow::titleTextRunsFromTheIconSpaceToTheButtons()
+{
+    // The fixed icon lies below the Skin folder, outside the active skin.
+    const QString strIcon = m_pSkin->BasePath()
+        + QStringLiteral("/Skin/FyGui/DustyBlue/TVWallOperateWnd/ScreenTitleIcon.png");
+    QVERIFY(QDir().mkpath(QFileInfo(strIcon).absolutePath()));
+    QImage icon(30, 16, QImage::Format_ARGB32);
+    icon.fill(Qt::green);
+    QVERIFY(icon.save(strIcon));
+    QCOMPARE(FyTVWallNormalTitleItem::TitleIconPath(), strIcon);
+
+    FyTVWallNormalWindow *pWindow = Open(ScaleRect(0.125, 0.25, 0.625, 0.5));
+    pWindow->SetWindowTitle(QString(200, QLatin1Char('W')));
+    const auto textColumns = [this](int iFrom, int iTo) {
+        const QImage image = m_pWall->RenderScene();
+        QList<int> lstColumns;
+        for (int x = iFrom; x < iTo; ++x)
+            for (int y = 152; y < 174; ++y)
+                if (image.pixelColor(x, y).blue() > 200) {
+                    lstColumns << x;
+                    break;
+                }
+        return lstColumns;
+    };
+    QVERIFY(textColumns(100, 500).isEmpty());
+
+    // Text from 1 + 30 + 5 to the volume button at 1 + 322 in window coordinates.
+    pWindow->SetWindowTitleShow(true);
+    const QList<int> lstColumns = textColumns(100, 500);
+    QVERIFY(!lstColumns.isEmpty());
+    QVERIFY2(lstColumns.first() >= 136, qPrintable(QString::number(lstColumns.first())));
+    QVERIFY2(lstColumns.last() < 423, qPrintable(QString::number(lstColumns.last())));
+    QVERIFY(lstColumns.last() > 380);
+    // No icon is drawn for an item without one.
+    QVERIFY(!textColumns(100, 136).contains(110));
+    QCOMPARE(m_pWall->RenderScene().pixelColor(110, 162), QColor(102, 106, 110));
 }
 
 void TestNormalWindow::snapshotReplacesTheContentText()

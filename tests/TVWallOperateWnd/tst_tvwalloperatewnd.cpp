@@ -111,11 +111,14 @@ class TestTVWallOperateWnd : public QObject
 private Q_SLOTS:
     void initTestCase();
     void newFacadeHasNoView();
+    void styleSheetComesFromTheSkin();
     void operationsGiveNeutralValuesWithoutView_data();
     void operationsGiveNeutralValuesWithoutView();
     void repeatedModeKeepsTheViewAndItsConnections();
     void switchingAwayAndBackGivesAnEmptyView();
     void otherModesLeaveTheViewUnreached();
+    void returningFromAnotherModeRefitsTheView();
+    void dyingViewsReportNothing();
     void displayOperationsReachTheLiveView();
     void displayRelaysCarryTheScreenIndex();
     void displayRelaysEverySignalUnderItsName();
@@ -123,6 +126,7 @@ private Q_SLOTS:
     void newLiveViewFillsTheFacade();
     void wheelZoomKeepsThePointUnderTheCursor();
     void wheelZoomStaysBetweenOneAndTenTimes();
+    void hiddenFacadeZoomsAsWell();
     void overviewPansTheViewWithClampedOffsets();
     void overviewClickCentresTheView();
     void overviewStaysInTheBottomRightCorner();
@@ -150,6 +154,17 @@ void TestTVWallOperateWnd::newFacadeHasNoView()
     QVERIFY(fixture.m_pFacade->findChildren<QWidget *>().isEmpty());
     QCOMPARE(fixture.m_pFacade->GetScreenCount(), 0);
     QCOMPARE(fixture.m_pFacade->AddScreen(scale(0, 0, 1, 1), QVariant()), -1);
+}
+
+void TestTVWallOperateWnd::styleSheetComesFromTheSkin()
+{
+    TestSkin skin;
+    const QByteArray css("UICommonMdl--FyTVWallOperateWnd { background-color: #102030; }");
+    skin.WriteFile(QStringLiteral("UICommonModule/TVWallOperateWnd/FyTVWallOperateWnd.css"), css);
+    FyTVWallOperateWnd facade;
+    QCOMPARE(facade.styleSheet(), QString::fromLatin1(css));
+    facade.resize(40, 30);
+    QCOMPARE(facade.grab().toImage().pixelColor(20, 15), QColor(0x10, 0x20, 0x30));
 }
 
 void TestTVWallOperateWnd::operationsGiveNeutralValuesWithoutView_data()
@@ -321,6 +336,47 @@ void TestTVWallOperateWnd::otherModesLeaveTheViewUnreached()
     QCOMPARE(spy.count(), 1);
 }
 
+void TestTVWallOperateWnd::returningFromAnotherModeRefitsTheView()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Show());
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    facade.SetShowMode(1);
+    facade.SetShowMode(2);
+    facade.resize(600, 300);
+    QCOMPARE(fixture.Display()->size(), QSize(1000, 500));
+    facade.SetShowMode(1);
+    QCOMPARE(fixture.Display()->geometry(), QRect(0, 0, 600, 300));
+    QCOMPARE(fixture.EagleEye()->geometry().bottomRight(), QPoint(599, 299));
+}
+
+void TestTVWallOperateWnd::dyingViewsReportNothing()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Show());
+    auto *pFacade = fixture.m_pFacade;
+    int iReports = 0;
+    const auto count = [&iReports] { ++iReports; };
+    connect(pFacade, &FyTVWallOperateWnd::SignalScreenSelectedChanged, this, count);
+    connect(pFacade, &FyTVWallOperateWnd::SignalWindowSelectedChanged, this, count);
+    connect(pFacade, &FyTVWallOperateWnd::SignalScreenEvent, this, count);
+    connect(pFacade, &FyTVWallOperateWnd::SignalWindowEvent, this, count);
+    for (int iMode : { 0, 1 }) {
+        pFacade->SetShowMode(iMode);
+        pFacade->SetTVWallGridCount(2, 2);
+        QCOMPARE(pFacade->AddScreen(scale(0, 0, 1, 1), QVariant()), 0);
+        QCOMPARE(pFacade->OpenWindow(0, scale(0, 0, 0.5, 0.5), QVariant()), 0);
+        pFacade->SetSelectedScreenIndex(0);
+        pFacade->SetSelectedWindowIndexs(0, 0, true);
+        iReports = 0;
+        if (iMode == 0)
+            pFacade->SetShowMode(1);
+        else
+            delete pFacade;
+        QCOMPARE(iReports, 0);
+    }
+}
+
 void TestTVWallOperateWnd::displayOperationsReachTheLiveView()
 {
     Fixture fixture;
@@ -488,6 +544,22 @@ void TestTVWallOperateWnd::wheelZoomKeepsThePointUnderTheCursor()
     // A step down at the same wall point returns to the whole wall.
     fixture.Wheel(QPoint(750, 375), -120);
     QCOMPARE(pView->geometry(), QRect(0, 0, 1000, 500));
+}
+
+void TestTVWallOperateWnd::hiddenFacadeZoomsAsWell()
+{
+    TestSkin skin;
+    FyTVWallOperateWnd facade;
+    facade.resize(1000, 500);
+    facade.SetShowMode(1);
+    FyTVWallDisplayWnd *pView = facade.findChild<FyTVWallDisplayWnd *>();
+    QVERIFY(!pView->isVisible());
+    QCOMPARE(pView->geometry(), QRect(0, 0, 1000, 500));
+    wheel(pView, QPoint(500, 250), 120);
+    QCOMPARE(pView->geometry(), QRect(-249, -124, 1500, 750));
+    QResizeEvent grown(QSize(2000, 1000), QSize(1000, 500));
+    QApplication::sendEvent(&facade, &grown);
+    QCOMPARE(pView->size(), QSize(3000, 1500));
 }
 
 void TestTVWallOperateWnd::wheelZoomStaysBetweenOneAndTenTimes()

@@ -5,7 +5,6 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
-#include <QIcon>
 #include <QPointer>
 #include <QResizeEvent>
 
@@ -32,8 +31,8 @@ float clampSize(float fTarget, float fFacade)
     return fTarget;
 }
 
-// The view always covers the facade: its top-left corner stays at or left of (above) the
-// facade's, its far edge at or beyond the facade's.
+// The view always covers the facade: its offset stays at or below zero and its far edge at
+// or beyond the facade's.
 float clampOffset(float fOffset, float fView, float fFacade)
 {
     if (fOffset > 0)
@@ -80,10 +79,25 @@ public:
         return m_iShowMode == DisplayMode ? m_pDisplayWnd.data() : nullptr;
     }
 
+    // Cut from the facade first, so that nothing it reports while dying reaches the client.
+    void DeleteView(QWidget *pView)
+    {
+        if (!pView)
+            return;
+        QObject::disconnect(pView, nullptr, q_ptr, nullptr);
+        delete pView;
+    }
+    // A child created after its parent was shown stays hidden unless shown.
+    void ShowIfFacadeVisible(QWidget *pView) const
+    {
+        if (q_ptr->isVisible())
+            pView->show();
+    }
     void CreateNormalView();
     void CreateDisplayView();
     void CreateEagleEye();
-    void Resize();
+    // The facade has, or is about to have, the given size.
+    void Resize(const QSize &size);
     void OnWheelEvent(int iDelta, const QPoint &pt);
     void OnEagleEyeAreaChanged();
     void OnEagleEyeLocated(float fX, float fY);
@@ -126,6 +140,7 @@ void FyTVWallOperateWndPrivate::CreateNormalView()
                      &FyTVWallOperateWnd::SignalWindowGeoChanged);
     QObject::connect(pView, &FyTVWallNormalWnd::SignalDrawAreaOpenWindow, q,
                      &FyTVWallOperateWnd::SignalDrawAreaOpenWindow);
+    ShowIfFacadeVisible(pView);
 }
 
 void FyTVWallOperateWndPrivate::CreateDisplayView()
@@ -163,6 +178,7 @@ void FyTVWallOperateWndPrivate::CreateDisplayView()
                      &FyTVWallOperateWnd::SignalWindow3DSite);
     QObject::connect(pView, &FyTVWallDisplayWnd::SignalLabelEvent, q,
                      &FyTVWallOperateWnd::SignalLabelEvent);
+    ShowIfFacadeVisible(pView);
 }
 
 void FyTVWallOperateWndPrivate::CreateEagleEye()
@@ -174,18 +190,19 @@ void FyTVWallOperateWndPrivate::CreateEagleEye()
                      &FyTVWallOperateWnd::OnEagleEyeAreaChanged);
     QObject::connect(pEagleEye, &FyTVWallDisplayEagleEye::SignalLocated, q,
                      &FyTVWallOperateWnd::OnEagleEyeLocated);
+    ShowIfFacadeVisible(pEagleEye);
 }
 
-void FyTVWallOperateWndPrivate::Resize()
+void FyTVWallOperateWndPrivate::Resize(const QSize &size)
 {
     if (FyTVWallNormalWnd *pView = Normal()) {
-        pView->resize(q_ptr->size());
+        pView->resize(size);
         return;
     }
     if (m_iShowMode != DisplayMode || !m_pDisplayWnd)
         return;
-    const float fWidth = static_cast<float>(q_ptr->width());
-    const float fHeight = static_cast<float>(q_ptr->height());
+    const float fWidth = static_cast<float>(size.width());
+    const float fHeight = static_cast<float>(size.height());
     const float fScaleX = m_fWidth > 0 ? fWidth / m_fWidth : 1.0f;
     const float fScaleY = m_fHeight > 0 ? fHeight / m_fHeight : 1.0f;
     m_fWidth = fWidth;
@@ -268,39 +285,38 @@ FyTVWallOperateWnd::FyTVWallOperateWnd(QWidget *parent)
     : QWidget(parent)
     , d(std::make_unique<FyTVWallOperateWndPrivate>(this))
 {
+    // The skin's background shows until a view covers the facade.
+    setAttribute(Qt::WA_StyledBackground);
     CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), QString(), QString());
 }
 
-FyTVWallOperateWnd::~FyTVWallOperateWnd() = default;
+FyTVWallOperateWnd::~FyTVWallOperateWnd()
+{
+    // The views go first, while the facade they report to is still whole.
+    d->DeleteView(d->m_pNormalWnd);
+    d->DeleteView(d->m_pDisplayWnd);
+    d->DeleteView(d->m_pEagleEye);
+}
 
 void FyTVWallOperateWnd::SetShowMode(int iMode)
 {
     d->m_iShowMode = iMode;
     if (iMode == DisplayMode) {
-        delete d->m_pNormalWnd;
-        const bool bNewView = !d->m_pDisplayWnd;
-        if (bNewView)
+        d->DeleteView(d->m_pNormalWnd);
+        if (!d->m_pDisplayWnd)
             d->CreateDisplayView();
         if (!d->m_pEagleEye)
             d->CreateEagleEye();
-        if (bNewView) {
-            // A child created after its parent was shown stays hidden unless shown.
-            if (isVisible()) {
-                d->m_pDisplayWnd->show();
-                d->m_pEagleEye->show();
-            }
-            d->Resize();
-        }
     } else if (iMode == EditingMode) {
-        delete d->m_pDisplayWnd;
-        delete d->m_pEagleEye;
-        if (!d->m_pNormalWnd) {
+        d->DeleteView(d->m_pDisplayWnd);
+        d->DeleteView(d->m_pEagleEye);
+        if (!d->m_pNormalWnd)
             d->CreateNormalView();
-            if (isVisible())
-                d->m_pNormalWnd->show();
-            d->Resize();
-        }
+    } else {
+        return;
     }
+    // Fits a new view, and a kept one after the facade was resized in another mode.
+    d->Resize(size());
 }
 
 void FyTVWallOperateWnd::SetTVWallGridCount(int iRows, int iCols)
@@ -809,9 +825,9 @@ void FyTVWallOperateWnd::SetAudioBtnVisible(bool bVisible)
         pView->SetAudioBtnVisible(bVisible);
 }
 
-void FyTVWallOperateWnd::resizeEvent(QResizeEvent *)
+void FyTVWallOperateWnd::resizeEvent(QResizeEvent *pEvent)
 {
-    d->Resize();
+    d->Resize(pEvent->size());
 }
 
 void FyTVWallOperateWnd::OnWheelEvent(int iDelta, QPoint pt)

@@ -1,8 +1,8 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 
 #include "UI/Common/CommonFun.h"
-#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayColors.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
@@ -507,7 +507,7 @@ FyTVWallDisplayScreen *FyTVWallDisplayWnd::GetScreen(int iScreen) const
     return d->Screen(iScreen);
 }
 
-void FyTVWallDisplayWnd::paintEvent(QPaintEvent *)
+void FyTVWallDisplayWnd::paintEvent(QPaintEvent *pEvent)
 {
     QPainter painter(this);
     const int w = width();
@@ -520,9 +520,11 @@ void FyTVWallDisplayWnd::paintEvent(QPaintEvent *)
     gridPen.setDashPattern(DisplayLook::GridDashes());
     painter.setPen(gridPen);
     painter.setBrush(Qt::transparent);
-    for (int y : DisplayGeometry::GridLines(m_iRows, h, 1))
+    for (int y :
+         DisplayGeometry::GridLines(m_iRows, h, 1, pEvent->rect().top(), pEvent->rect().bottom()))
         painter.drawLine(0, y, w - 1, y);
-    for (int x : DisplayGeometry::GridLines(m_iCols, w, 1))
+    for (int x :
+         DisplayGeometry::GridLines(m_iCols, w, 1, pEvent->rect().left(), pEvent->rect().right()))
         painter.drawLine(x, 0, x, h - 1);
 }
 

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QVector>
+#include <QWidget>
 
 #include <cmath>
 #include <limits>
@@ -28,31 +29,47 @@ inline int TruncToInt(double dValue)
     return static_cast<int>(dTrunc);
 }
 
+// trunc(dValue) as a widget coordinate: far-out values stop at the largest size a widget can
+// have, so sums of coordinates and sizes cannot overflow either.
+inline int ToPixel(double dValue)
+{
+    return qBound(-QWIDGETSIZE_MAX, TruncToInt(dValue), QWIDGETSIZE_MAX);
+}
+
 // A window inside its screen: each edge and size rounded half up from the fractions.
 inline QRect PlaceWindow(const FyGUI::StructScaleRect &struScale, const QSize &size)
 {
     const double dW = size.width();
     const double dH = size.height();
-    return QRect(TruncToInt(dW * struScale.dLeft + 0.5), TruncToInt(dH * struScale.dTop + 0.5),
-                 TruncToInt(dW * (struScale.dRight - struScale.dLeft) + 0.5),
-                 TruncToInt(dH * (struScale.dBottom - struScale.dTop) + 0.5));
+    return QRect(ToPixel(dW * struScale.dLeft + 0.5), ToPixel(dH * struScale.dTop + 0.5),
+                 ToPixel(dW * (struScale.dRight - struScale.dLeft) + 0.5),
+                 ToPixel(dH * (struScale.dBottom - struScale.dTop) + 0.5));
 }
 
-// Positions (k * iLength) / iCount of the monitor lines for k = iFirst .. iCount. A count
-// larger than the length puts a line on every pixel (k = 1 already gives 0), so at most
-// iLength + 1 lines come back.
-inline QVector<int> GridLines(int iCount, int iLength, int iFirst)
+// Positions (k * iLength) / iCount of the monitor lines for k = iFirst (0 or 1) .. iCount that
+// fall into iVisibleFrom .. iVisibleTo, each once: however large the count, no more lines come
+// back than the visible span has pixels.
+inline QVector<int> GridLines(int iCount, int iLength, int iFirst, int iVisibleFrom, int iVisibleTo)
 {
     QVector<int> vecLines;
-    if (iCount <= 0 || iLength < 0)
+    const qint64 nFrom = qMax(iVisibleFrom, 0);
+    const qint64 nTo = qMin(iVisibleTo, iLength);
+    if (iCount <= 0 || iLength < 0 || nTo < nFrom)
         return vecLines;
     if (iCount > iLength) {
-        for (int i = 0; i <= iLength; ++i)
-            vecLines.append(i);
+        // Lines closer than a pixel: k = 1 already gives 0, so every pixel carries one.
+        for (qint64 nPos = nFrom; nPos <= nTo; ++nPos)
+            vecLines.append(static_cast<int>(nPos));
         return vecLines;
     }
-    for (qint64 k = iFirst; k <= iCount; ++k)
-        vecLines.append(static_cast<int>((k * iLength) / iCount));
+    const qint64 nCount = iCount;
+    const qint64 nFirstVisible = (nFrom * nCount + iLength - 1) / iLength;
+    for (qint64 k = qMax<qint64>(iFirst, nFirstVisible); k <= nCount; ++k) {
+        const qint64 nPos = (k * iLength) / nCount;
+        if (nPos > nTo)
+            break;
+        vecLines.append(static_cast<int>(nPos));
+    }
     return vecLines;
 }
 

@@ -1,9 +1,9 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/QOSDShowLabel.h"
-#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayColors.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
@@ -135,6 +135,11 @@ public:
     void ShowFrame(FyTVWallDisplayFrame *pFrame, const QRect &rect);
     static void HideFrame(FyTVWallDisplayFrame *pFrame);
     QRect OsdRect(const FyGUI::StructOSDInfo &struInfo) const;
+    void LayoutScrollingLabel(size_t i);
+    void LayoutStaticLabel(size_t i);
+    // Captions are placed in fractions of the screen: a resize (the facade's zoom) places the
+    // shown ones again.
+    void RelayoutShownCaptions();
 
     FyTVWallDisplayScreen *const q_ptr;
     FyTVWallDisplayWnd *m_pWnd = nullptr;
@@ -205,8 +210,10 @@ int FyTVWallDisplayScreenPrivate::LabelIndex(const QObject *pObject) const
     for (int i = 0; i < OsdLabelCount; ++i) {
         if (m_arrStaticLabels[i] == pObject)
             return i;
+        // Scrolling label i was created with index i; asking it could reach a label that is
+        // being destroyed.
         if (m_arrLabels[i] == pObject)
-            return m_arrLabels[i]->GetLabelIndex();
+            return i;
     }
     return -1;
 }
@@ -491,6 +498,70 @@ QRect FyTVWallDisplayScreenPrivate::OsdRect(const FyGUI::StructOSDInfo &struInfo
     return QRect(QPoint(x, y), QPoint(x + w - 1, y + h + 4));
 }
 
+void FyTVWallDisplayScreenPrivate::LayoutScrollingLabel(size_t i)
+{
+    const FyGUI::StructOSDInfo &struInfo = m_vecOSDInfo.at(i);
+    QOSDShowLabel *pLabel = m_arrLabels[i];
+    const QRect rectArea = OsdRect(struInfo);
+    pLabel->setGeometry(rectArea);
+    pLabel->setStyleSheet(QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea)));
+    chooseOsdFont(pLabel, struInfo);
+    const int iSpeed = struInfo.cScrollSpeed;
+    int iAlign = struInfo.cAlign;
+    const int iDirection = struInfo.cMoveMode;
+    pLabel->setOSDText(latin1(struInfo.strText), osdTextColor(struInfo), osdBackColor(struInfo),
+                       iSpeed, iAlign, iDirection);
+}
+
+void FyTVWallDisplayScreenPrivate::LayoutStaticLabel(size_t i)
+{
+    const FyGUI::StructOSDInfo &struInfo = m_vecStaticOSDInfo.at(i);
+    QLabel *pLabel = m_arrStaticLabels[i];
+    const QRect rectArea = OsdRect(struInfo);
+    pLabel->setGeometry(rectArea);
+    chooseOsdFont(pLabel, struInfo);
+    const QColor colorText = osdTextColor(struInfo);
+    const QColor colorBack = osdBackColor(struInfo);
+    const QString strStyle = QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea))
+        + QLatin1Char(';')
+        + QStringLiteral("color: rgb(%1, %2, %3)")
+              .arg(colorText.red())
+              .arg(colorText.green())
+              .arg(colorText.blue())
+        + QLatin1Char(';')
+        + QStringLiteral("background-color: rgb(%1, %2, %3)")
+              .arg(colorBack.red())
+              .arg(colorBack.green())
+              .arg(colorBack.blue());
+    switch (struInfo.cAlign) {
+    case 0:
+        pLabel->setAlignment(Qt::AlignLeft);
+        break;
+    case 1:
+        pLabel->setAlignment(Qt::AlignCenter);
+        break;
+    case 2:
+        pLabel->setAlignment(Qt::AlignRight);
+        break;
+    default:
+        break;
+    }
+    pLabel->setText(latin1(struInfo.strText));
+    pLabel->setStyleSheet(strStyle);
+}
+
+void FyTVWallDisplayScreenPrivate::RelayoutShownCaptions()
+{
+    for (size_t i = 0; i < std::min<size_t>(m_vecOSDInfo.size(), OsdLabelCount); ++i) {
+        if (!m_arrLabels[i]->isHidden())
+            LayoutScrollingLabel(i);
+    }
+    for (size_t i = 0; i < std::min<size_t>(m_vecStaticOSDInfo.size(), OsdLabelCount); ++i) {
+        if (!m_arrStaticLabels[i]->isHidden())
+            LayoutStaticLabel(i);
+    }
+}
+
 FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows, int iCols,
                                              QWidget *parent)
     : QMdiArea(parent)
@@ -501,6 +572,8 @@ FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows
     d->m_iRows = iRows;
     d->m_iCols = iCols;
     setViewMode(QMdiArea::SubWindowView);
+    // Windows are placed in the screen's size: the viewport must cover it exactly.
+    setFrameShape(QFrame::NoFrame);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -548,14 +621,11 @@ FyTVWallDisplayScreen::~FyTVWallDisplayScreen()
 {
     for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
         pWindow->removeEventFilter(this);
-    for (QOSDShowLabel *&pLabel : d->m_arrLabels) {
-        delete pLabel;
-        pLabel = nullptr;
-    }
-    for (QLabel *&pLabel : d->m_arrStaticLabels) {
-        delete pLabel;
-        pLabel = nullptr;
-    }
+    // Each entry is cleared before its label goes, so the filters never see a dying label.
+    for (QOSDShowLabel *&pLabel : d->m_arrLabels)
+        delete std::exchange(pLabel, nullptr);
+    for (QLabel *&pLabel : d->m_arrStaticLabels)
+        delete std::exchange(pLabel, nullptr);
 }
 
 void FyTVWallDisplayScreen::SetScreenUserData(const QVariant &varData)
@@ -857,10 +927,10 @@ void FyTVWallDisplayScreen::SceneRectChanged()
     const FyGUI::StructScaleRect &s = d->m_struScale;
     const int iGapX = d->m_bDeviceType || s.dRight == 1.0 ? 0 : DisplayLook::ScreenGap;
     const int iGapY = d->m_bDeviceType || s.dBottom == 1.0 ? 0 : DisplayLook::ScreenGap;
-    const int x1 = DisplayGeometry::TruncToInt(dW * s.dLeft);
-    const int y1 = DisplayGeometry::TruncToInt(dH * s.dTop);
-    const int x2 = DisplayGeometry::TruncToInt(dW * s.dRight - 1) - iGapX;
-    const int y2 = DisplayGeometry::TruncToInt(dH * s.dBottom - 1) - iGapY;
+    const int x1 = DisplayGeometry::ToPixel(dW * s.dLeft);
+    const int y1 = DisplayGeometry::ToPixel(dH * s.dTop);
+    const int x2 = DisplayGeometry::ToPixel(dW * s.dRight - 1) - iGapX;
+    const int y2 = DisplayGeometry::ToPixel(dH * s.dBottom - 1) - iGapY;
     // A rectangle thinner than the gap gives an empty screen, never a negative size.
     setGeometry(QRect(x1, y1, qMax(0, x2 - x1 + 1), qMax(0, y2 - y1 + 1)));
 }
@@ -947,20 +1017,9 @@ void FyTVWallDisplayScreen::ShowOSDInfo()
 {
     const size_t nCount = std::min<size_t>(d->m_vecOSDInfo.size(), OsdLabelCount);
     for (size_t i = 0; i < nCount; ++i) {
-        const FyGUI::StructOSDInfo &struInfo = d->m_vecOSDInfo.at(i);
-        QOSDShowLabel *pLabel = d->m_arrLabels[i];
-        const QRect rectArea = d->OsdRect(struInfo);
-        pLabel->setGeometry(rectArea);
-        pLabel->setStyleSheet(
-            QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea)));
-        chooseOsdFont(pLabel, struInfo);
-        const int iSpeed = struInfo.cScrollSpeed;
-        int iAlign = struInfo.cAlign;
-        const int iDirection = struInfo.cMoveMode;
-        pLabel->setOSDText(latin1(struInfo.strText), osdTextColor(struInfo), osdBackColor(struInfo),
-                           iSpeed, iAlign, iDirection);
-        pLabel->show();
-        pLabel->raise();
+        d->LayoutScrollingLabel(i);
+        d->m_arrLabels[i]->show();
+        d->m_arrLabels[i]->raise();
     }
 }
 
@@ -968,42 +1027,9 @@ void FyTVWallDisplayScreen::ShowStaticOSDInfo()
 {
     const size_t nCount = std::min<size_t>(d->m_vecStaticOSDInfo.size(), OsdLabelCount);
     for (size_t i = 0; i < nCount; ++i) {
-        const FyGUI::StructOSDInfo &struInfo = d->m_vecStaticOSDInfo.at(i);
-        QLabel *pLabel = d->m_arrStaticLabels[i];
-        const QRect rectArea = d->OsdRect(struInfo);
-        pLabel->setGeometry(rectArea);
-        chooseOsdFont(pLabel, struInfo);
-        const QColor colorText = osdTextColor(struInfo);
-        const QColor colorBack = osdBackColor(struInfo);
-        const QString strStyle
-            = QStringLiteral("font-size: %1px").arg(osdFontSize(struInfo, rectArea))
-            + QLatin1Char(';')
-            + QStringLiteral("color: rgb(%1, %2, %3)")
-                  .arg(colorText.red())
-                  .arg(colorText.green())
-                  .arg(colorText.blue())
-            + QLatin1Char(';')
-            + QStringLiteral("background-color: rgb(%1, %2, %3)")
-                  .arg(colorBack.red())
-                  .arg(colorBack.green())
-                  .arg(colorBack.blue());
-        switch (struInfo.cAlign) {
-        case 0:
-            pLabel->setAlignment(Qt::AlignLeft);
-            break;
-        case 1:
-            pLabel->setAlignment(Qt::AlignCenter);
-            break;
-        case 2:
-            pLabel->setAlignment(Qt::AlignRight);
-            break;
-        default:
-            break;
-        }
-        pLabel->setText(latin1(struInfo.strText));
-        pLabel->setStyleSheet(strStyle);
-        pLabel->show();
-        pLabel->raise();
+        d->LayoutStaticLabel(i);
+        d->m_arrStaticLabels[i]->show();
+        d->m_arrStaticLabels[i]->raise();
     }
 }
 
@@ -1111,13 +1137,15 @@ void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
     if (d->m_iRows == 0) {
         painter.drawLine(0, 0, w - 1, 0);
     } else {
-        for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0))
+        for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0, pEvent->rect().top(),
+                                                pEvent->rect().bottom()))
             painter.drawLine(0, y, w - 1, y);
     }
     if (d->m_iCols == 0) {
         painter.drawLine(0, 0, 0, h - 1);
     } else {
-        for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0))
+        for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0, pEvent->rect().left(),
+                                                pEvent->rect().right()))
             painter.drawLine(x, 0, x, h - 1);
     }
 
@@ -1137,6 +1165,7 @@ void FyTVWallDisplayScreen::resizeEvent(QResizeEvent *pEvent)
     const QSize size = viewport()->size();
     for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
         pWindow->setGeometry(DisplayGeometry::PlaceWindow(pWindow->GetScaleRect(), size));
+    d->RelayoutShownCaptions();
 }
 
 void FyTVWallDisplayScreen::dragEnterEvent(QDragEnterEvent *pEvent)

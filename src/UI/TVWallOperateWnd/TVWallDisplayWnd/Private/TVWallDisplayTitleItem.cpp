@@ -1,7 +1,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
 
 #include "UI/Common/CommonFun.h"
-#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayColors.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 
 #include "FyGui/FyWindowTitleLabel.h"
 

@@ -14,6 +14,7 @@
 #include <QGraphicsSceneMouseEvent>
 #include <QPainter>
 #include <QPen>
+#include <QPointer>
 
 #include <algorithm>
 #include <cmath>
@@ -596,7 +597,7 @@ bool FyTVWallNormalScreen::WindowPress(FyTVWallNormalWindow *pWindow, int k,
     QGraphicsScene *pScene = scene();
     if (!pScene)
         return false;
-    m_ptPress = pWindow->mapToParent(event->pos());
+    m_ptPress = mapFromScene(event->scenePos());
     const double dMargin = TVWallWindowSection::Margin;
     m_iSection = WindowsSectionAt(pWindow->boundingRect(), event->pos(), dMargin, dMargin, dMargin,
                                   dMargin);
@@ -643,7 +644,7 @@ bool FyTVWallNormalScreen::WindowMove(FyTVWallNormalWindow *pWindow, int k,
         return true;
     if (iMode == FyTVWallNormalWnd::MultiSelection && !pWindow->isSelected()) {
         m_bRubberBand = true;
-        m_pRubberBandItem->setRect(SpannedRect(pWindow->mapToParent(event->pos())));
+        m_pRubberBandItem->setRect(SpannedRect(mapFromScene(event->scenePos())));
         m_pRubberBandItem->setVisible(true);
         return true;
     }
@@ -709,7 +710,8 @@ void FyTVWallNormalScreen::ResizeWindow(FyTVWallNormalWindow *pWindow,
     const QRectF g = pWindow->geometry();
     const double R = g.x() + g.width();
     const double B = g.y() + g.height();
-    const QPointF P = pWindow->mapToParent(event->pos());
+    // Through the scene: the window may have moved since Qt mapped the event for it.
+    const QPointF P = mapFromScene(event->scenePos());
     const QPointF D = event->buttonDownPos(Qt::LeftButton);
     const double px0 = pWindow->pos().x();
     const double py0 = pWindow->pos().y();
@@ -807,8 +809,10 @@ bool FyTVWallNormalScreen::WindowRelease(FyTVWallNormalWindow *pWindow, int k,
     } else {
         ResetDrag();
     }
+    // A client that closes the window on this report must not have the release delivered to it.
+    const QPointer<FyTVWallNormalWindow> pGuard(pWindow);
     Q_EMIT SignalWindowEvent(k, event);
-    return false;
+    return pGuard.isNull();
 }
 
 void FyTVWallNormalScreen::CommitMovedWindows()

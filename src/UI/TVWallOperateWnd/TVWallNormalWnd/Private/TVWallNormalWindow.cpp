@@ -54,6 +54,7 @@ FyTVWallNormalWindow::FyTVWallNormalWindow(QGraphicsWidget *parent, bool bTitleS
     , m_bTitleShow(bTitleShow)
     , m_bAudioBtnVisible(bAudioBtnVisible)
 {
+    RegisterTVWallMetaTypes();
     m_pTitleItem = new FyTVWallNormalTitleItem(this);
     setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
     setAcceptHoverEvents(true);

@@ -1,0 +1,667 @@
+#include "NormalWallDriver.h"
+#include "TestSkin.h"
+
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalEagleEye.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScene.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
+
+#include "FyGui/FyHorScrollBar.h"
+#include "FyGui/FyVerScrollBar.h"
+
+#include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
+#include <QScrollBar>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <limits>
+
+using namespace UICommonMdl;
+
+namespace {
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+constexpr double Inf = std::numeric_limits<double>::infinity();
+
+FyTVWallNormalEagleEye *eagleEyeOf(FyTVWallNormalWnd &view)
+{
+    const QList<QGraphicsItem *> items = view.scene()->items();
+    for (QGraphicsItem *pItem : items)
+        if (auto *pEye = dynamic_cast<FyTVWallNormalEagleEye *>(pItem))
+            return pEye;
+    return nullptr;
+}
+
+bool sameRect(const FyGUI::StructScaleRect &a, const FyGUI::StructScaleRect &b)
+{
+    return qAbs(a.dLeft - b.dLeft) < 1e-9 && qAbs(a.dTop - b.dTop) < 1e-9
+        && qAbs(a.dRight - b.dRight) < 1e-9 && qAbs(a.dBottom - b.dBottom) < 1e-9;
+}
+
+} // namespace
+
+// The editing view on an 800 x 600 viewport, with overview images of known sizes.
+class TestNormalWnd : public QObject
+{
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase() { qRegisterMetaType<QEvent *>(); }
+    void init();
+    void cleanup();
+
+    void newViewStartsWithItsDefaults();
+    void invalidIndexesGiveNeutralValues();
+    void addScreenCountsCoveredMonitors_data();
+    void addScreenCountsCoveredMonitors();
+    void addScreenWithoutRowsWarnsAndFails();
+    void nonFiniteRectanglesAreRejected();
+    void screenGeometryFollowsTheSceneRect();
+    void windowTitlesCarryTheScreenNumber();
+    void relayedSignalsCarryTheScreenIndex();
+    void clientMayCloseTheWindowFromTheCloseSignal();
+    void screenSelectionIsReportedOncePerChange();
+    void screenEventsPassThroughTheFilter();
+    void selectionQueriesAnswerForTheFirstSelectedScreen();
+    void switchingToSingleSelectionClearsSelectedWindows();
+    void exportDescribesScreensWindowsAndSources();
+    void wheelZoomsBetweenOneAndTen();
+    void wheelOverTheOverviewCornerDoesNothing();
+    void overviewStaysInTheBottomRightCorner();
+    void recoverEagleEyeResetsZoomAndCollapses();
+    void backgroundShowsTheDashedMonitorGrid();
+    void audioButtonFlagAppliesToLaterWindows();
+    void titleFlagReachesEveryScreen();
+    void deleteAllScreenKeepsOverviewAndSelectedIndex();
+    void zeroSizeScreenReportsNoDrawnArea();
+
+private:
+    FyTVWallNormalWnd &View() { return m_pWall->View(); }
+
+    std::unique_ptr<TestSkin> m_pSkin;
+    std::unique_ptr<NormalWallDriver> m_pWall;
+};
+
+void TestNormalWnd::init()
+{
+    m_pSkin.reset(new TestSkin());
+    WriteTitleButtonImages(*m_pSkin);
+    m_pSkin->WriteImage(QStringLiteral("UICommonModule/TVWallOperateWnd/EagleEyeArea.png"),
+                        QSize(160, 120), Qt::darkGray);
+    m_pSkin->WriteImage(QStringLiteral("UICommonModule/TVWallOperateWnd/ShrinkEagleEye.png"),
+                        QSize(20, 20));
+    m_pSkin->WriteImage(QStringLiteral("UICommonModule/TVWallOperateWnd/ExpandEagleEye.png"),
+                        QSize(20, 20));
+    m_pWall.reset(new NormalWallDriver(QSize(800, 600)));
+}
+
+void TestNormalWnd::cleanup()
+{
+    m_pWall.reset();
+    m_pSkin.reset();
+}
+
+void TestNormalWnd::newViewStartsWithItsDefaults()
+{
+    FyTVWallNormalWnd view;
+    QCOMPARE(view.GetRowCount(), 1);
+    QCOMPARE(view.GetColumnCount(), 1);
+    QCOMPARE(view.GetScreenCount(), 0);
+    QCOMPARE(view.GetSelectedScreenIndex(), -1);
+    QCOMPARE(view.GetWindowSelectionMode(), FyTVWallNormalWnd::SingleSelection);
+    QCOMPARE(view.GetWindowDragDropModes(), QFlags<FyTVWallNormalWnd::DragDropMode>());
+    QCOMPARE(FyTVWallNormalWnd::GetWindowScalePrecision(), 0.002);
+    QVERIFY(qobject_cast<FyTVWallNormalScene *>(view.scene()));
+    QCOMPARE(view.scene()->parent(), &view);
+    QVERIFY(qobject_cast<FyGUI::FyHorScrollBar *>(view.horizontalScrollBar()));
+    QVERIFY(qobject_cast<FyGUI::FyVerScrollBar *>(view.verticalScrollBar()));
+    QCOMPARE(view.horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view.verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(view.transformationAnchor(), QGraphicsView::AnchorUnderMouse);
+    QCOMPARE(view.dragMode(), QGraphicsView::NoDrag);
+    QCOMPARE(view.viewportUpdateMode(), QGraphicsView::SmartViewportUpdate);
+    QVERIFY(!(view.renderHints() & QPainter::Antialiasing));
+    QVERIFY(view.optimizationFlags() & QGraphicsView::DontSavePainterState);
+    FyTVWallNormalEagleEye *pEye = eagleEyeOf(view);
+    QVERIFY(pEye);
+    QVERIFY(!pEye->parentItem());
+    QVERIFY(pEye->IsShrunk());
+}
+
+void TestNormalWnd::invalidIndexesGiveNeutralValues()
+{
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0, 0, 0.5, 0.5), QVariant()), 0);
+    FyGUI::StructScaleRect struScale = ScaleRect(0.3, 0.3, 0.4, 0.4);
+    for (const int iScreen : { -1, 1 }) {
+        QVERIFY(!View().GetScreenScale(iScreen, struScale));
+        QVERIFY(!View().SetScreenTitle(iScreen, QStringLiteral("x")));
+        QVERIFY(!View().SetScreenContentText(iScreen, QStringLiteral("x")));
+        QVERIFY(!View().GetScreenUserData(iScreen).isValid());
+        QVERIFY(!View().IsScreenFreeMode(iScreen));
+        QCOMPARE(View().OpenWindow(iScreen, ScaleRect(0, 0, 1, 1), QVariant()), -1);
+        QVERIFY(!View().DeleteWindow(iScreen, 0));
+        QVERIFY(!View().SetWindowScale(iScreen, 0, ScaleRect(0, 0, 1, 1)));
+        QVERIFY(!View().GetWindowScale(iScreen, 0, struScale));
+        QVERIFY(View().GetAllWindowIndexs(iScreen).isEmpty());
+        QCOMPARE(View().GetWindowCount(iScreen), 0);
+        QVERIFY(!View().SetWindowZValue(iScreen, 0, 3.0));
+        QCOMPARE(View().GetWindowZValue(iScreen, 0), -1.0);
+        QCOMPARE(View().GetMaxWindowZValue(iScreen), 1.0);
+        QCOMPARE(View().GetMinWindowZValue(iScreen), 0.0);
+        QVERIFY(!View().GetWindowVolumeBtnStatus(iScreen, 0));
+        QVERIFY(!View().GetWindowUserData(iScreen, 0).isValid());
+        QVERIFY(View().GetWindowSources(iScreen, 0).empty());
+        const MorrowLogic::tagVideoWallSource source = View().GetWindowSource(iScreen, 0);
+        QCOMPARE(source.nValue2, qint64(0));
+        QCOMPARE(source.iValue4, 0);
+        View().SetScreenUserData(iScreen, QVariant(9));
+        View().SetSelectedScreenIndex(iScreen);
+        View().DeleteAllWindows(iScreen);
+        View().SetWindowContentText(iScreen, 0, QStringLiteral("x"));
+        View().SetWindowSource(iScreen, 0, MorrowLogic::tagVideoWallSource(), false);
+        View().ClearWindowSource(iScreen, 0);
+    }
+    for (const int iWindow : { -1, 1 }) {
+        QVERIFY(!View().DeleteWindow(0, iWindow));
+        QVERIFY(!View().SetWindowScale(0, iWindow, ScaleRect(0, 0, 1, 1)));
+        QVERIFY(!View().GetWindowScale(0, iWindow, struScale));
+        QCOMPARE(View().GetWindowZValue(0, iWindow), -1.0);
+        QVERIFY(!View().SetWindowZValue(0, iWindow, 3.0));
+        QVERIFY(!View().GetWindowUserData(0, iWindow).isValid());
+        QVERIFY(View().GetWindowSources(0, iWindow).empty());
+    }
+    QVERIFY(sameRect(struScale, ScaleRect(0.3, 0.3, 0.4, 0.4)));
+    QCOMPARE(View().GetScreenCount(), 1);
+    QCOMPARE(View().GetWindowCount(0), 1);
+    QCOMPARE(View().GetSelectedScreenIndex(), -1);
+    // A valid screen without windows: maximum and minimum z are 0, not the neutral 1.
+    View().DeleteAllWindows(0);
+    QCOMPARE(View().GetMaxWindowZValue(0), 0.0);
+    QCOMPARE(View().GetMinWindowZValue(0), 0.0);
+}
+
+void TestNormalWnd::addScreenCountsCoveredMonitors_data()
+{
+    QTest::addColumn<int>("wallRows");
+    QTest::addColumn<int>("wallCols");
+    QTest::addColumn<FyGUI::StructScaleRect>("scale");
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::newRow("default 1 x 1 wall") << 0 << 0 << ScaleRect(0, 0, 1, 1) << 1 << 1;
+    QTest::newRow("left half of a 2 x 4 wall") << 2 << 4 << ScaleRect(0, 0, 0.5, 1) << 2 << 2;
+    QTest::newRow("rounds to the nearest monitor")
+        << 3 << 3 << ScaleRect(0, 0, 0.5, 0.16) << 0 << 2;
+}
+
+void TestNormalWnd::addScreenCountsCoveredMonitors()
+{
+    QFETCH(int, wallRows);
+    QFETCH(int, wallCols);
+    QFETCH(FyGUI::StructScaleRect, scale);
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    if (wallRows > 0)
+        View().SetTVWallGridCount(wallRows, wallCols);
+    const int iScreen = View().AddScreen(scale, QVariant(0));
+    QCOMPARE(iScreen, 0);
+    FyTVWallNormalScreen *pScreen = m_pWall->Screen(0);
+    QCOMPARE(pScreen->GetScreenRows(), rows);
+    QCOMPARE(pScreen->GetScreenCols(), cols);
+    FyGUI::StructScaleRect struScale;
+    QVERIFY(View().GetScreenScale(0, struScale));
+    QVERIFY(sameRect(struScale, scale));
+    QVERIFY(View().IsScreenFreeMode(0));
+}
+
+void TestNormalWnd::addScreenWithoutRowsWarnsAndFails()
+{
+    View().SetTVWallGridCount(0, 4);
+    QCOMPARE(View().GetRowCount(), 0);
+    QCOMPARE(View().GetColumnCount(), 4);
+    QTest::ignoreMessage(QtWarningMsg,
+                         "---FyGUI--- FyTVWallNormalWnd::AddScreen: iRows = 0, iCols = 4");
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant()), -1);
+    QCOMPARE(View().GetScreenCount(), 0);
+}
+
+void TestNormalWnd::nonFiniteRectanglesAreRejected()
+{
+    QCOMPARE(View().AddScreen(ScaleRect(0, NaN, 1, 1), QVariant()), -1);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, Inf, 1), QIcon(), QString(), QVariant()), -1);
+    QCOMPARE(View().GetScreenCount(), 0);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0, 0, -Inf, 1), QVariant()), -1);
+    QCOMPARE(View().GetWindowCount(0), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0, 0, 0.5, 0.5), QVariant()), 0);
+    QSignalSpy spy(&View(), &FyTVWallNormalWnd::SignalWindowGeoChanged);
+    QVERIFY(!View().SetWindowScale(0, 0, ScaleRect(NaN, 0, 1, 1)));
+    QCOMPARE(spy.count(), 0);
+    FyGUI::StructScaleRect struScale;
+    QVERIFY(View().GetWindowScale(0, 0, struScale));
+    QVERIFY(sameRect(struScale, ScaleRect(0, 0, 0.5, 0.5)));
+    QVERIFY(!View().SetWindowZValue(0, 0, NaN));
+    QCOMPARE(View().GetWindowZValue(0, 0), 0.0);
+}
+
+void TestNormalWnd::screenGeometryFollowsTheSceneRect()
+{
+    View().resize(1000, 600);
+    QTRY_COMPARE(View().scene()->sceneRect(), QRectF(0, 0, 1000, 600));
+    QCOMPARE(View().AddScreen(ScaleRect(0.25, 0, 0.5, 1), QVariant(0)), 0);
+    FyTVWallNormalScreen *pScreen = m_pWall->Screen(0);
+    QCOMPARE(pScreen->geometry(), QRectF(250, 0, 250, 600));
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0, 0, 0.5, 0.5), QVariant()), 0);
+
+    // Left edge truncated, right edge rounded.
+    View().resize(999, 601);
+    QTRY_COMPARE(View().scene()->sceneRect(), QRectF(0, 0, 999, 601));
+    QCOMPARE(pScreen->geometry(), QRectF(249, 0, 251, 601));
+    QCOMPARE(m_pWall->Window(0, 0)->geometry(), QRectF(0, 0, 125.5, 300.5));
+}
+
+void TestNormalWnd::windowTitlesCarryTheScreenNumber()
+{
+    View().SetTVWallGridCount(1, 2);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 0.5, 1), QVariant(0)), 0);
+    QCOMPARE(View().AddScreen(ScaleRect(0.5, 0, 1, 1), QVariant(1)), 1);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0, 0, 0.5, 0.5), QVariant()), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0.5, 0, 1, 0.5), QVariant()), 1);
+    QCOMPARE(View().OpenWindow(1, ScaleRect(0, 0, 1, 1), QVariant()), 0);
+    QCOMPARE(m_pWall->Window(0, 0)->GetWindowTitle(), QStringLiteral("1-1"));
+    QCOMPARE(m_pWall->Window(0, 1)->GetWindowTitle(), QStringLiteral("1-2"));
+    QCOMPARE(m_pWall->Window(1, 0)->GetWindowTitle(), QStringLiteral("2-1"));
+
+    QVERIFY(View().SetScreenContentText(1, QStringLiteral("B")));
+    QCOMPARE(View().OpenWindow(1, ScaleRect(0, 0, 1, 1), QVariant()), 1);
+    QCOMPARE(m_pWall->Window(1, 1)->GetWindowTitle(), QStringLiteral("B-2"));
+    QCOMPARE(m_pWall->Window(1, 0)->GetWindowTitle(), QStringLiteral("2-1"));
+
+    View().SetWindowContentText(0, 1, QStringLiteral("Lobby camera"));
+    QCOMPARE(m_pWall->Window(0, 1)->toolTip(), QStringLiteral("Lobby camera"));
+    QCOMPARE(m_pWall->Window(0, 1)->GetContentText(), QStringLiteral("Lobby camera"));
+}
+
+void TestNormalWnd::relayedSignalsCarryTheScreenIndex()
+{
+    View().SetTVWallGridCount(1, 2);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 0.5, 1), QVariant(0)), 0);
+    QCOMPARE(View().AddScreen(ScaleRect(0.5, 0, 1, 1), QVariant(1)), 1);
+    QCOMPARE(View().OpenWindow(1, ScaleRect(0, 0, 0.5, 0.5), QVariant()), 0);
+    QSignalSpy closeSpy(&View(), &FyTVWallNormalWnd::SignalWindowCloseBtnClicked);
+    QSignalSpy volumeSpy(&View(), &FyTVWallNormalWnd::SignalWindowVolumeBtnClicked);
+    QSignalSpy geoSpy(&View(), &FyTVWallNormalWnd::SignalWindowGeoChanged);
+    QSignalSpy drawSpy(&View(), &FyTVWallNormalWnd::SignalDrawAreaOpenWindow);
+    QSignalSpy eventSpy(&View(), &FyTVWallNormalWnd::SignalWindowEvent);
+    QSignalSpy doubleSpy(&View(), &FyTVWallNormalWnd::SignalWindowDoubleClicked);
+
+    FyTVWallNormalWindow *pWindow = m_pWall->Window(1, 0);
+    const auto centre = [pWindow](FyTVWallNormalWindow::ButtonType eType) {
+        return pWindow->GetTitleButton(eType)->sceneBoundingRect().center();
+    };
+    m_pWall->Click(centre(FyTVWallNormalWindow::ButtonType_Close));
+    QCOMPARE(closeSpy.count(), 1);
+    QCOMPARE(closeSpy.at(0), (QList<QVariant> { 1, 0 }));
+    m_pWall->Click(centre(FyTVWallNormalWindow::ButtonType_Volume));
+    QCOMPARE(volumeSpy.count(), 1);
+    QCOMPARE(volumeSpy.at(0), (QList<QVariant> { 1, 0 }));
+    QVERIFY(!eventSpy.isEmpty());
+    QCOMPARE(eventSpy.at(0).at(0).toInt(), 1);
+    QCOMPARE(eventSpy.at(0).at(1).toInt(), 0);
+
+    QVERIFY(View().SetWindowScale(1, 0, ScaleRect(0.5, 0.5, 1, 1)));
+    QCOMPARE(geoSpy.count(), 1);
+    QCOMPARE(geoSpy.at(0).at(0).toInt(), 1);
+    QCOMPARE(geoSpy.at(0).at(1).toInt(), 0);
+    QVERIFY(
+        sameRect(geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>(), ScaleRect(0.5, 0.5, 1, 1)));
+
+    // Screen 0 spans 400 x 600: a drag from (40, 60) to (200, 300) is a tenth to a half.
+    m_pWall->Drag(QPointF(40, 60), QPointF(200, 300));
+    QCOMPARE(drawSpy.count(), 1);
+    QCOMPARE(drawSpy.at(0).at(0).toInt(), 0);
+    const auto drawn = drawSpy.at(0).at(1).value<FyGUI::StructScaleRect>();
+    QVERIFY(sameRect(drawn, ScaleRect(0.1, 0.1, 0.5, 0.5)));
+    QVERIFY(drawn.bFreeMode);
+    QCOMPARE(View().GetWindowCount(0), 0);
+    QCOMPARE(doubleSpy.count(), 0);
+}
+
+void TestNormalWnd::clientMayCloseTheWindowFromTheCloseSignal()
+{
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    for (int i = 0; i < 3; ++i)
+        QCOMPARE(View().OpenWindow(0, ScaleRect(0.3 * i, 0, 0.3 * i + 0.3, 0.5), QVariant()), i);
+    connect(&View(), &FyTVWallNormalWnd::SignalWindowCloseBtnClicked, this,
+            [this](int iScreen, int iWindow) { QVERIFY(View().DeleteWindow(iScreen, iWindow)); });
+    const QPointF ptClose = m_pWall->Window(0, 1)
+                                ->GetTitleButton(FyTVWallNormalWindow::ButtonType_Close)
+                                ->sceneBoundingRect()
+                                .center();
+    m_pWall->Click(ptClose);
+    QCOMPARE(View().GetWindowCount(0), 2);
+    QCOMPARE(m_pWall->Window(0, 1)->GetWindowTitle(), QStringLiteral("1-2"));
+    m_pWall->Click(QPointF(100, 100));
+    QCOMPARE(View().GetWindowCount(0), 2);
+
+    // Closing on the release report itself is safe as well.
+    connect(&View(), &FyTVWallNormalWnd::SignalWindowEvent, this,
+            [this](int iScreen, int iWindow, QEvent *pEvent) {
+                if (pEvent->type() == QEvent::GraphicsSceneMouseRelease)
+                    View().DeleteWindow(iScreen, iWindow);
+            });
+    m_pWall->Click(QPointF(100, 100));
+    QCOMPARE(View().GetWindowCount(0), 1);
+    QCOMPARE(m_pWall->Window(0, 0)->GetWindowTitle(), QStringLiteral("1-1"));
+}
+
+void TestNormalWnd::screenSelectionIsReportedOncePerChange()
+{
+    View().SetTVWallGridCount(1, 2);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 0.5, 1), QVariant(0)), 0);
+    QCOMPARE(View().AddScreen(ScaleRect(0.5, 0, 1, 1), QVariant(1)), 1);
+    QSignalSpy spy(&View(), &FyTVWallNormalWnd::SignalScreenSelectedChanged);
+    m_pWall->Click(QPointF(600, 300));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(View().GetSelectedScreenIndex(), 1);
+    m_pWall->Click(QPointF(650, 300));
+    QCOMPARE(spy.count(), 1);
+    View().SetSelectedScreenIndex(0);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(0).toInt(), 0);
+    QCOMPARE(View().GetSelectedScreenIndex(), 0);
+}
+
+void TestNormalWnd::screenEventsPassThroughTheFilter()
+{
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    QList<int> lstTypes;
+    QList<int> lstScreens;
+    connect(&View(), &FyTVWallNormalWnd::SignalScreenEvent, this, [&](int iScreen, QEvent *pEvent) {
+        lstScreens.append(iScreen);
+        lstTypes.append(pEvent->type());
+    });
+    QSignalSpy drawSpy(&View(), &FyTVWallNormalWnd::SignalDrawAreaOpenWindow);
+    m_pWall->Drag(QPointF(100, 100), QPointF(300, 200));
+    QVERIFY(lstTypes.contains(QEvent::GraphicsSceneMousePress));
+    QVERIFY(lstTypes.contains(QEvent::GraphicsSceneMouseRelease));
+    QVERIFY(std::all_of(lstScreens.cbegin(), lstScreens.cend(), [](int i) { return i == 0; }));
+    // The filter lets every event through.
+    QCOMPARE(drawSpy.count(), 1);
+}
+
+void TestNormalWnd::selectionQueriesAnswerForTheFirstSelectedScreen()
+{
+    View().SetTVWallGridCount(1, 2);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 0.5, 1), QVariant(0)), 0);
+    QCOMPARE(View().AddScreen(ScaleRect(0.5, 0, 1, 1), QVariant(1)), 1);
+    for (int iScreen : { 0, 1 })
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(
+                View().OpenWindow(iScreen, ScaleRect(0.3 * i, 0, 0.3 * i + 0.3, 0.5), QVariant()),
+                i);
+    QVERIFY(View().GetSelectedWindowIndexs().isEmpty());
+    QVERIFY(View().GetUnSelectedWindowIndexs().isEmpty());
+
+    QSignalSpy spy(&View(), &FyTVWallNormalWnd::SignalWindowSelectedChanged);
+    View().SetSelectedWindowIndexs(1, 2);
+    View().SetSelectedWindowIndexs(0, 1);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(View().GetSelectedScreenIndex(), 0);
+    QCOMPARE(View().GetSelectedWindowIndexs(), (QList<int> { 1 }));
+    QCOMPARE(View().GetUnSelectedWindowIndexs(), (QList<int> { 0, 2 }));
+    QCOMPARE(View().GetAllWindowIndexs(1), (QList<int> { 0, 1, 2 }));
+}
+
+void TestNormalWnd::switchingToSingleSelectionClearsSelectedWindows()
+{
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0, 0, 0.5, 0.5), QVariant()), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0.5, 0.5, 1, 1), QVariant()), 1);
+    View().SetWindowSelectionMode(FyTVWallNormalWnd::MultiSelection);
+    m_pWall->Click(QPointF(200, 200));
+    m_pWall->Click(QPointF(600, 500));
+    QCOMPARE(View().GetSelectedWindowIndexs(), (QList<int> { 0, 1 }));
+
+    QSignalSpy spy(&View(), &FyTVWallNormalWnd::SignalWindowSelectedChanged);
+    View().SetWindowSelectionMode(FyTVWallNormalWnd::SingleSelection);
+    QCOMPARE(View().GetWindowSelectionMode(), FyTVWallNormalWnd::SingleSelection);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(View().GetSelectedWindowIndexs().isEmpty());
+    View().SetWindowSelectionMode(FyTVWallNormalWnd::SingleSelection);
+    QCOMPARE(spy.count(), 1);
+
+    View().SetWindowDragDropModes(FyTVWallNormalWnd::DragEnabled | FyTVWallNormalWnd::DropEnabled);
+    QCOMPARE(View().GetWindowDragDropModes(), QFlags<FyTVWallNormalWnd::DragDropMode>());
+}
+
+void TestNormalWnd::exportDescribesScreensWindowsAndSources()
+{
+    View().SetTVWallGridCount(1, 2);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 0.5, 1), QVariant(QStringLiteral("Écran A"))), 0);
+    QCOMPARE(View().AddScreen(ScaleRect(0.5, 0, 1, 1), QVariant(7)), 1);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0.25, 0, 1.0, 0.00007), QVariant()), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0.00006, 0.5, 0.5, 1), QVariant()), 1);
+    QVERIFY(View().SetWindowZValue(0, 1, -2.7));
+    View().SetWindowVolumeBtn(0, 1, true);
+    MorrowLogic::tagVideoWallSource first;
+    first.strText1 = "camera 1";
+    MorrowLogic::tagVideoWallSource second;
+    second.strText1 = "camera 2";
+    View().SetWindowSources(0, 1, { first, second }, false);
+
+    std::vector<MorrowLogic::tagVideoWallScene> vecScenes(3);
+    View().GetLocalScene(vecScenes);
+    QCOMPARE(vecScenes.size(), size_t(2));
+    QCOMPARE(QString::fromStdString(vecScenes[0].strScreenData), QStringLiteral("Écran A"));
+    QCOMPARE(vecScenes[1].strScreenData, std::string("7"));
+    QVERIFY(vecScenes[0].bValid && vecScenes[1].bValid);
+    QVERIFY(vecScenes[1].vecWindows.empty());
+    QCOMPARE(vecScenes[0].vecWindows.size(), size_t(2));
+    const MorrowLogic::tagVideoWallWindow &w0 = vecScenes[0].vecWindows[0];
+    QCOMPARE(w0.iWindowIndex, 0);
+    QCOMPARE(w0.iLeft, 2048);
+    QCOMPARE(w0.iTop, 0);
+    QCOMPARE(w0.iRight, 8192);
+    QCOMPARE(w0.iBottom, 1);
+    QCOMPARE(w0.iZOrder, 0);
+    QVERIFY(!w0.bHasSource);
+    QVERIFY(!w0.struSource.bValid);
+    QCOMPARE(w0.struSource.nValue2, qint64(0));
+    QVERIFY(!w0.bAudioOn);
+    const MorrowLogic::tagVideoWallWindow &w1 = vecScenes[0].vecWindows[1];
+    QCOMPARE(w1.iWindowIndex, 1);
+    QCOMPARE(w1.iLeft, 0);
+    QCOMPARE(w1.iTop, 4096);
+    QCOMPARE(w1.iZOrder, -2);
+    QVERIFY(w1.bHasSource);
+    QVERIFY(w1.struSource.bValid);
+    QCOMPARE(w1.struSource.strText1, std::string("camera 1"));
+    QVERIFY(w1.bAudioOn);
+
+    MorrowLogic::VideoWallSourceMap mapSources;
+    mapSources[5][5].append(first);
+    View().GetLocalAllSources(mapSources);
+    QCOMPARE(mapSources.keys(), (QList<int> { 0 }));
+    QCOMPARE(mapSources[0].keys(), (QList<int> { 1 }));
+    QCOMPARE(mapSources[0][1].size(), 2);
+    QCOMPARE(mapSources[0][1][1].strText1, std::string("camera 2"));
+    QVERIFY(!mapSources[0][1][0].bValid);
+
+    View().ClearWindowSource(0, 1);
+    View().GetLocalAllSources(mapSources);
+    QVERIFY(mapSources.isEmpty());
+}
+
+void TestNormalWnd::wheelZoomsBetweenOneAndTen()
+{
+    for (int i = 0; i < 10; ++i)
+        m_pWall->Wheel(QPointF(100, 100), 120);
+    QCOMPARE(View().transform().m11(), 10.0);
+    QCOMPARE(View().transform().m22(), 10.0);
+    for (int i = 0; i < 10; ++i)
+        m_pWall->Wheel(View().mapToScene(QPoint(100, 100)), -120);
+    QCOMPARE(View().transform().m11(), 1.0);
+    m_pWall->Wheel(QPointF(100, 100), -120);
+    QCOMPARE(View().transform().m11(), 1.0);
+    m_pWall->Wheel(QPointF(100, 100), 120);
+    QCOMPARE(View().transform().m11(), 1.5);
+}
+
+void TestNormalWnd::wheelOverTheOverviewCornerDoesNothing()
+{
+    FyTVWallNormalEagleEye *pEye = eagleEyeOf(View());
+    QCOMPARE(pEye->pos(), QPointF(780, 580));
+    m_pWall->Wheel(QPointF(790, 590), 120);
+    QCOMPARE(View().transform().m11(), 1.0);
+    m_pWall->Wheel(QPointF(790, 570), 120);
+    QCOMPARE(View().transform().m11(), 1.5);
+}
+
+void TestNormalWnd::overviewStaysInTheBottomRightCorner()
+{
+    FyTVWallNormalEagleEye *pEye = eagleEyeOf(View());
+    QCOMPARE(pEye->zValue(), 6500.0);
+    View().resize(640, 480);
+    QTRY_COMPARE(pEye->pos(), QPointF(620, 460));
+    // Expanding it re-places it by its new size.
+    m_pWall->Click(QPointF(637, 477));
+    QVERIFY(!pEye->IsShrunk());
+    QCOMPARE(pEye->pos(), QPointF(480, 360));
+
+    // Zoomed in and scrolled, it keeps the viewport corner.
+    m_pWall->Wheel(QPointF(100, 100), 120);
+    View().horizontalScrollBar()->setValue(View().horizontalScrollBar()->maximum());
+    QCOMPARE(View().mapFromScene(pEye->pos()), QPoint(480, 360));
+}
+
+void TestNormalWnd::recoverEagleEyeResetsZoomAndCollapses()
+{
+    FyTVWallNormalEagleEye *pEye = eagleEyeOf(View());
+    m_pWall->Click(QPointF(797, 597));
+    QVERIFY(!pEye->IsShrunk());
+    m_pWall->Wheel(QPointF(100, 100), 120);
+    m_pWall->Wheel(QPointF(100, 100), 120);
+    QCOMPARE(View().transform().m11(), 2.25);
+    View().RecoverEagleEye();
+    QVERIFY(View().transform().isIdentity());
+    QVERIFY(pEye->IsShrunk());
+    QCOMPARE(pEye->pos(), QPointF(780, 580));
+}
+
+void TestNormalWnd::backgroundShowsTheDashedMonitorGrid()
+{
+    View().SetTVWallGridCount(2, 3);
+    const QImage image = m_pWall->RenderScene();
+    const auto isLine = [&image](int x, int y) { return image.pixelColor(x, y).red() > 30; };
+    // Rows at y = 300, columns at x = 266 and 533; dashes of 5 pixels, gaps of 10.
+    QVERIFY(isLine(2, 300));
+    QVERIFY(!isLine(8, 300));
+    QVERIFY(isLine(17, 300));
+    QVERIFY(!isLine(2, 299));
+    QVERIFY(isLine(266, 2));
+    QVERIFY(!isLine(266, 8));
+    QVERIFY(isLine(533, 2));
+    QVERIFY(!isLine(267, 2));
+    QCOMPARE(image.pixelColor(2, 300), QColor(50, 50, 50));
+    // No border line at the top or left.
+    QVERIFY(!isLine(2, 0));
+    QVERIFY(!isLine(0, 2));
+}
+
+void TestNormalWnd::audioButtonFlagAppliesToLaterWindows()
+{
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0, 0, 0.5, 0.5), QVariant()), 0);
+    View().SetAudioBtnVisible(false);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0.5, 0.5, 1, 1), QVariant()), 1);
+    QVERIFY(m_pWall->Window(0, 0)->GetTitleButton(FyTVWallNormalWindow::ButtonType_Volume));
+    QVERIFY(!m_pWall->Window(0, 1)->GetTitleButton(FyTVWallNormalWindow::ButtonType_Volume));
+    View().SetWindowVolumeBtn(0, 1, true);
+    QVERIFY(View().GetWindowVolumeBtnStatus(0, 1));
+}
+
+void TestNormalWnd::titleFlagReachesEveryScreen()
+{
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0, 0, 0.5, 0.5, false), QVariant()), 0);
+    QVERIFY(!m_pWall->Window(0, 0)->GetTitleItem()->isVisible());
+    View().SetWindowTitleShow(true);
+    QVERIFY(m_pWall->Window(0, 0)->GetTitleItem()->isVisible());
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(1)), 1);
+    QCOMPARE(View().OpenWindow(1, ScaleRect(0, 0, 0.5, 0.5, false), QVariant()), 0);
+    QVERIFY(m_pWall->Window(1, 0)->GetTitleItem()->isVisible());
+}
+
+void TestNormalWnd::deleteAllScreenKeepsOverviewAndSelectedIndex()
+{
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0, 0, 0.5, 0.5), QVariant()), 0);
+    QSignalSpy spy(&View(), &FyTVWallNormalWnd::SignalScreenSelectedChanged);
+    View().SetSelectedScreenIndex(0);
+    QCOMPARE(spy.count(), 1);
+    QVERIFY(View().DeleteAllScreen());
+    QCOMPARE(View().GetScreenCount(), 0);
+    QVERIFY(eagleEyeOf(View()));
+    QCOMPARE(View().scene()->items().size(), 1);
+    // The remembered index survives, so selecting the rebuilt first screen reports nothing.
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    View().SetSelectedScreenIndex(0);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(View().GetSelectedScreenIndex(), 0);
+}
+
+void TestNormalWnd::zeroSizeScreenReportsNoDrawnArea()
+{
+    QCOMPARE(View().AddScreen(ScaleRect(0.5, 0, 0.5, 1), QVariant(0)), 0);
+    FyTVWallNormalScreen *pScreen = m_pWall->Screen(0);
+    QCOMPARE(pScreen->geometry().width(), 0.0);
+    QSignalSpy drawSpy(&View(), &FyTVWallNormalWnd::SignalDrawAreaOpenWindow);
+    QSignalSpy geoSpy(&View(), &FyTVWallNormalWnd::SignalWindowGeoChanged);
+    // The screen has no area to press on, so its handlers get the events directly.
+    const auto send = [pScreen](QEvent::Type type, const QPointF &pos) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setPos(pos);
+        event.setScenePos(pScreen->mapToScene(pos));
+        event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        event.setButtonDownPos(Qt::LeftButton, QPointF(0, 10));
+        event.setButtonDownScenePos(Qt::LeftButton, pScreen->mapToScene(QPointF(0, 10)));
+        pScreen->scene()->sendEvent(pScreen, &event);
+    };
+    send(QEvent::GraphicsSceneMousePress, QPointF(0, 10));
+    send(QEvent::GraphicsSceneMouseMove, QPointF(0, 200));
+    send(QEvent::GraphicsSceneMouseRelease, QPointF(0, 200));
+    QCOMPARE(drawSpy.count(), 0);
+
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0, 0, 1, 1), QVariant()), 0);
+    FyTVWallNormalWindow *pWindow = m_pWall->Window(0, 0);
+    QCOMPARE(pWindow->geometry().width(), 0.0);
+    geoSpy.clear();
+    send(QEvent::GraphicsSceneMousePress, QPointF(0, 10));
+    const auto sendToWindow = [pWindow](QEvent::Type type, const QPointF &pos) {
+        QGraphicsSceneMouseEvent event(type);
+        event.setPos(pos);
+        event.setScenePos(pWindow->mapToScene(pos));
+        event.setButton(type == QEvent::GraphicsSceneMouseMove ? Qt::NoButton : Qt::LeftButton);
+        event.setButtons(type == QEvent::GraphicsSceneMouseRelease ? Qt::NoButton : Qt::LeftButton);
+        event.setButtonDownPos(Qt::LeftButton, QPointF(0, 10));
+        event.setButtonDownScenePos(Qt::LeftButton, pWindow->mapToScene(QPointF(0, 10)));
+        pWindow->scene()->sendEvent(pWindow, &event);
+    };
+    sendToWindow(QEvent::GraphicsSceneMousePress, QPointF(0, 300));
+    sendToWindow(QEvent::GraphicsSceneMouseMove, QPointF(100, 400));
+    sendToWindow(QEvent::GraphicsSceneMouseRelease, QPointF(100, 400));
+    QCOMPARE(geoSpy.count(), 0);
+    FyGUI::StructScaleRect struScale;
+    QVERIFY(View().GetWindowScale(0, 0, struScale));
+    QVERIFY(sameRect(struScale, ScaleRect(0, 0, 1, 1)));
+    QCOMPARE(pWindow->geometry().width(), 0.0);
+}
+
+QTEST_MAIN(TestNormalWnd)
+#include "tst_fytvwallnormalwnd.moc"
