@@ -28,6 +28,8 @@ const QColor RangeFill { 0x2b, 0x4a, 0x6b };
 const QColor EndpointFill { 0x3d, 0x8e, 0xd8 };
 const QColor EndpointText { 0xff, 0xff, 0xff };
 const QColor TodayRing { 0xe0, 0xa3, 0x3a };
+const QColor HeaderText { 0x8a, 0x96, 0xa3 };
+const QColor HeaderFill { 0x1e, 0x24, 0x2c };
 constexpr int MonthMinWidth = 224;
 constexpr int MonthMinHeight = 176;
 constexpr int NavButtonSide = 22;
@@ -95,6 +97,10 @@ FyCalendarMonth::FyCalendarMonth(const FyCalendarExPrivate *pRange, QWidget *par
     setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
     setGridVisible(false);
     setMinimumSize(CalendarLook::MonthMinWidth, CalendarLook::MonthMinHeight);
+    QTextCharFormat header;
+    header.setForeground(CalendarLook::HeaderText);
+    header.setBackground(CalendarLook::HeaderFill);
+    setHeaderTextFormat(header);
     QTextCharFormat weekend;
     weekend.setForeground(CalendarLook::DayText);
     setWeekdayTextFormat(Qt::Saturday, weekend);
@@ -181,9 +187,8 @@ QWidget *FyCalendarExPrivate::BuildPanel(const QString &strPrefix, FyCalendarMon
 void FyCalendarExPrivate::OnDayPicked(const QDate &date)
 {
     if (!m_datePending.isValid()) {
+        // The confirmed range stays until the pick is complete.
         m_datePending = date;
-        m_dateStart = QDate();
-        m_dateEnd = QDate();
         m_pOkButton->setEnabled(false);
         SetPickLimit(date);
         Repaint();
@@ -410,6 +415,18 @@ void FyCalendarEx::SetRestrcitDateRange(int iDays)
 int FyCalendarEx::GetRestrictDateRange() const
 {
     return d->m_iRestrictDays;
+}
+
+void FyCalendarEx::hideEvent(QHideEvent *pEvent)
+{
+    // A pick left half-way is dropped; the confirmed range is kept.
+    if (d->m_datePending.isValid()) {
+        d->m_datePending = QDate();
+        d->LiftPickLimit();
+        d->m_pOkButton->setEnabled(d->m_dateStart.isValid());
+        d->Repaint();
+    }
+    QWidget::hideEvent(pEvent);
 }
 
 void FyCalendarEx::mousePressEvent(QMouseEvent *pEvent)

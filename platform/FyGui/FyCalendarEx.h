@@ -45,6 +45,7 @@ Q_SIGNALS:
     void SgnCalendarHide();
 
 protected:
+    void hideEvent(QHideEvent *pEvent) override;
     void mousePressEvent(QMouseEvent *pEvent) override;
     void paintEvent(QPaintEvent *pEvent) override;
 

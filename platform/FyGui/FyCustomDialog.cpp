@@ -47,6 +47,20 @@ const StandardButtonInfo StandardButtons[] = {
     { QDialogButtonBox::RestoreDefaults, "btnRestoreDefaults",
       QT_TRANSLATE_NOOP("FyGUI::FyCustomDialog", "Restore Defaults") },
 };
+// A standard button is at least ButtonMinWidth wide and grows with its text.
+class FyDialogButton : public QPushButton
+{
+public:
+    FyDialogButton(const QString &strText, QWidget *parent)
+        : QPushButton(strText, parent)
+    { }
+    QSize sizeHint() const override
+    {
+        return QPushButton::sizeHint().expandedTo(QSize(ButtonMinWidth, ButtonHeight));
+    }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+};
+
 } // namespace
 
 class FyCustomDialogPrivate
@@ -91,9 +105,8 @@ FyCustomDialog::FyCustomDialog(int iButtonFlags, QWidget *parent, int iDialogFla
     for (const StandardButtonInfo &info : StandardButtons) {
         if (!(iButtonFlags & info.button))
             continue;
-        auto *pButton = new QPushButton(tr(info.pszText), d->m_pButtonBar);
+        auto *pButton = new FyDialogButton(tr(info.pszText), d->m_pButtonBar);
         pButton->setObjectName(QLatin1String(info.pszObjectName));
-        pButton->setMinimumSize(ButtonMinWidth, ButtonHeight);
         pButton->setCursor(Qt::PointingHandCursor);
         // Return in a field presses OK; no other button takes it over by focus.
         pButton->setAutoDefault(false);

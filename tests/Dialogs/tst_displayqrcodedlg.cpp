@@ -18,7 +18,7 @@ private Q_SLOTS:
     void oneCharacterGivesVersionTwoSymbolOf200Pixels();
     void symbolReadsBackAsTheText_data();
     void symbolReadsBackAsTheText();
-    void emptyOrOverlongTextGivesNullPixmap();
+    void emptyOverlongOrZeroHoldingTextGivesNullPixmap();
     void overlongTextKeepsTheOldPicture();
     void emptyValueStoresInitValueStopsTimerAndKeepsPicture();
     void everySetRestartsTheTwoMinutes();
@@ -107,12 +107,14 @@ void TestDisplayQRcodeDlg::symbolReadsBackAsTheText()
     QCOMPARE(QString::fromUtf8(reading.data), text);
 }
 
-void TestDisplayQRcodeDlg::emptyOrOverlongTextGivesNullPixmap()
+void TestDisplayQRcodeDlg::emptyOverlongOrZeroHoldingTextGivesNullPixmap()
 {
     QVERIFY(CDisplayQRcodeDlg::CreateQRcode(QString()).isNull());
     // Level H holds at most 1273 bytes in the largest symbol.
     QVERIFY(CDisplayQRcodeDlg::CreateQRcode(QString(1274, QLatin1Char('x'))).isNull());
     QVERIFY(!CDisplayQRcodeDlg::CreateQRcode(QString(1273, QLatin1Char('x'))).isNull());
+    // A zero character would cut the encoded text short.
+    QVERIFY(CDisplayQRcodeDlg::CreateQRcode(QStringLiteral("PAIR") + QChar(0) + "1").isNull());
 }
 
 void TestDisplayQRcodeDlg::overlongTextKeepsTheOldPicture()

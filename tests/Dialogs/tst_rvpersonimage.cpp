@@ -240,6 +240,7 @@ void TestRvPersonImage::topRow()
     QCOMPARE(pCaption->geometry(), QRect(1, 0, width - 2, 20));
     QCOMPARE(pCaption->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(Child(panel, "m_btnUpLoad")->width(), width - 2);
+    QCOMPARE(panel.childAt(pageButton.center()), Child(panel, "m_btnTurnPage"));
 }
 
 void TestRvPersonImage::captionNamesThePicture_data()
@@ -351,6 +352,7 @@ void TestRvPersonImage::photoFiles()
     file.write(QByteArray("\xff\xd8\xff\xe0 not really a picture", 26));
     file.close();
     QVERIFY(panel.SetPhotoFile(strGood));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("JPEG|jpeg")));
     QVERIFY(!panel.SetPhotoFile(strCorrupt));
     QVERIFY(panel.pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!panel.SetPhotoFile(QString()));

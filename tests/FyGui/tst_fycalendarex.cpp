@@ -38,6 +38,7 @@ private Q_SLOTS:
     void pageButtonsTurnEachSideOnItsOwn();
     void restrictionLimitsTheSecondClickOnly();
     void clearRecordForgetsEverything();
+    void hidingDropsAHalfPickAndKeepsTheRange();
 };
 
 void TestFyCalendarEx::newCalendarHasNoRangeAndShowsThisAndNextMonth()
@@ -223,6 +224,33 @@ void TestFyCalendarEx::clearRecordForgetsEverything()
     QCOMPARE(Month(calendar, "Start")->yearShown(), QDate::currentDate().year());
     QCOMPARE(Time(calendar, "Start")->time(), QTime(0, 0));
     QCOMPARE(Time(calendar, "End")->time(), QTime(23, 59, 59));
+}
+
+void TestFyCalendarEx::hidingDropsAHalfPickAndKeepsTheRange()
+{
+    FyCalendarEx calendar;
+    calendar.SetRestrcitDateRange(5);
+    const QDateTime dtFirst(QDate(2024, 6, 3), QTime(0, 0));
+    const QDateTime dtLast(QDate(2024, 6, 7), QTime(23, 59, 59));
+    calendar.SetSelDate(dtFirst, dtLast);
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QSignalSpy changed(&calendar, &FyCalendarEx::SgnDateTimeChanged);
+    QVERIFY(ClickCalendarDay(Month(calendar, "Start"), 20));
+    QDateTime dtStart;
+    QDateTime dtEnd;
+    calendar.DateTimeRange(dtStart, dtEnd);
+    QCOMPARE(dtStart, dtFirst);
+    calendar.hide();
+    QVERIFY(Month(calendar, "Start")->maximumDate() > QDate(2100, 1, 1));
+    calendar.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&calendar));
+    QVERIFY(ClickCalendarDay(Month(calendar, "Start"), 1));
+    QVERIFY(ClickCalendarDay(Month(calendar, "Start"), 2));
+    QCOMPARE(changed.count(), 1);
+    calendar.DateTimeRange(dtStart, dtEnd);
+    QCOMPARE(dtStart.date(), QDate(2024, 6, 1));
+    QCOMPARE(dtEnd.date(), QDate(2024, 6, 2));
 }
 
 QTEST_MAIN(TestFyCalendarEx)

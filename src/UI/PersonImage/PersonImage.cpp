@@ -117,6 +117,8 @@ RvPersonImage::RvPersonImage(QWidget *parent)
     d->m_lbAvatarOrFace->setObjectName(QStringLiteral("m_lbAvatarOrFace"));
     d->m_lbAvatarOrFace->setFixedSize(width() - 2 * SideMargin, RowHeight);
     d->m_lbAvatarOrFace->setFocusPolicy(Qt::NoFocus);
+    // The caption runs along the top edge under the page button.
+    d->m_lbAvatarOrFace->stackUnder(d->m_btnTurnPage);
 
     SetPhotoBtnVisible(false);
     d->Offer(d->m_btnPhotoDelete, false);
@@ -227,6 +229,10 @@ void RvPersonImage::SetButtonSize()
 
 bool RvPersonImage::SetPhotoFile(const QString &strPath)
 {
+    if (strPath.isEmpty()) {
+        setPixmap(QPixmap());
+        return false;
+    }
     QImageReader reader(strPath);
     reader.setAutoTransform(true);
     const QImage image = reader.read();

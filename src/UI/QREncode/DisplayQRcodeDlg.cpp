@@ -66,6 +66,9 @@ QPixmap CDisplayQRcodeDlg::CreateQRcode(const QString &strValue)
     if (strValue.isEmpty())
         return QPixmap();
     const QByteArray bytes = strValue.toUtf8();
+    // The encoder reads up to the first zero byte; it would show a shorter text than given.
+    if (bytes.contains('\0'))
+        return QPixmap();
     QRcode *pCode
         = QRcode_encodeString(bytes.constData(), MinimumVersion, QR_ECLEVEL_H, QR_MODE_8, 1);
     if (!pCode)

@@ -36,7 +36,8 @@ public:
     // An empty text or a failed encoding keeps the picture shown.
     void CreateShowRCodeImage(const QString &strValue);
     // The symbol (UTF-8, version 2 or more, level H) as a 200-pixel-wide image without
-    // quiet zone, or a null pixmap when the text is empty or too long for any version.
+    // quiet zone, or a null pixmap when the text is empty, holds a zero character or is too
+    // long for any version.
     static QPixmap CreateQRcode(const QString &strValue);
 
 Q_SIGNALS:
