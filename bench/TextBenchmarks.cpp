@@ -103,7 +103,7 @@ void AddCut(const CutCase &cut, int iChars)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     benchmark::internal::Benchmark *pReference = benchmark::RegisterBenchmark(
-        (strName + "/qt").c_str(), [cut](benchmark::State &state) {
+        (strName + "/qt").c_str(), [cut, strName, iChars](benchmark::State &state) {
             const QString strText = cut.makeText(int(state.range(0)));
             const int iBudget = cut.budget(int(state.range(0)));
             if (cut.bEstimateReference) {
@@ -113,6 +113,7 @@ void AddCut(const CutCase &cut, int iChars)
                 state.SetLabel("estimated");
                 return;
             }
+            InstructionScope scope(strName + "/qt/" + std::to_string(iChars), state);
             for (auto _ : state) {
                 QElapsedTimer timer;
                 timer.start();
@@ -147,7 +148,9 @@ void AddQr(int iChars)
         ->UseRealTime();
     // The floor: libqrencode's encoding alone, without drawing.
     const QByteArray bytes = strText.toUtf8();
-    benchmark::RegisterBenchmark("qr.encode-draw/qt", [bytes](benchmark::State &state) {
+    const std::string strBase = "qr.encode-draw/qt/" + std::to_string(iChars);
+    benchmark::RegisterBenchmark("qr.encode-draw/qt", [bytes, strBase](benchmark::State &state) {
+        InstructionScope scope(strBase, state);
         for (auto _ : state) {
             QRcode *pCode = QRcode_encodeString(bytes.constData(), 2, QR_ECLEVEL_H, QR_MODE_8, 1);
             if (!pCode)

@@ -47,12 +47,14 @@ void AddWidget(const char *pszName)
         ->Arg(1)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
-    benchmark::RegisterBenchmark((strName + "/qt").c_str(), [](benchmark::State &state) {
+    const std::string strBase = strName + "/qt/1";
+    benchmark::RegisterBenchmark((strName + "/qt").c_str(), [strBase](benchmark::State &state) {
         QString strSheet;
         {
             Ours widget;
             strSheet = widget.styleSheet();
         }
+        InstructionScope scope(strBase, state);
         for (auto _ : state) {
             auto pWidget = std::make_unique<Base>();
             pWidget->setStyleSheet(strSheet);

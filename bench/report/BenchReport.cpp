@@ -179,7 +179,7 @@ int Plot(const QJsonObject &root, const QString &strPng)
 {
     const Results results = Collect(root);
     const QSize size(900, 560);
-    const QRectF area(70, 30, 560, 470);
+    const QRectF area(90, 30, 540, 470);
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
@@ -197,7 +197,7 @@ int Plot(const QJsonObject &root, const QString &strPng)
         painter.drawLine(QPointF(area.left(), p.y()), QPointF(area.right(), p.y()));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(0, p.y() - 8, area.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
-                         QString::number(std::pow(10.0, e), 'g', 3) + " ms");
+                         QString::number(std::pow(10.0, e), 'f', e < 0 ? -e : 0) + " ms");
         painter.setPen(QColor(220, 220, 220));
     }
     for (int n : { 64, 256, 1024 }) {
@@ -208,6 +208,12 @@ int Plot(const QJsonObject &root, const QString &strPng)
                          QString::number(n));
         painter.setPen(QColor(220, 220, 220));
     }
+    // Half a 60 Hz frame, the budget of an interactive step.
+    painter.setPen(QPen(QColor(200, 40, 40), 1, Qt::DashDotLine));
+    const double yBudget = map(64, 8.0).y();
+    painter.drawLine(QPointF(area.left(), yBudget), QPointF(area.right(), yBudget));
+    painter.drawText(QRectF(area.left() + 4, yBudget - 16, 200, 14), Qt::AlignLeft,
+                     "8 ms: half a 60 Hz frame");
     // Linear growth: a line of slope one, for comparison.
     painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DotLine));
     painter.drawLine(map(64, 0.1), map(1024, 1.6));
