@@ -97,7 +97,8 @@ double ProcessCpuSeconds()
 }
 
 InstructionScope::InstructionScope(const std::string &strCase, benchmark::State &state)
-    : m_strCase(strCase), m_state(state)
+    : m_strCase(strCase)
+    , m_state(state)
 {
     CALLGRIND_START_INSTRUMENTATION;
     CALLGRIND_ZERO_STATS;

@@ -50,8 +50,8 @@ BareWall &CachedBareWall(View eView, int iWindows)
 using CaseFn = std::function<void(benchmark::State &, const std::string &)>;
 
 // Registers "<case>/<side>/<size>"; under callgrind a case runs a tenth of its iterations.
-benchmark::internal::Benchmark *Add(const std::string &strCase, const char *pszSide, int iSize, int iIterations,
-                          CaseFn fn)
+benchmark::internal::Benchmark *Add(const std::string &strCase, const char *pszSide, int iSize,
+                                    int iIterations, CaseFn fn)
 {
     const std::string strName = strCase + "/" + pszSide;
     const std::string strInstr = strName + "/" + std::to_string(iSize);
@@ -86,7 +86,8 @@ void DragOurs(benchmark::State &state, const std::string &strCase, View eView, b
     wall.RestoreLayout();
     FyTVWallOperateWnd &facade = wall.Facade();
     const int iPerSide = WindowsPerSide(wall.Windows());
-    const QList<int> lstWindows = bGroup ? GroupWindows(iPerSide) : QList<int> { MiddleWindow(iPerSide) };
+    const QList<int> lstWindows
+        = bGroup ? GroupWindows(iPerSide) : QList<int> { MiddleWindow(iPerSide) };
     QWidget &top = wall.TopLevel();
     if (bGroup) {
         // A rubber band from the group's first window to its last selects the group: windows
@@ -130,7 +131,8 @@ void DragBare(benchmark::State &state, const std::string &strCase, View eView, b
 {
     BareWall &wall = CachedBareWall(eView, int(state.range(0)));
     const int iPerSide = WindowsPerSide(int(state.range(0)));
-    const QList<int> lstWindows = bGroup ? GroupWindows(iPerSide) : QList<int> { MiddleWindow(iPerSide) };
+    const QList<int> lstWindows
+        = bGroup ? GroupWindows(iPerSide) : QList<int> { MiddleWindow(iPerSide) };
     int i = 0;
     {
         InstructionScope scope(strCase, state);
@@ -149,9 +151,8 @@ void Click(benchmark::State &state, const std::string &strCase, Wall &wall, bool
 {
     const int iPerSide = WindowsPerSide(int(state.range(0)));
     const QPoint ptA = wall.WindowCentre(WorkScreen, MiddleWindow(iPerSide));
-    const QPoint ptB = bOtherScreen
-        ? wall.WindowCentre(WorkScreen + 1, MiddleWindow(iPerSide))
-        : wall.WindowCentre(WorkScreen, MiddleWindow(iPerSide) - 1);
+    const QPoint ptB = bOtherScreen ? wall.WindowCentre(WorkScreen + 1, MiddleWindow(iPerSide))
+                                    : wall.WindowCentre(WorkScreen, MiddleWindow(iPerSide) - 1);
     QWindow *pWindow = wall.TopLevel().windowHandle();
     int i = 0;
     InstructionScope scope(strCase, state);
@@ -168,8 +169,7 @@ void Wheel(QWidget *pTarget, const QPoint &pt, int iDelta)
     QApplication::sendEvent(pTarget, &event);
 }
 
-template<class Wall>
-void Render(benchmark::State &state, const std::string &strCase, Wall &wall)
+template<class Wall> void Render(benchmark::State &state, const std::string &strCase, Wall &wall)
 {
     QImage image(FacadeSize, QImage::Format_ARGB32_Premultiplied);
     InstructionScope scope(strCase, state);
@@ -211,10 +211,9 @@ void ExportBare(benchmark::State &state, const std::string &strCase, View eView)
     std::vector<std::vector<PlainWindow>> vecPlain(vecTemplate.size());
     for (size_t s = 0; s < vecTemplate.size(); ++s) {
         for (const auto &window : vecTemplate[s].vecWindows) {
-            vecPlain[s].push_back(PlainWindow { window.iZOrder, window.iLeft, window.iTop,
-                                                window.iRight, window.iBottom,
-                                                wall.Facade().GetWindowSourceInfos(
-                                                    int(s), window.iWindowIndex) });
+            vecPlain[s].push_back(PlainWindow {
+                window.iZOrder, window.iLeft, window.iTop, window.iRight, window.iBottom,
+                wall.Facade().GetWindowSourceInfos(int(s), window.iWindowIndex) });
         }
     }
     InstructionScope scope(strCase, state);
@@ -276,8 +275,7 @@ void RebuildFromExport(FyTVWallOperateWnd &facade, int iMode)
 }
 
 // Resident and heap memory a wall holds beyond its empty screens, per window.
-template<class MakeWall>
-void Memory(benchmark::State &state, MakeWall makeWall)
+template<class MakeWall> void Memory(benchmark::State &state, MakeWall makeWall)
 {
     const int iWindows = int(state.range(0));
     auto measure = [&](int n, std::size_t &rss, std::size_t &heap) {
@@ -307,7 +305,8 @@ void Memory(benchmark::State &state, MakeWall makeWall)
 class TickerLabel : public QLabel
 {
 public:
-    TickerLabel(const QString &strText, int iInterval, QWidget *parent) : QLabel(strText, parent)
+    TickerLabel(const QString &strText, int iInterval, QWidget *parent)
+        : QLabel(strText, parent)
     {
         startTimer(iInterval, Qt::CoarseTimer);
     }
@@ -379,9 +378,9 @@ void CaptionsBare(benchmark::State &state)
         for (int s = 0; s < ScreenCount; ++s) {
             auto *pScreen = new QWidget(&top);
             const QSize sizeScreen(FacadeSize.width() / WallSide, FacadeSize.height() / WallSide);
-            pScreen->setGeometry(QRect(QPoint((s % WallSide) * sizeScreen.width(),
-                                              (s / WallSide) * sizeScreen.height()),
-                                       sizeScreen));
+            pScreen->setGeometry(QRect(
+                QPoint((s % WallSide) * sizeScreen.width(), (s / WallSide) * sizeScreen.height()),
+                sizeScreen));
             for (int c = 0; c < CaptionsPerScreen; ++c) {
                 auto *pLabel = new TickerLabel(QString::fromStdString(CaptionText(s, c)),
                                                CaptionIntervals[c % 4], pScreen);
@@ -521,19 +520,25 @@ void RegisterWallBenchmarks()
                         state.ResumeTiming();
                     }
                 });
-            Add(strView + ".memory", "ours", n, 1, [iMode](benchmark::State &state, const std::string &) {
-                Memory(state, [iMode](int iWindows) {
-                    auto pFacade = std::make_unique<FyTVWallOperateWnd>();
-                    pFacade->SetShowMode(iMode);
-                    pFacade->resize(FacadeSize);
-                    BuildWall(*pFacade, iWindows);
-                    ShowAndPaint(*pFacade);
-                    return pFacade;
-                });
-            })->Repetitions(3);
-            Add(strView + ".memory", "qt", n, 1, [eView](benchmark::State &state, const std::string &) {
-                Memory(state, [eView](int iWindows) { return std::make_unique<BareWall>(eView, iWindows); });
-            })->Repetitions(3);
+            Add(strView + ".memory", "ours", n, 1,
+                [iMode](benchmark::State &state, const std::string &) {
+                    Memory(state, [iMode](int iWindows) {
+                        auto pFacade = std::make_unique<FyTVWallOperateWnd>();
+                        pFacade->SetShowMode(iMode);
+                        pFacade->resize(FacadeSize);
+                        BuildWall(*pFacade, iWindows);
+                        ShowAndPaint(*pFacade);
+                        return pFacade;
+                    });
+                })
+                ->Repetitions(3);
+            Add(strView + ".memory", "qt", n, 1,
+                [eView](benchmark::State &state, const std::string &) {
+                    Memory(state, [eView](int iWindows) {
+                        return std::make_unique<BareWall>(eView, iWindows);
+                    });
+                })
+                ->Repetitions(3);
         }
         for (int n : WallSizes) {
             Add(strView + ".export", "ours", n, n >= 1024 ? 50 : 200,
@@ -546,12 +551,12 @@ void RegisterWallBenchmarks()
                 });
         }
     }
-    Add("live.captions-idle", "ours", 128, 1,
-        [](benchmark::State &state, const std::string &) { CaptionsOurs(state); })
-        ->Repetitions(3);
-    Add("live.captions-idle", "qt", 128, 1,
-        [](benchmark::State &state, const std::string &) { CaptionsBare(state); })
-        ->Repetitions(3);
+    Add("live.captions-idle", "ours", 128, 1, [](benchmark::State &state, const std::string &) {
+        CaptionsOurs(state);
+    })->Repetitions(3);
+    Add("live.captions-idle", "qt", 128, 1, [](benchmark::State &state, const std::string &) {
+        CaptionsBare(state);
+    })->Repetitions(3);
 }
 
 void ReleaseWalls()

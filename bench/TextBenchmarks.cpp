@@ -33,7 +33,8 @@ QString RepeatTo(const QString &strUnit, int iChars)
 
 QString AsciiText(int iChars)
 {
-    return RepeatTo(QStringLiteral("Gate North camera 12, lane 3: recording since 06:00. "), iChars);
+    return RepeatTo(QStringLiteral("Gate North camera 12, lane 3: recording since 06:00. "),
+                    iChars);
 }
 
 QString CjkText(int iChars)
@@ -81,24 +82,23 @@ void AddCut(const CutCase &cut, int iChars)
 {
     const std::string strName = std::string("text.") + cut.pszName;
     const std::string strInstr = strName + "/ours/" + std::to_string(iChars);
-    benchmark::RegisterBenchmark((strName + "/ours").c_str(),
-                                 [cut, strInstr](benchmark::State &state) {
-                                     const QString strText = cut.makeText(int(state.range(0)));
-                                     const int iBudget = cut.budget(int(state.range(0)));
-                                     QString strResult;
-                                     {
-                                         InstructionScope scope(strInstr, state);
-                                         for (auto _ : state) {
-                                             strResult = CommonFun::GetUtf8ValidByteLenString(
-                                                 strText, iBudget);
-                                             benchmark::DoNotOptimize(strResult.constData());
-                                         }
-                                     }
-                                     if (!cut.bEstimateReference
-                                         && strResult != ReferenceCut(strText, iBudget))
-                                         state.SkipWithError("the cut differs from the reference");
-                                     state.counters["result_chars"] = strResult.size();
-                                 })
+    benchmark::RegisterBenchmark(
+        (strName + "/ours").c_str(),
+        [cut, strInstr](benchmark::State &state) {
+            const QString strText = cut.makeText(int(state.range(0)));
+            const int iBudget = cut.budget(int(state.range(0)));
+            QString strResult;
+            {
+                InstructionScope scope(strInstr, state);
+                for (auto _ : state) {
+                    strResult = CommonFun::GetUtf8ValidByteLenString(strText, iBudget);
+                    benchmark::DoNotOptimize(strResult.constData());
+                }
+            }
+            if (!cut.bEstimateReference && strResult != ReferenceCut(strText, iBudget))
+                state.SkipWithError("the cut differs from the reference");
+            state.counters["result_chars"] = strResult.size();
+        })
         ->Arg(iChars)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
@@ -132,33 +132,35 @@ void AddQr(int iChars)
     const QString strText
         = RepeatTo(QStringLiteral("https://wall.example/pair?device=8F3A-22C1&token=Zq81"), iChars);
     const std::string strInstr = "qr.encode-draw/ours/" + std::to_string(iChars);
-    benchmark::RegisterBenchmark("qr.encode-draw/ours",
-                                 [strText, strInstr](benchmark::State &state) {
-                                     InstructionScope scope(strInstr, state);
-                                     for (auto _ : state) {
-                                         const QPixmap pixmap
-                                             = UICommonMdl::CDisplayQRcodeDlg::CreateQRcode(strText);
-                                         if (pixmap.isNull())
-                                             state.SkipWithError("no symbol");
-                                         benchmark::DoNotOptimize(pixmap.cacheKey());
-                                     }
-                                 })
+    benchmark::RegisterBenchmark(
+        "qr.encode-draw/ours",
+        [strText, strInstr](benchmark::State &state) {
+            InstructionScope scope(strInstr, state);
+            for (auto _ : state) {
+                const QPixmap pixmap = UICommonMdl::CDisplayQRcodeDlg::CreateQRcode(strText);
+                if (pixmap.isNull())
+                    state.SkipWithError("no symbol");
+                benchmark::DoNotOptimize(pixmap.cacheKey());
+            }
+        })
         ->Arg(iChars)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();
     // The floor: libqrencode's encoding alone, without drawing.
     const QByteArray bytes = strText.toUtf8();
     const std::string strBase = "qr.encode-draw/qt/" + std::to_string(iChars);
-    benchmark::RegisterBenchmark("qr.encode-draw/qt", [bytes, strBase](benchmark::State &state) {
-        InstructionScope scope(strBase, state);
-        for (auto _ : state) {
-            QRcode *pCode = QRcode_encodeString(bytes.constData(), 2, QR_ECLEVEL_H, QR_MODE_8, 1);
-            if (!pCode)
-                state.SkipWithError("no symbol");
-            benchmark::DoNotOptimize(pCode);
-            QRcode_free(pCode);
-        }
-    })
+    benchmark::RegisterBenchmark("qr.encode-draw/qt",
+                                 [bytes, strBase](benchmark::State &state) {
+                                     InstructionScope scope(strBase, state);
+                                     for (auto _ : state) {
+                                         QRcode *pCode = QRcode_encodeString(
+                                             bytes.constData(), 2, QR_ECLEVEL_H, QR_MODE_8, 1);
+                                         if (!pCode)
+                                             state.SkipWithError("no symbol");
+                                         benchmark::DoNotOptimize(pCode);
+                                         QRcode_free(pCode);
+                                     }
+                                 })
         ->Arg(iChars)
         ->Unit(benchmark::kMillisecond)
         ->UseRealTime();

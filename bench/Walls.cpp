@@ -25,8 +25,9 @@ int WindowId(int iScreen, int iWindow)
 
 QRect Scaled(const FyGUI::StructScaleRect &rect, const QSize &size)
 {
-    return QRect(QPoint(int(rect.dLeft * size.width()), int(rect.dTop * size.height())),
-                 QPoint(int(rect.dRight * size.width()) - 1, int(rect.dBottom * size.height()) - 1));
+    return QRect(
+        QPoint(int(rect.dLeft * size.width()), int(rect.dTop * size.height())),
+        QPoint(int(rect.dRight * size.width()) - 1, int(rect.dBottom * size.height()) - 1));
 }
 
 QRectF ScaledF(const FyGUI::StructScaleRect &rect, const QSizeF &size)
@@ -72,7 +73,9 @@ void ShowAndPaint(QWidget &widget)
 }
 
 OurWall::OurWall(View eView, int iWindows)
-    : m_eView(eView), m_iWindows(iWindows), m_pFacade(std::make_unique<FyTVWallOperateWnd>())
+    : m_eView(eView)
+    , m_iWindows(iWindows)
+    , m_pFacade(std::make_unique<FyTVWallOperateWnd>())
 {
     m_pFacade->SetShowMode(eView == View::Live ? 1 : 0);
     m_pFacade->resize(FacadeSize);
@@ -136,7 +139,8 @@ void OurWall::AddSources(int iPerWindow)
                 source.strText1 = "device-" + std::to_string(s * 100 + w);
                 source.iValue1 = k;
                 source.strText2 = "Camera " + std::to_string(k + 1) + " / Gate North";
-                source.strText3 = "rtsp://10.0.0." + std::to_string(w % 250) + "/stream" + std::to_string(k);
+                source.strText3
+                    = "rtsp://10.0.0." + std::to_string(w % 250) + "/stream" + std::to_string(k);
                 source.nValue2 = WindowId(s, w);
                 vecSources.push_back(source);
             }
@@ -157,7 +161,9 @@ void OurWall::RestoreLayout()
 }
 
 BareWall::BareWall(View eView, int iWindows)
-    : m_eView(eView), m_iWindows(iWindows), m_pTop(std::make_unique<QWidget>())
+    : m_eView(eView)
+    , m_iWindows(iWindows)
+    , m_pTop(std::make_unique<QWidget>())
 {
     m_pTop->resize(FacadeSize);
     Build();

@@ -31,38 +31,39 @@ namespace {
 
 // Creating and destroying a widget of ours against its Qt base class carrying the style sheet
 // our widget ends up with.
-template<class Ours, class Base>
-void AddWidget(const char *pszName)
+template<class Ours, class Base> void AddWidget(const char *pszName)
 {
     const std::string strName = std::string("widget.") + pszName;
     const std::string strInstr = strName + "/ours/1";
-    benchmark::RegisterBenchmark((strName + "/ours").c_str(), [strInstr](benchmark::State &state) {
-        InstructionScope scope(strInstr, state);
-        for (auto _ : state) {
-            auto pWidget = std::make_unique<Ours>();
-            pWidget->ensurePolished();
-            benchmark::DoNotOptimize(pWidget.get());
-        }
-    })
+    benchmark::RegisterBenchmark((strName + "/ours").c_str(),
+                                 [strInstr](benchmark::State &state) {
+                                     InstructionScope scope(strInstr, state);
+                                     for (auto _ : state) {
+                                         auto pWidget = std::make_unique<Ours>();
+                                         pWidget->ensurePolished();
+                                         benchmark::DoNotOptimize(pWidget.get());
+                                     }
+                                 })
         ->Arg(1)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();
     const std::string strBase = strName + "/qt/1";
-    benchmark::RegisterBenchmark((strName + "/qt").c_str(), [strBase](benchmark::State &state) {
-        QString strSheet;
-        {
-            Ours widget;
-            strSheet = widget.styleSheet();
-        }
-        InstructionScope scope(strBase, state);
-        for (auto _ : state) {
-            auto pWidget = std::make_unique<Base>();
-            pWidget->setStyleSheet(strSheet);
-            pWidget->ensurePolished();
-            benchmark::DoNotOptimize(pWidget.get());
-        }
-        state.counters["sheet_chars"] = strSheet.size();
-    })
+    benchmark::RegisterBenchmark((strName + "/qt").c_str(),
+                                 [strBase](benchmark::State &state) {
+                                     QString strSheet;
+                                     {
+                                         Ours widget;
+                                         strSheet = widget.styleSheet();
+                                     }
+                                     InstructionScope scope(strBase, state);
+                                     for (auto _ : state) {
+                                         auto pWidget = std::make_unique<Base>();
+                                         pWidget->setStyleSheet(strSheet);
+                                         pWidget->ensurePolished();
+                                         benchmark::DoNotOptimize(pWidget.get());
+                                     }
+                                     state.counters["sheet_chars"] = strSheet.size();
+                                 })
         ->Arg(1)
         ->Unit(benchmark::kMicrosecond)
         ->UseRealTime();

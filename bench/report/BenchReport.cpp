@@ -28,14 +28,13 @@ struct Figure
 // case -> size -> side ("ours" / "qt") -> figure
 using Results = QMap<QString, QMap<int, QMap<QString, Figure>>>;
 
-const QStringList PlotCases = { "live.build", "editing.build", "live.render", "editing.render",
-                                "live.mode-switch", "editing.mode-switch", "live.drag-group",
-                                "editing.drag-group", "live.wheel-zoom", "live.export" };
-const QColor PlotColours[] = { QColor(0x4e, 0x9a, 0xe6), QColor(0xf2, 0x8e, 0x2b),
-                               QColor(0x59, 0xa1, 0x4f), QColor(0xe1, 0x57, 0x59),
-                               QColor(0xb0, 0x7a, 0xa1), QColor(0x76, 0xb7, 0xb2),
-                               QColor(0xed, 0xc9, 0x48), QColor(0x9c, 0x75, 0x5f),
-                               QColor(0xff, 0x9d, 0xa7), QColor(0xba, 0xb0, 0xac) };
+const QStringList PlotCases = { "build",        "mode-switch",        "render",     "wheel-zoom",
+                                "click-select", "click-other-screen", "drag-group", "export" };
+const QColor PlotColours[]
+    = { QColor(0x4e, 0x9a, 0xe6), QColor(0xf2, 0x8e, 0x2b), QColor(0x59, 0xa1, 0x4f),
+        QColor(0xe1, 0x57, 0x59), QColor(0xb0, 0x7a, 0xa1), QColor(0x76, 0xb7, 0xb2),
+        QColor(0xed, 0xc9, 0x48), QColor(0x9c, 0x75, 0x5f), QColor(0xff, 0x9d, 0xa7),
+        QColor(0xba, 0xb0, 0xac) };
 
 double ToMs(double dValue, const QString &strUnit)
 {
@@ -57,8 +56,8 @@ bool ReadJson(const QString &strPath, QJsonObject &root)
     }
     // Google Benchmark writes NaN and Inf for undefined statistics, which JSON lacks.
     QByteArray bytes = file.readAll();
-    for (const char *pszToken : { ": NaN", ": -NaN", ": nan", ": -nan", ": Infinity", ": -Infinity",
-                                  ": inf", ": -inf" })
+    for (const char *pszToken :
+         { ": NaN", ": -NaN", ": nan", ": -nan", ": Infinity", ": -Infinity", ": inf", ": -inf" })
         bytes.replace(pszToken, ": null");
     QJsonParseError error {};
     root = QJsonDocument::fromJson(bytes, &error).object();
@@ -94,7 +93,8 @@ Results Collect(const QJsonObject &root)
             figure.dValue = run.value("figure").toDouble();
             figure.strUnit = run.value("label").toString();
         } else {
-            figure.dValue = ToMs(run.value("real_time").toDouble(), run.value("time_unit").toString());
+            figure.dValue
+                = ToMs(run.value("real_time").toDouble(), run.value("time_unit").toString());
             figure.strUnit = "ms";
             if (run.value("label").toString() == "estimated")
                 figure.strUnit = "ms (estimated)";
@@ -147,7 +147,8 @@ int Table(const QJsonObject &root, const QString &strInstructions)
     const Results results = Collect(root);
     const QMap<QString, double> mapInstr = ReadInstructions(strInstructions);
     QTextStream out(stdout);
-    out << "| case | size | ours | bare Qt | ratio | ours (instr.) | bare Qt (instr.) | ratio (instr.) |\n";
+    out << "| case | size | ours | bare Qt | ratio | ours (instr.) | bare Qt (instr.) | ratio "
+           "(instr.) |\n";
     out << "|---|---:|---:|---:|---:|---:|---:|---:|\n";
     for (auto it = results.cbegin(); it != results.cend(); ++it) {
         for (auto jt = it.value().cbegin(); jt != it.value().cend(); ++jt) {
@@ -165,9 +166,8 @@ int Table(const QJsonObject &root, const QString &strInstructions)
             const double dInstrOurs = mapInstr.value(strKey.arg("ours"));
             const double dInstrQt = mapInstr.value(strKey.arg("qt"));
             out << "| " << it.key() << " | " << jt.key() << " | " << strOurs << " | " << strQt
-                << " | " << strRatio << " | "
-                << (dInstrOurs > 0 ? Instructions(dInstrOurs) : "") << " | "
-                << (dInstrQt > 0 ? Instructions(dInstrQt) : "") << " | "
+                << " | " << strRatio << " | " << (dInstrOurs > 0 ? Instructions(dInstrOurs) : "")
+                << " | " << (dInstrQt > 0 ? Instructions(dInstrQt) : "") << " | "
                 << (dInstrOurs > 0 && dInstrQt > 0 ? Number(dInstrOurs / dInstrQt) + "×" : "")
                 << " |\n";
         }
@@ -175,57 +175,54 @@ int Table(const QJsonObject &root, const QString &strInstructions)
     return 0;
 }
 
-int Plot(const QJsonObject &root, const QString &strPng)
+// One panel per view: the cases' medians against the window count, log-log.
+void PlotPanel(QPainter &painter, const Results &results, const QString &strView,
+               const QRectF &area)
 {
-    const Results results = Collect(root);
-    const QSize size(900, 560);
-    const QRectF area(90, 30, 540, 470);
-    QImage image(size, QImage::Format_ARGB32_Premultiplied);
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
     const double xMin = std::log2(64), xMax = std::log2(1024);
-    const double yMin = -2, yMax = 3; // 0.01 ms .. 1000 ms, log10
+    const double yMin = -2, yMax = 4; // 0.01 ms .. 10 s, log10
     const auto map = [&](int n, double dMs) {
         const double x = (std::log2(n) - xMin) / (xMax - xMin);
         const double y = (std::log10(std::max(dMs, 1e-3)) - yMin) / (yMax - yMin);
         return QPointF(area.left() + x * area.width(), area.bottom() - y * area.height());
     };
-    painter.setPen(QColor(220, 220, 220));
+    const QColor grid(220, 220, 220);
     for (int e = int(yMin); e <= int(yMax); ++e) {
         const QPointF p = map(64, std::pow(10.0, e));
+        painter.setPen(grid);
         painter.drawLine(QPointF(area.left(), p.y()), QPointF(area.right(), p.y()));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, p.y() - 8, area.left() - 6, 16), Qt::AlignRight | Qt::AlignVCenter,
+        painter.drawText(QRectF(area.left() - 96, p.y() - 8, 90, 16),
+                         Qt::AlignRight | Qt::AlignVCenter,
                          QString::number(std::pow(10.0, e), 'f', e < 0 ? -e : 0) + " ms");
-        painter.setPen(QColor(220, 220, 220));
     }
     for (int n : { 64, 256, 1024 }) {
         const QPointF p = map(n, std::pow(10.0, yMin));
+        painter.setPen(grid);
         painter.drawLine(QPointF(p.x(), area.top()), QPointF(p.x(), area.bottom()));
         painter.setPen(Qt::black);
         painter.drawText(QRectF(p.x() - 30, area.bottom() + 4, 60, 16), Qt::AlignCenter,
                          QString::number(n));
-        painter.setPen(QColor(220, 220, 220));
     }
     // Half a 60 Hz frame, the budget of an interactive step.
-    painter.setPen(QPen(QColor(200, 40, 40), 1, Qt::DashDotLine));
     const double yBudget = map(64, 8.0).y();
+    painter.setPen(QPen(QColor(200, 40, 40), 1, Qt::DashDotLine));
     painter.drawLine(QPointF(area.left(), yBudget), QPointF(area.right(), yBudget));
-    painter.drawText(QRectF(area.left() + 4, yBudget - 16, 200, 14), Qt::AlignLeft,
+    painter.drawText(QRectF(area.right() - 264, yBudget + 2, 260, 16), Qt::AlignRight,
                      "8 ms: half a 60 Hz frame");
     // Linear growth: a line of slope one, for comparison.
-    painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DotLine));
-    painter.drawLine(map(64, 0.1), map(1024, 1.6));
+    painter.setPen(QPen(QColor(120, 120, 120), 1, Qt::DotLine));
+    painter.drawLine(map(64, 0.05), map(1024, 0.8));
     painter.setPen(Qt::black);
     painter.drawRect(area);
+    painter.drawText(QRectF(area.left(), area.top() - 22, area.width(), 20), Qt::AlignCenter,
+                     strView + " view");
     painter.drawText(QRectF(area.left(), area.bottom() + 20, area.width(), 18), Qt::AlignCenter,
                      "windows on the wall (16 screens)");
-    painter.drawText(QRectF(area.left(), 6, area.width(), 20), Qt::AlignCenter,
-                     "Median time per step: ours (solid) and bare Qt (dashed)");
-    int iLegend = 0;
+    painter.save();
+    painter.setClipRect(area);
     for (int c = 0; c < PlotCases.size(); ++c) {
-        const auto it = results.constFind(PlotCases.at(c));
+        const auto it = results.constFind(strView + "." + PlotCases.at(c));
         if (it == results.cend())
             continue;
         const QColor colour = PlotColours[c % 10];
@@ -250,19 +247,33 @@ int Plot(const QJsonObject &root, const QString &strPng)
             painter.setPen(QPen(colour, 2, strSide == "ours" ? Qt::SolidLine : Qt::DashLine));
             painter.drawPath(path);
         }
-        const double y = area.top() + 10 + iLegend++ * 22;
-        painter.setPen(QPen(colour, 2));
-        painter.drawLine(QPointF(area.right() + 20, y), QPointF(area.right() + 50, y));
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(area.right() + 56, y - 9, 220, 18), Qt::AlignVCenter,
-                         PlotCases.at(c));
     }
-    painter.setPen(QPen(QColor(150, 150, 150), 1, Qt::DotLine));
-    const double y = area.top() + 10 + iLegend * 22;
-    painter.drawLine(QPointF(area.right() + 20, y), QPointF(area.right() + 50, y));
+    painter.restore();
+}
+
+int Plot(const QJsonObject &root, const QString &strPng)
+{
+    const Results results = Collect(root);
+    QImage image(QSize(1200, 580), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.drawText(QRectF(0, 6, 1000, 20), Qt::AlignCenter,
+                     "Median time per step: ours (solid) and bare Qt (dashed)");
+    PlotPanel(painter, results, "live", QRectF(100, 64, 380, 450));
+    PlotPanel(painter, results, "editing", QRectF(590, 64, 380, 450));
+    for (int c = 0; c < PlotCases.size(); ++c) {
+        const double y = 74 + c * 22;
+        painter.setPen(QPen(PlotColours[c % 10], 2));
+        painter.drawLine(QPointF(990, y), QPointF(1020, y));
+        painter.setPen(Qt::black);
+        painter.drawText(QRectF(1026, y - 9, 170, 18), Qt::AlignVCenter, PlotCases.at(c));
+    }
+    const double y = 74 + PlotCases.size() * 22;
+    painter.setPen(QPen(QColor(120, 120, 120), 1, Qt::DotLine));
+    painter.drawLine(QPointF(990, y), QPointF(1020, y));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(area.right() + 56, y - 9, 220, 18), Qt::AlignVCenter,
-                     "linear growth");
+    painter.drawText(QRectF(1026, y - 9, 170, 18), Qt::AlignVCenter, "linear growth");
     painter.end();
     if (!image.save(strPng)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(strPng));
@@ -284,7 +295,8 @@ int main(int argc, char **argv)
         return Table(root, args.size() >= 4 ? args.at(3) : QString());
     if (args.size() >= 4 && args.at(1) == "plot" && ReadJson(args.at(2), root))
         return Plot(root, args.at(3));
-    std::fprintf(stderr, "usage: %s table results.json [instructions.tsv] | plot results.json out.png\n",
+    std::fprintf(stderr,
+                 "usage: %s table results.json [instructions.tsv] | plot results.json out.png\n",
                  argv[0]);
     return 2;
 }
