@@ -145,21 +145,48 @@ void DragBare(benchmark::State &state, const std::string &strCase, View eView, b
     Flush();
 }
 
+void PrepareClicks(OurWall &wall)
+{
+    wall.RestoreLayout();
+}
+
+void PrepareClicks(BareWall &) { }
+
+// The last click must have selected its window, or the case measured something else.
+bool ClickSelected(OurWall &wall, int iWindow)
+{
+    return wall.Facade().GetSelectedWindowIndexs() == QList<int> { iWindow };
+}
+
+bool ClickSelected(BareWall &, int)
+{
+    return true;
+}
+
 // Clicks alternately on two windows: neighbours on one screen, or on two neighbouring screens.
 template<class Wall>
 void Click(benchmark::State &state, const std::string &strCase, Wall &wall, bool bOtherScreen)
 {
+    PrepareClicks(wall);
     const int iPerSide = WindowsPerSide(int(state.range(0)));
-    const QPoint ptA = wall.WindowCentre(WorkScreen, MiddleWindow(iPerSide));
-    const QPoint ptB = bOtherScreen ? wall.WindowCentre(WorkScreen + 1, MiddleWindow(iPerSide))
-                                    : wall.WindowCentre(WorkScreen, MiddleWindow(iPerSide) - 1);
+    const int iWindowA = MiddleWindow(iPerSide);
+    const int iWindowB = bOtherScreen ? iWindowA : iWindowA - 1;
+    const QPoint ptA = wall.WindowCentre(WorkScreen, iWindowA);
+    const QPoint ptB = wall.WindowCentre(bOtherScreen ? WorkScreen + 1 : WorkScreen, iWindowB);
     QWindow *pWindow = wall.TopLevel().windowHandle();
+    // The first click selects the screen as well; the timed clicks start from there.
+    QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, ptB);
+    Flush();
     int i = 0;
-    InstructionScope scope(strCase, state);
-    for (auto _ : state) {
-        QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, (i++ % 2) ? ptB : ptA);
-        Flush();
+    {
+        InstructionScope scope(strCase, state);
+        for (auto _ : state) {
+            QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, (i++ % 2) ? ptB : ptA);
+            Flush();
+        }
     }
+    if (!ClickSelected(wall, (i % 2) ? iWindowA : iWindowB))
+        state.SkipWithError("the clicks did not select the window");
 }
 
 void Wheel(QWidget *pTarget, const QPoint &pt, int iDelta)
