@@ -97,7 +97,7 @@ QGraphicsWidget *OurWall::EditingItem(int iScreen, int iWindow) const
         const QList<QGraphicsItem *> lstItems = pView->scene()->items();
         for (QGraphicsItem *pItem : lstItems) {
             const QVariant id = pItem->data(101);
-            if (pItem->isWidget() && id.type() == QVariant::Int)
+            if (pItem->isWidget() && id.userType() == QMetaType::Int)
                 m_mapItems.insert(id.toInt(), static_cast<QGraphicsWidget *>(pItem));
         }
     }
