@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <utility>
+#include <vector>
+
 namespace UICommonMdl {
 
 class FyTVWallDisplayWndPrivate
@@ -470,6 +473,7 @@ void FyTVWallDisplayWnd::GetLocalScene(std::vector<MorrowLogic::tagVideoWallScen
         struScene.strScreenData = pScreen->GetScreenUserData().toString().toStdString();
         struScene.bValid = true;
         const QList<FyTVWallDisplayWindow *> lstWindows = pScreen->GetOpenWindows();
+        struScene.vecWindows.reserve(static_cast<size_t>(lstWindows.size()));
         for (int i = 0; i < lstWindows.size(); ++i) {
             const FyTVWallDisplayWindow *pWindow = lstWindows.at(i);
             MorrowLogic::tagVideoWallWindow struWindow;
@@ -482,9 +486,9 @@ void FyTVWallDisplayWnd::GetLocalScene(std::vector<MorrowLogic::tagVideoWallScen
                 struWindow.struSource = pWindow->GetWindowSource();
                 struWindow.struSource.bValid = true;
             }
-            struScene.vecWindows.push_back(struWindow);
+            struScene.vecWindows.push_back(std::move(struWindow));
         }
-        vecScenes.push_back(struScene);
+        vecScenes.push_back(std::move(struScene));
     }
 }
 
@@ -495,9 +499,15 @@ void FyTVWallDisplayWnd::GetLocalAllSources(
     for (int i = 0; i < d->m_lstScreens.size(); ++i) {
         const QList<FyTVWallDisplayWindow *> lstWindows = d->m_lstScreens.at(i)->GetOpenWindows();
         for (int j = 0; j < lstWindows.size(); ++j) {
-            for (const MorrowLogic::tagVideoWallSource &struSource :
-                 lstWindows.at(j)->GetWindowSources())
-                mapSources[i][j].append(struSource);
+            std::vector<MorrowLogic::tagVideoWallSource> vecSources
+                = lstWindows.at(j)->GetWindowSources();
+            if (vecSources.empty())
+                continue;
+            // One lookup and one allocation per window; the copies are ours to move.
+            QVector<MorrowLogic::tagVideoWallSource> &vecEntry = mapSources[i][j];
+            vecEntry.reserve(static_cast<int>(vecSources.size()));
+            for (MorrowLogic::tagVideoWallSource &struSource : vecSources)
+                vecEntry.append(std::move(struSource));
         }
     }
 }
