@@ -35,7 +35,9 @@ void TVWallExport::AddSources(MorrowLogic::VideoWallSourceMap &mapSources, int i
 {
     if (sources.All().empty())
         return;
+    // One lookup and one allocation per window.
     QVector<MorrowLogic::tagVideoWallSource> &vecEntry = mapSources[iScreen][iWindow];
+    vecEntry.reserve(vecEntry.size() + static_cast<int>(sources.All().size()));
     for (const MorrowLogic::tagVideoWallSource &struSource : sources.All())
         vecEntry.append(struSource);
 }

@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace UICommonMdl {
 
 class FyTVWallDisplayWndPrivate
@@ -470,13 +472,14 @@ void FyTVWallDisplayWnd::GetLocalScene(std::vector<MorrowLogic::tagVideoWallScen
         MorrowLogic::tagVideoWallScene struScene
             = TVWallExport::Scene(pScreen->GetScreenUserData());
         const QList<FyTVWallDisplayWindow *> lstWindows = pScreen->GetOpenWindows();
+        struScene.vecWindows.reserve(static_cast<size_t>(lstWindows.size()));
         for (int i = 0; i < lstWindows.size(); ++i) {
             const FyTVWallDisplayWindow *pWindow = lstWindows.at(i);
             struScene.vecWindows.push_back(
                 TVWallExport::Window(i, pWindow->GetWindowZValue(), pWindow->GetScaleRect(),
                                      pWindow->Sources(), pWindow->GetWindowVolumeBtnStatus()));
         }
-        vecScenes.push_back(struScene);
+        vecScenes.push_back(std::move(struScene));
     }
 }
 

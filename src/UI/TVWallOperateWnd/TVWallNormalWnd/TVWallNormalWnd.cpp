@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 namespace UICommonMdl {
 
@@ -263,13 +264,14 @@ void FyTVWallNormalWnd::GetLocalScene(std::vector<MorrowLogic::tagVideoWallScene
         MorrowLogic::tagVideoWallScene struScene
             = TVWallExport::Scene(pScreen->GetScreenUserData());
         const QList<FyTVWallNormalWindow *> lstWindows = pScreen->GetOpenWindows();
+        struScene.vecWindows.reserve(static_cast<size_t>(lstWindows.size()));
         for (int j = 0; j < lstWindows.size(); ++j) {
             const FyTVWallNormalWindow *pWindow = lstWindows.at(j);
             struScene.vecWindows.push_back(
                 TVWallExport::Window(j, zOrder(pWindow->GetWindowZValue()), pWindow->GetScaleRect(),
                                      pWindow->Sources(), pWindow->GetWindowVolumeBtnStatus()));
         }
-        vecScenes.push_back(struScene);
+        vecScenes.push_back(std::move(struScene));
     }
 }
 

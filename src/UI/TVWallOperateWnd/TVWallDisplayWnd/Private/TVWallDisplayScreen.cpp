@@ -695,8 +695,11 @@ bool FyTVWallDisplayScreen::GetScaleRect(FyGUI::StructScaleRect &struScale) cons
 
 void FyTVWallDisplayScreen::SetScreenSelectedEnable(bool bSelected)
 {
-    d->m_bSelected = bSelected;
-    viewport()->update();
+    // Every screen hears each selection; only the ones whose frame changes repaint.
+    if (d->m_bSelected != bSelected) {
+        d->m_bSelected = bSelected;
+        viewport()->update();
+    }
     if (!bSelected) {
         for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
             pWindow->SetWindowSelectedEnable(false);

@@ -230,6 +230,8 @@ double FyTVWallDisplayWindow::GetScalePrecision() const
 
 void FyTVWallDisplayWindow::SetWindowSelectedEnable(bool bSelected)
 {
+    if (d->m_bSelected == bSelected)
+        return;
     d->m_bSelected = bSelected;
     update();
 }

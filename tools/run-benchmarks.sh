@@ -1,0 +1,66 @@
+#!/usr/bin/env bash
+# Builds the benchmarks in release mode (build-bench/), runs them on the offscreen platform and
+# prints the report table: case, size, our median, the bare-Qt baseline's median, the ratio,
+# and instruction counts of the fast cases measured under callgrind.
+#   UICOMMON_BENCH_REPETITIONS  repeated runs per case, medians reported (default 5)
+#   UICOMMON_BENCH_FILTER       Google Benchmark filter (default: every case)
+#   UICOMMON_BENCH_INSTRUCTIONS 0 skips the callgrind pass
+# Results land in build-bench/results/ (results.json, instructions.tsv, table.md, growth.png).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+root=$(pwd)
+export CCACHE_BASEDIR="$root"
+export QT_QPA_PLATFORM=offscreen
+export LC_ALL=C.UTF-8
+jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))
+repetitions=${UICOMMON_BENCH_REPETITIONS:-5}
+filter=${UICOMMON_BENCH_FILTER:-.}
+out=build-bench/results
+bin=build-bench/bin
+
+cmake -S . -B build-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DUICOMMON_BUILD_TESTS=OFF \
+    -DUICOMMON_BUILD_EXAMPLES=OFF -DUICOMMON_BUILD_BENCHMARKS=ON >/dev/null
+cmake --build build-bench -j "$jobs" --target uicommon-bench uicommon-bench-report uicommon_skin \
+    >/dev/null
+mkdir -p "$out"
+rm -f "$out"/callgrind.out.*
+
+echo "Running the benchmarks ($repetitions runs per case; console output in $out/console.txt)" >&2
+"$bin/uicommon-bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
+    --benchmark_report_aggregates_only=true --benchmark_out="$out/results.json" \
+    --benchmark_out_format=json >"$out/console.txt" 2>"$out/stderr.txt"
+
+: >"$out/instructions.tsv"
+if [[ ${UICOMMON_BENCH_INSTRUCTIONS:-1} != 0 ]] && command -v valgrind >/dev/null; then
+    echo "Counting instructions of the fast cases under callgrind" >&2
+    fast='(drag|click|wheel|export)|^text\.|^qr\.|^widget\.'
+    if [[ $filter != . ]]; then fast="$filter"; fi
+    valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/callgrind.out" \
+        "$bin/uicommon-bench" --benchmark_filter="$fast" --benchmark_repetitions=1 \
+        --benchmark_min_time=0.05 >"$out/callgrind-console.txt" 2>"$out/callgrind-stderr.txt"
+    # Each dump covers one case's timed loop: "case=<name> iterations=<n>" and its total.
+    for dump in "$out"/callgrind.out.*; do
+        [[ -e $dump ]] || continue
+        awk '/^desc: Trigger: Client Request: case=/ {
+                 for (i = 1; i <= NF; ++i) {
+                     if ($i ~ /^case=/) name = substr($i, 6)
+                     if ($i ~ /^iterations=/) n = substr($i, 12)
+                 }
+             }
+             /^summary:/ { total = $2 }
+             END { if (name != "" && n > 0) printf "%s\t%.0f\n", name, total / n }' \
+            "$dump" >>"$out/instructions.tsv"
+    done
+fi
+
+"$bin/uicommon-bench-report" table "$out/results.json" "$out/instructions.tsv" \
+    >"$out/table.md" 2>/dev/null
+bench/plot-growth.sh "$out/results.json" "$out/growth.png"
+cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
+qt=$(sed -n 's/.*"qt_version": "\(.*\)".*/\1/p' "$out/results.json" | head -n 1)
+echo
+echo "Machine: $(nproc) cores ($cpu), Qt $qt, offscreen platform, $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo
+cat "$out/table.md"
+echo
+echo "Plot: $out/growth.png" >&2
