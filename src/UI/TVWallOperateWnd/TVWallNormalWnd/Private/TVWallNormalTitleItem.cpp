@@ -13,6 +13,7 @@ namespace UICommonMdl {
 
 FyTVWallNormalTitleItem::FyTVWallNormalTitleItem(QGraphicsWidget *parent)
     : QGraphicsWidget(parent)
+    , m_pixTitleIcon(TitleIconPath())
 {
     if (parent)
         connect(parent, &QGraphicsWidget::geometryChanged, this,
@@ -98,7 +99,7 @@ void FyTVWallNormalTitleItem::paint(QPainter *painter, const QStyleOptionGraphic
     const QRectF r = boundingRect();
     painter->fillRect(r, TitleFill);
 
-    const QPixmap icon(TitleIconPath());
+    const QPixmap &icon = m_pixTitleIcon;
     double dStart = r.x() + icon.width() + TitleTextSpacing;
     if (!m_icon.isNull()) {
         painter->drawPixmap(QPointF(TitleIconX, (r.height() - icon.height()) * 0.5), icon);

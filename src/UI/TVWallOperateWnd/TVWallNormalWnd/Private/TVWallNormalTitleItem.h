@@ -4,6 +4,7 @@
 
 #include <QGraphicsWidget>
 #include <QIcon>
+#include <QPixmap>
 #include <QList>
 #include <QString>
 
@@ -41,6 +42,8 @@ private:
 
     QString m_strTitle;
     QIcon m_icon;
+    // The fixed title picture, read once: painting must not touch the file system.
+    QPixmap m_pixTitleIcon;
     QList<QGraphicsItem *> m_lstButtons;
     bool m_bTitleShow = false;
     bool m_bFreeMode = true;
