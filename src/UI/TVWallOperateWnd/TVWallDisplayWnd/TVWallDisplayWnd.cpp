@@ -255,9 +255,7 @@ int FyTVWallDisplayWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &st
                                    const QVariant &varData)
 {
     FyTVWallDisplayScreen *pScreen = d->Screen(iScreen);
-    if (!pScreen || !TVWallScaleRule::IsValidWindowScale(struScale))
-        return -1;
-    return pScreen->AddOpenWindow(struScale, varData, d->m_bWindowTitleShow);
+    return pScreen ? pScreen->AddOpenWindow(struScale, varData, d->m_bWindowTitleShow) : -1;
 }
 
 bool FyTVWallDisplayWnd::DeleteWindow(int iScreen, int iWindow)
@@ -283,9 +281,7 @@ bool FyTVWallDisplayWnd::SetWindowScale(int iScreen, int iWindow,
                                         const FyGUI::StructScaleRect &struScale)
 {
     FyTVWallDisplayScreen *pScreen = d->Screen(iScreen);
-    if (!pScreen || !TVWallScaleRule::IsValidWindowScale(struScale))
-        return false;
-    return pScreen->SetOpenWindowScaleRect(iWindow, struScale);
+    return pScreen && pScreen->SetOpenWindowScaleRect(iWindow, struScale);
 }
 
 bool FyTVWallDisplayWnd::GetWindowScale(int iScreen, int iWindow,

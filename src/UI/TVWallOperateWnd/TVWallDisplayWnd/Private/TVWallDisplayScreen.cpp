@@ -724,7 +724,7 @@ QList<FyTVWallDisplayWindow *> FyTVWallDisplayScreen::GetOpenWindows() const
 int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale,
                                          const QVariant &varData, bool bTitle)
 {
-    if (!TVWallScaleRule::IsFinite(struScale))
+    if (!TVWallScaleRule::IsValidWindowScale(struScale))
         return -1;
     const FyGUI::StructScaleRect struRect = struScale;
     auto *pWindow = new FyTVWallDisplayWindow(this, bTitle);
@@ -831,7 +831,7 @@ bool FyTVWallDisplayScreen::SetOpenWindowScaleRect(int iWindow,
                                                    const FyGUI::StructScaleRect &struScale)
 {
     FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
-    if (!pWindow || !TVWallScaleRule::IsFinite(struScale))
+    if (!pWindow || !TVWallScaleRule::IsValidWindowScale(struScale))
         return false;
     pWindow->SetScaleRect(struScale);
     return true;
