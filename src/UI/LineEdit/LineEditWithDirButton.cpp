@@ -34,10 +34,14 @@ QIcon StyleDirIcon(QStyle *pStyle)
 
 FyLineEditWithDirButton::FyLineEditWithDirButton(QWidget *parent)
     : FyGUI::FyLineEdit(parent)
-    , m_pDirButton(new QToolButton(this))
 {
+    // The icon is the edit's style's own, asked before the edit's sheet takes over its style.
+    const QIcon dirIcon = StyleDirIcon(style());
+    // Styled before the button exists, so that the button is styled once, when it is polished.
+    CommonFun::SetStyleSheet(this, QStringLiteral("LineEdit"));
+    m_pDirButton = new QToolButton(this);
     m_pDirButton->setObjectName(QStringLiteral("FyLineEditWithDirButton--m_pDirButton"));
-    m_pDirButton->setIcon(StyleDirIcon(style()));
+    m_pDirButton->setIcon(dirIcon);
     m_pDirButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_pDirButton->setStyleSheet(QStringLiteral("background:transparent;borderstyle:solid;"));
     m_pDirButton->setAutoRaise(true);
@@ -49,7 +53,6 @@ FyLineEditWithDirButton::FyLineEditWithDirButton(QWidget *parent)
             &FyLineEditWithDirButton::onDirButtonClicked);
 
     setTextMargins(0, 0, TextRightMargin, 0);
-    CommonFun::SetStyleSheet(this, QStringLiteral("LineEdit"));
 }
 
 void FyLineEditWithDirButton::SetDialogType(DialogType_e eType)
