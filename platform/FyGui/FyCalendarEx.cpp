@@ -278,7 +278,11 @@ bool FyCalendarExPrivate::InRange(const QDate &date) const
 }
 
 FyCalendarEx::FyCalendarEx(QWidget *parent)
-    : QWidget(parent)
+    : FyCalendarEx(parent, Qt::WindowFlags())
+{ }
+
+FyCalendarEx::FyCalendarEx(QWidget *parent, Qt::WindowFlags flags)
+    : QWidget(parent, flags)
     , d(std::make_unique<FyCalendarExPrivate>(this))
 {
     setObjectName(QStringLiteral("FyCalendarEx"));

@@ -21,6 +21,9 @@ class FYGUI_EXPORT FyCalendarEx : public QWidget
     Q_OBJECT
 public:
     explicit FyCalendarEx(QWidget *parent = nullptr);
+    // Made with its window flags (a pop-up, for example) so that its pages are not moved into
+    // a new window afterwards.
+    FyCalendarEx(QWidget *parent, Qt::WindowFlags flags);
     ~FyCalendarEx() override;
 
     // Forgets the range and a started pick, turns the pages to this and next month and the

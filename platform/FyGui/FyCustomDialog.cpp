@@ -95,7 +95,8 @@ FyCustomDialog::FyCustomDialog(int iButtonFlags, QWidget *parent, int iDialogFla
     : FyDialog(parent, iDialogFlags)
     , d(std::make_unique<FyCustomDialogPrivate>(this, iButtonFlags))
 {
-    d->m_pButtonBar = new QWidget(this);
+    // Made in the frame that holds it, so that moving it there does not style it again.
+    d->m_pButtonBar = new QWidget(GetCentralWidget()->parentWidget());
     d->m_pButtonBar->setObjectName(QStringLiteral("FyCustomDialogButtonBar"));
     d->m_pButtonBar->setAttribute(Qt::WA_StyledBackground);
     auto *pLayout = new QHBoxLayout(d->m_pButtonBar);

@@ -1,4 +1,5 @@
 #include "CalendarClicks.h"
+#include "LookComparison.h"
 
 #include "FyGui/FyCalendarEx.h"
 #include "UI/DateCalendar/DateCalendar.h"
@@ -46,6 +47,8 @@ private Q_SLOTS:
     void pageTurnsRelayYearAndMonthOfTheRange();
     void popupPlacement_data();
     void popupPlacement();
+
+    void lookDoesNotDependOnWhenStyleSheetsAreApplied();
 
 private:
     void OpenAt(RvDateCalendar &button, const QPoint &ptPos);
@@ -288,6 +291,17 @@ void TestRvDateCalendar::popupPlacement()
     QTest::mousePress(&button, Qt::LeftButton);
     QCOMPARE(CalendarOf(button)->geometry(), QRect(ptExpected, size));
     CalendarOf(button)->hide();
+}
+
+void TestRvDateCalendar::lookDoesNotDependOnWhenStyleSheetsAreApplied()
+{
+    RvDateCalendar made;
+    RvDateCalendar reference;
+    ReapplyStyleSheets(reference);
+    QCOMPARE(LookDifference(made, reference, QSize(200, 26)), QString());
+    FyGUI::FyCalendarEx *pCalendar = CalendarOf(made);
+    QCOMPARE(pCalendar->size(), pCalendar->sizeHint());
+    QCOMPARE(LookDifference(*pCalendar, *CalendarOf(reference), pCalendar->size()), QString());
 }
 
 QTEST_MAIN(TestRvDateCalendar)

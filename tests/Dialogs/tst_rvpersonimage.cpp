@@ -1,3 +1,4 @@
+#include "LookComparison.h"
 #include "UI/PersonImage/PersonImage.h"
 
 #include <QPushButton>
@@ -73,6 +74,7 @@ private Q_SLOTS:
     void refreshOffersTheOtherPictureAndShows();
     void resetLeavesVisibilityAlone();
     void photoFiles();
+    void lookDoesNotDependOnWhenStyleSheetsAreApplied();
 };
 
 void TestRvPersonImage::newPanelOffersAllButDeleteAndShowsNothing()
@@ -356,6 +358,14 @@ void TestRvPersonImage::photoFiles()
     QVERIFY(!panel.SetPhotoFile(strCorrupt));
     QVERIFY(panel.pixmap(Qt::ReturnByValue).isNull());
     QVERIFY(!panel.SetPhotoFile(QString()));
+}
+
+void TestRvPersonImage::lookDoesNotDependOnWhenStyleSheetsAreApplied()
+{
+    RvPersonImage made;
+    RvPersonImage reference;
+    ReapplyStyleSheets(reference);
+    QCOMPARE(LookDifference(made, reference, QSize(100, 140)), QString());
 }
 
 QTEST_MAIN(TestRvPersonImage)

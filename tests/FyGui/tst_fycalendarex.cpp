@@ -1,4 +1,5 @@
 #include "CalendarClicks.h"
+#include "LookComparison.h"
 
 #include "FyGui/FyCalendarEx.h"
 
@@ -39,6 +40,7 @@ private Q_SLOTS:
     void restrictionLimitsTheSecondClickOnly();
     void clearRecordForgetsEverything();
     void hidingDropsAHalfPickAndKeepsTheRange();
+    void lookDoesNotDependOnWhenStyleSheetsAreApplied();
 };
 
 void TestFyCalendarEx::newCalendarHasNoRangeAndShowsThisAndNextMonth()
@@ -251,6 +253,14 @@ void TestFyCalendarEx::hidingDropsAHalfPickAndKeepsTheRange()
     calendar.DateTimeRange(dtStart, dtEnd);
     QCOMPARE(dtStart.date(), QDate(2024, 6, 1));
     QCOMPARE(dtEnd.date(), QDate(2024, 6, 2));
+}
+
+void TestFyCalendarEx::lookDoesNotDependOnWhenStyleSheetsAreApplied()
+{
+    FyCalendarEx made;
+    FyCalendarEx reference;
+    ReapplyStyleSheets(reference);
+    QCOMPARE(LookDifference(made, reference, QSize(480, 240)), QString());
 }
 
 QTEST_MAIN(TestFyCalendarEx)

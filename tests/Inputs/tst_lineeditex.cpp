@@ -1,4 +1,5 @@
 #include "InputsTestSupport.h"
+#include "LookComparison.h"
 
 #include "UI/LineEdit/LineEditEx.h"
 
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void starFollowsTheHeightOnEveryResize_data();
     void starFollowsTheHeightOnEveryResize();
     void typedTextStartsRightOfTheStar();
+
+    void lookDoesNotDependOnWhenStyleSheetsAreApplied();
 
 private:
     static QLabel *star(FyLineEditEx &edit)
@@ -73,6 +76,14 @@ void TestLineEditEx::typedTextStartsRightOfTheStar()
     const QRect rcCursor = pEdit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     QVERIFY(rcCursor.center().x() >= 15);
     QVERIFY(star(*pEdit)->geometry().right() < rcCursor.center().x());
+}
+
+void TestLineEditEx::lookDoesNotDependOnWhenStyleSheetsAreApplied()
+{
+    UICommonMdl::FyLineEditEx made;
+    UICommonMdl::FyLineEditEx reference;
+    ReapplyStyleSheets(reference);
+    QCOMPARE(LookDifference(made, reference, QSize(200, 30)), QString());
 }
 
 QTEST_MAIN(TestLineEditEx)

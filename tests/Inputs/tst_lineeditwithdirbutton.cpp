@@ -1,4 +1,5 @@
 #include "InputsTestSupport.h"
+#include "LookComparison.h"
 #include "TestSkin.h"
 
 #include "UI/LineEdit/LineEditWithDirButton.h"
@@ -67,6 +68,7 @@ private Q_SLOTS:
     void cancelledDialogKeepsTheText();
     void otherDialogTypesOpenNothing();
     void loadsItsClassNamedStyleSheet();
+    void lookDoesNotDependOnWhenStyleSheetsAreApplied();
 };
 
 void TestLineEditWithDirButton::newEditHasAFolderButtonAndRoomForIt()
@@ -245,6 +247,14 @@ void TestLineEditWithDirButton::loadsItsClassNamedStyleSheet()
     TestSkin emptySkin(QStringLiteral("Empty"));
     FyLineEditWithDirButton plain;
     QVERIFY(plain.styleSheet().isEmpty());
+}
+
+void TestLineEditWithDirButton::lookDoesNotDependOnWhenStyleSheetsAreApplied()
+{
+    UICommonMdl::FyLineEditWithDirButton made;
+    UICommonMdl::FyLineEditWithDirButton reference;
+    ReapplyStyleSheets(reference);
+    QCOMPARE(LookDifference(made, reference, QSize(200, 30)), QString());
 }
 
 QTEST_MAIN(TestLineEditWithDirButton)

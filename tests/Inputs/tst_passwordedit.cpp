@@ -1,4 +1,5 @@
 #include "InputsTestSupport.h"
+#include "LookComparison.h"
 #include "TestSkin.h"
 
 #include "UI/PasswordEdit/PasswordEdit.h"
@@ -48,6 +49,7 @@ private Q_SLOTS:
     void otherKeysStillReachTheEdit();
     void contextMenuOffersNoPasteAndKeepsTheClipboard();
     void contextMenuKeepsClipboardContentOtherThanText();
+    void lookDoesNotDependOnWhenStyleSheetsAreApplied();
 };
 
 void TestPasswordEdit::newEditMasksItsTextAndKeepsTheStar()
@@ -180,6 +182,14 @@ void TestPasswordEdit::contextMenuKeepsClipboardContentOtherThanText()
     QVERIFY(pAfter);
     QCOMPARE(pAfter->data(QStringLiteral("image/png")), QByteArray("\x89PNG-bytes", 10));
     QCOMPARE(pAfter->data(QStringLiteral("application/x-camera-list")), QByteArray("cam1;cam2"));
+}
+
+void TestPasswordEdit::lookDoesNotDependOnWhenStyleSheetsAreApplied()
+{
+    UICommonMdl::CPasswordEdit made;
+    UICommonMdl::CPasswordEdit reference;
+    ReapplyStyleSheets(reference);
+    QCOMPARE(LookDifference(made, reference, QSize(200, 30)), QString());
 }
 
 QTEST_MAIN(TestPasswordEdit)

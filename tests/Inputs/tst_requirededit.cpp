@@ -1,3 +1,4 @@
+#include "LookComparison.h"
 #include "TestSkin.h"
 
 #include "UI/RequiredEdit/RequiredEdit.h"
@@ -15,6 +16,8 @@ private Q_SLOTS:
     void starKeepsItsConstructionHeight();
     void loadsTheObjectNamedStyleSheetWithTheBundleRewrite();
     void missingStyleSheetLeavesNoStyle();
+
+    void lookDoesNotDependOnWhenStyleSheetsAreApplied();
 
 private:
     static QLabel *star(CRequiredEdit &edit)
@@ -74,6 +77,14 @@ void TestRequiredEdit::missingStyleSheetLeavesNoStyle()
     skin.WriteFile(QStringLiteral("UICommonModule/RequiredEdit/Other.qss"), "QLineEdit {}");
     CRequiredEdit edit;
     QVERIFY(edit.styleSheet().isEmpty());
+}
+
+void TestRequiredEdit::lookDoesNotDependOnWhenStyleSheetsAreApplied()
+{
+    UICommonMdl::CRequiredEdit made;
+    UICommonMdl::CRequiredEdit reference;
+    ReapplyStyleSheets(reference);
+    QCOMPARE(LookDifference(made, reference, QSize(200, 30)), QString());
 }
 
 QTEST_MAIN(TestRequiredEdit)

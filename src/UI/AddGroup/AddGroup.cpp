@@ -65,8 +65,9 @@ RvAddGroup::RvAddGroup(QWidget *parent)
     : FyGUI::FyCustomDialog(SaveButton | SaveAndNewButton | CancelButton, parent, DialogFlags)
     , d(std::make_unique<RvAddGroupPrivate>(this))
 {
-    Init();
+    // Styled before the form exists, so that the form is styled once, when it is polished.
     CommonFun::SetStyleSheet(this, QStringLiteral("RvAddGroup"), QString(), QString());
+    Init();
 }
 
 RvAddGroup::~RvAddGroup() = default;

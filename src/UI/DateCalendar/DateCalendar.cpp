@@ -20,8 +20,7 @@ RvDateCalendar::RvDateCalendar(QWidget *parent)
     setCheckable(true);
     setChecked(false);
 
-    m_pCalendar = new FyGUI::FyCalendarEx(this);
-    m_pCalendar->setWindowFlags(Qt::Popup | Qt::FramelessWindowHint);
+    m_pCalendar = new FyGUI::FyCalendarEx(this, Qt::Popup | Qt::FramelessWindowHint);
     m_pCalendar->hide();
     m_pCalendar->installEventFilter(this);
     m_pCalendar->ClearRecord();

@@ -2,6 +2,8 @@
 
 #include "UI/Common/CommonFun.h"
 
+#include <QIcon>
+#include <QPointer>
 #include <QStyle>
 #include <QToolButton>
 
@@ -13,14 +15,33 @@ constexpr int ButtonIconSize = 20;
 constexpr int ButtonReach = 21;
 constexpr int ButtonHalfHeight = 10;
 constexpr int TextRightMargin = 20;
+
+// A style builds its folder icon from six pictures decoded anew at every call. Without an icon
+// theme or a style sheet that could name another, the icon is fixed for the style's lifetime.
+QIcon StyleDirIcon(QStyle *pStyle)
+{
+    if (!QIcon::themeName().isEmpty() || pStyle->inherits("QStyleSheetStyle"))
+        return pStyle->standardIcon(QStyle::SP_DirIcon);
+    static QPointer<QStyle> s_pStyle;
+    static QIcon s_icon;
+    if (s_pStyle != pStyle) {
+        s_icon = pStyle->standardIcon(QStyle::SP_DirIcon);
+        s_pStyle = pStyle;
+    }
+    return s_icon;
+}
 } // namespace
 
 FyLineEditWithDirButton::FyLineEditWithDirButton(QWidget *parent)
     : FyGUI::FyLineEdit(parent)
-    , m_pDirButton(new QToolButton(this))
 {
+    // The icon is the edit's style's own, asked before the edit's sheet takes over its style.
+    const QIcon dirIcon = StyleDirIcon(style());
+    // Styled before the button exists, so that the button is styled once, when it is polished.
+    CommonFun::SetStyleSheet(this, QStringLiteral("LineEdit"));
+    m_pDirButton = new QToolButton(this);
     m_pDirButton->setObjectName(QStringLiteral("FyLineEditWithDirButton--m_pDirButton"));
-    m_pDirButton->setIcon(style()->standardIcon(QStyle::SP_DirIcon));
+    m_pDirButton->setIcon(dirIcon);
     m_pDirButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
     m_pDirButton->setStyleSheet(QStringLiteral("background:transparent;borderstyle:solid;"));
     m_pDirButton->setAutoRaise(true);
@@ -32,7 +53,6 @@ FyLineEditWithDirButton::FyLineEditWithDirButton(QWidget *parent)
             &FyLineEditWithDirButton::onDirButtonClicked);
 
     setTextMargins(0, 0, TextRightMargin, 0);
-    CommonFun::SetStyleSheet(this, QStringLiteral("LineEdit"));
 }
 
 void FyLineEditWithDirButton::SetDialogType(DialogType_e eType)

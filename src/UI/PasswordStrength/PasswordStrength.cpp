@@ -7,21 +7,16 @@
 
 namespace UICommonMdl {
 
-namespace {
-QPixmap loadStrengthImage(const QString &strFileName)
-{
-    return QPixmap(Tarn::GetSkinPath(QStringLiteral("UICommonModule/PasswordStrength"), QString())
-                   + strFileName);
-}
-} // namespace
-
 CPasswordStrength::CPasswordStrength(QWidget *parent)
     : QFrame(parent)
-    , m_pixBackground(loadStrengthImage(QStringLiteral("keystrength-bg.png")))
-    , m_pixLevel1(loadStrengthImage(QStringLiteral("keystrength-1.png")))
-    , m_pixLevel2(loadStrengthImage(QStringLiteral("keystrength-2.png")))
-    , m_pixLevel3(loadStrengthImage(QStringLiteral("keystrength-3.png")))
-{ }
+{
+    const QString strFolder
+        = Tarn::GetSkinPath(QStringLiteral("UICommonModule/PasswordStrength"), QString());
+    m_pixBackground = QPixmap(strFolder + QStringLiteral("keystrength-bg.png"));
+    m_pixLevel1 = QPixmap(strFolder + QStringLiteral("keystrength-1.png"));
+    m_pixLevel2 = QPixmap(strFolder + QStringLiteral("keystrength-2.png"));
+    m_pixLevel3 = QPixmap(strFolder + QStringLiteral("keystrength-3.png"));
+}
 
 void CPasswordStrength::SetStrength(int iStrength)
 {

@@ -20,14 +20,6 @@ CDisplayQRcodeDlg::CDisplayQRcodeDlg(QWidget *parent)
     : FyGUI::FyDialog(parent, 1)
     , m_pUi(std::make_unique<Ui_CDisplayQRcodeDlg>())
 {
-    m_pUi->setupUi(GetCentralWidget());
-    // Scanners need light space around the symbol whatever the skin paints around it.
-    m_pUi->wgtBk->setMinimumSize(SymbolSide + 2 * QuietZone, SymbolSide + 2 * QuietZone);
-    QPalette palette = m_pUi->wgtBk->palette();
-    palette.setColor(QPalette::Window, Qt::white);
-    m_pUi->wgtBk->setPalette(palette);
-    m_pUi->wgtBk->setAutoFillBackground(true);
-
     SetTitle(tr("Display QRcode"));
     resize(DialogWidth, DialogHeight);
     setObjectName(QStringLiteral("CDisplayQRcodeDlg"));
@@ -38,6 +30,15 @@ CDisplayQRcodeDlg::CDisplayQRcodeDlg(QWidget *parent)
     connect(m_pRefreshTimer, &QTimer::timeout, this, &CDisplayQRcodeDlg::OnRefreshTimeout);
 
     CommonFun::SetStyleSheet(this, QStringLiteral("QREncode"), QString(), QString());
+
+    // Built after the sheet is set, so that the form is styled once, when it is polished.
+    m_pUi->setupUi(GetCentralWidget());
+    // Scanners need light space around the symbol whatever the skin paints around it.
+    m_pUi->wgtBk->setMinimumSize(SymbolSide + 2 * QuietZone, SymbolSide + 2 * QuietZone);
+    QPalette palette = m_pUi->wgtBk->palette();
+    palette.setColor(QPalette::Window, Qt::white);
+    m_pUi->wgtBk->setPalette(palette);
+    m_pUi->wgtBk->setAutoFillBackground(true);
 }
 
 CDisplayQRcodeDlg::~CDisplayQRcodeDlg() = default;
