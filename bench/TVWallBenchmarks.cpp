@@ -3,6 +3,7 @@
 
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -342,6 +343,25 @@ protected:
     void timerEvent(QTimerEvent *) override { scroll(-1, 0); }
 };
 
+// Counts the timer ticks that reach captions, so a figure that drops ticks shows it.
+class TickCounter : public QObject
+{
+public:
+    TickCounter() { QCoreApplication::instance()->installEventFilter(this); }
+    int Ticks() const { return m_iTicks; }
+
+protected:
+    bool eventFilter(QObject *pObject, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Timer && pObject->inherits("QLabel"))
+            ++m_iTicks;
+        return false;
+    }
+
+private:
+    int m_iTicks = 0;
+};
+
 constexpr int CaptionsPerScreen = 8;
 constexpr int CaptionSeconds = 5;
 const int CaptionIntervals[] = { 42, 20, 15, 13 };
@@ -352,53 +372,75 @@ std::string CaptionText(int iScreen, int iCaption)
         + " - North gate, lane " + std::to_string(iCaption + 1) + " - recording";
 }
 
-double IdleCpuMs()
+void ShowCaptions(FyTVWallOperateWnd &facade)
+{
+    for (int s = 0; s < ScreenCount; ++s) {
+        std::vector<FyGUI::StructOSDInfo> vecInfos;
+        for (int c = 0; c < CaptionsPerScreen; ++c) {
+            FyGUI::StructOSDInfo info;
+            info.iTextRed = 255;
+            info.iTextGreen = 255;
+            info.nLeft = 0;
+            info.nRight = 8192;
+            info.nTop = c * 1024;
+            info.nBottom = (c + 1) * 1024 - 64;
+            info.cEnable = 1;
+            info.cMoveMode = 1;
+            info.cScrollSpeed = static_cast<int8_t>(1 + c % 4);
+            info.cFontScale = 80;
+            info.strText = CaptionText(s, c);
+            vecInfos.push_back(info);
+        }
+        facade.SetScreenOSDInfo(s, vecInfos);
+    }
+}
+
+// CPU time over the idle period, and the ticks delivered in it.
+void MeasureIdle(benchmark::State &state)
 {
     Flush();
+    TickCounter counter;
     const double dStart = ProcessCpuSeconds();
     QEventLoop loop;
     QTimer::singleShot(CaptionSeconds * 1000, &loop, &QEventLoop::quit);
     loop.exec();
-    return (ProcessCpuSeconds() - dStart) * 1000.0;
+    state.counters["figure"] = (ProcessCpuSeconds() - dStart) * 1000.0;
+    state.counters["ticks"] = counter.Ticks();
+    state.SetLabel("ms CPU in 5 s");
 }
 
 void CaptionsOurs(benchmark::State &state)
 {
-    double dCpu = 0;
     for (auto _ : state) {
         FyTVWallOperateWnd facade;
         facade.SetShowMode(1);
         facade.resize(FacadeSize);
         BuildWall(facade, 0);
         ShowAndPaint(facade);
-        for (int s = 0; s < ScreenCount; ++s) {
-            std::vector<FyGUI::StructOSDInfo> vecInfos;
-            for (int c = 0; c < CaptionsPerScreen; ++c) {
-                FyGUI::StructOSDInfo info;
-                info.iTextRed = 255;
-                info.iTextGreen = 255;
-                info.nLeft = 0;
-                info.nRight = 8192;
-                info.nTop = c * 1024;
-                info.nBottom = (c + 1) * 1024 - 64;
-                info.cEnable = 1;
-                info.cMoveMode = 1;
-                info.cScrollSpeed = static_cast<int8_t>(1 + c % 4);
-                info.cFontScale = 80;
-                info.strText = CaptionText(s, c);
-                vecInfos.push_back(info);
-            }
-            facade.SetScreenOSDInfo(s, vecInfos);
-        }
-        dCpu = IdleCpuMs();
+        ShowCaptions(facade);
+        MeasureIdle(state);
     }
-    state.counters["figure"] = dCpu;
-    state.SetLabel("ms CPU in 5 s");
+}
+
+// The font our captions get on this wall, so the bare labels draw glyphs of the same size.
+QFont CaptionFont()
+{
+    FyTVWallOperateWnd facade;
+    facade.SetShowMode(1);
+    facade.resize(FacadeSize);
+    BuildWall(facade, 0);
+    ShowAndPaint(facade);
+    ShowCaptions(facade);
+    for (const QLabel *pLabel : facade.findChildren<QLabel *>()) {
+        if (pLabel->inherits("UICommonMdl::QOSDShowLabel") && pLabel->isVisible())
+            return pLabel->font();
+    }
+    return QFont();
 }
 
 void CaptionsBare(benchmark::State &state)
 {
-    double dCpu = 0;
+    const QFont font = CaptionFont();
     for (auto _ : state) {
         QWidget top;
         top.resize(FacadeSize);
@@ -411,15 +453,14 @@ void CaptionsBare(benchmark::State &state)
             for (int c = 0; c < CaptionsPerScreen; ++c) {
                 auto *pLabel = new TickerLabel(QString::fromStdString(CaptionText(s, c)),
                                                CaptionIntervals[c % 4], pScreen);
+                pLabel->setFont(font);
                 const int iLine = sizeScreen.height() / CaptionsPerScreen;
                 pLabel->setGeometry(0, c * iLine, sizeScreen.width(), iLine - 2);
             }
         }
         ShowAndPaint(top);
-        dCpu = IdleCpuMs();
+        MeasureIdle(state);
     }
-    state.counters["figure"] = dCpu;
-    state.SetLabel("ms CPU in 5 s");
 }
 
 } // namespace
