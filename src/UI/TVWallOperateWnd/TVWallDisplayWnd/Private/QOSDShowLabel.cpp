@@ -20,6 +20,11 @@ constexpr QChar LineFeed = QLatin1Char('\n');
 constexpr QChar CarriageReturn = QLatin1Char('\r');
 constexpr QChar Blank = QLatin1Char(' ');
 
+bool isOpaqueColor(const QColor &color)
+{
+    return color.isValid() && color.alpha() == 255;
+}
+
 QString blanks(int iCount)
 {
     return QString(std::clamp(iCount, 0, QOSDShowLabel::MaxPaddingBlanks), Blank);
@@ -215,9 +220,14 @@ void QOSDShowLabel::paintEvent(QPaintEvent *event)
     const int iHeight = height();
 
     QPainter painter(this);
-    painter.setPen(m_colorBack);
-    painter.setBrush(m_colorBack);
-    painter.drawRect(0, 0, iWidth - 1, iHeight - 1);
+    if (isOpaqueColor(m_colorBack)) {
+        // The outlined rectangle covers the label exactly; one fill is far cheaper than its pen.
+        painter.fillRect(rect(), m_colorBack);
+    } else {
+        painter.setPen(m_colorBack);
+        painter.setBrush(m_colorBack);
+        painter.drawRect(0, 0, iWidth - 1, iHeight - 1);
+    }
 
     int iX = 0;
     if (m_iDirection == 1)
