@@ -8,6 +8,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <memory>
 
 using UICommonMdl::FyTVWallDisplayScreen;
 using UICommonMdl::QOSDShowLabel;
@@ -88,6 +89,7 @@ class TestOSDLabelPaint : public QObject
 private Q_SLOTS:
     void labelPaintsTheTickerAtEveryOffset_data();
     void labelPaintsTheTickerAtEveryOffset();
+    void windowShowsAFreshPaintAfterEveryTick_data();
     void windowShowsAFreshPaintAfterEveryTick();
 };
 
@@ -99,39 +101,45 @@ void TestOSDLabelPaint::labelPaintsTheTickerAtEveryOffset_data()
     QTest::addColumn<int>("align");
     QTest::addColumn<int>("direction");
     QTest::addColumn<QColor>("back");
-    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("rightToLeft");
 
     const QColor opaque(0, 0, 96);
     const QString strCamera = QStringLiteral("Camera 17 - North gate, lane 3 - recording");
+    const QString strPlain;
     QTest::newRow("short text runs right to left")
-        << strCamera << QSize(480, 36) << 24 << 0 << 1 << opaque << false << false;
+        << strCamera << QSize(480, 36) << 24 << 0 << 1 << opaque << strPlain << false;
     QTest::newRow("short text runs left to right")
-        << strCamera << QSize(480, 36) << 24 << 0 << 0 << opaque << false << false;
+        << strCamera << QSize(480, 36) << 24 << 0 << 0 << opaque << strPlain << false;
     QTest::newRow("text wider than the label")
-        << strCamera << QSize(150, 30) << 20 << 0 << 1 << opaque << false << false;
+        << strCamera << QSize(150, 30) << 20 << 0 << 1 << opaque << strPlain << false;
     QTest::newRow("centred lines") << QStringLiteral("Gate\r\nNorth gate, lane 2\nExit")
-                                   << QSize(320, 70) << 18 << 1 << 1 << opaque << false << false;
+                                   << QSize(320, 70) << 18 << 1 << 1 << opaque << strPlain << false;
     QTest::newRow("right-aligned lines left to right")
         << QStringLiteral("Hall\nHall B east wing") << QSize(260, 50) << 16 << 2 << 0 << opaque
-        << false << false;
+        << strPlain << false;
     QTest::newRow("lines taller than the label")
         << QStringLiteral("one\ntwo\nthree\nfour") << QSize(200, 30) << 14 << 0 << 1 << opaque
-        << false << false;
-    QTest::newRow("translucent background")
-        << strCamera << QSize(300, 30) << 15 << 0 << 1 << QColor(0, 0, 255, 128) << false << false;
-    QTest::newRow("bold typeface")
-        << strCamera << QSize(300, 30) << 15 << 0 << 1 << opaque << true << false;
+        << strPlain << false;
+    QTest::newRow("translucent background") << strCamera << QSize(300, 30) << 15 << 0 << 1
+                                            << QColor(0, 0, 255, 128) << strPlain << false;
+    QTest::newRow("bold typeface") << strCamera << QSize(300, 30) << 15 << 0 << 1 << opaque
+                                   << QStringLiteral("font-weight: bold") << false;
+    QTest::newRow("italic glyphs reaching past their cell")
+        << QStringLiteral("jigsaw fjord ff\nj jetty f") << QSize(90, 50) << 19 << 0 << 1 << opaque
+        << QStringLiteral("font-style: italic") << false;
+    QTest::newRow("underlined text") << strCamera << QSize(300, 30) << 15 << 0 << 1 << opaque
+                                     << QStringLiteral("text-decoration: underline") << false;
     QTest::newRow("tabs, returns and latin-1 letters")
         << QString::fromLatin1("Caf\xe9\tentr\xe9\x65\rNord \xbd \xff") << QSize(300, 30) << 17 << 0
-        << 1 << opaque << false << false;
+        << 1 << opaque << strPlain << false;
     QTest::newRow("length-variant separator")
         << QString::fromLatin1("Long caption here\x9cShort") << QSize(300, 30) << 17 << 0 << 1
-        << opaque << false << false;
+        << opaque << strPlain << false;
     QTest::newRow("right-to-left layout")
-        << strCamera << QSize(300, 30) << 15 << 0 << 1 << opaque << false << true;
+        << strCamera << QSize(300, 30) << 15 << 0 << 1 << opaque << strPlain << true;
     QTest::newRow("one pixel wide")
-        << strCamera << QSize(1, 30) << 15 << 0 << 1 << opaque << false << false;
+        << strCamera << QSize(1, 30) << 15 << 0 << 1 << opaque << strPlain << false;
 }
 
 void TestOSDLabelPaint::labelPaintsTheTickerAtEveryOffset()
@@ -142,19 +150,14 @@ void TestOSDLabelPaint::labelPaintsTheTickerAtEveryOffset()
     QFETCH(int, align);
     QFETCH(int, direction);
     QFETCH(QColor, back);
-    QFETCH(bool, bold);
+    QFETCH(QString, style);
     QFETCH(bool, rightToLeft);
 
     QWidget parent;
     parent.setStyleSheet(QStringLiteral("QLabel{background-color: transparent;color:yellow}"));
     ProbeLabel label(&parent, 0);
     label.setGeometry(QRect(QPoint(0, 0), size));
-    label.setStyleSheet(QStringLiteral("font-size: %1px").arg(fontPixels));
-    if (bold) {
-        QFont font;
-        font.setWeight(75);
-        label.setFont(font);
-    }
+    label.setStyleSheet(QStringLiteral("font-size: %1px;").arg(fontPixels) + style);
     if (rightToLeft)
         label.setLayoutDirection(Qt::RightToLeft);
     label.ensurePolished();
@@ -176,42 +179,56 @@ void TestOSDLabelPaint::labelPaintsTheTickerAtEveryOffset()
     }
 }
 
-// Eight captions as a wall lays them out: each label overlaps the next by a few pixels, the
-// last one by none; one runs the other way and one has a translucent background.
+void TestOSDLabelPaint::windowShowsAFreshPaintAfterEveryTick_data()
+{
+    QTest::addColumn<bool>("onScreen");
+    QTest::addColumn<int>("labels");
+    // Each label overlaps the next by a few pixels, the last one by none; two run the other
+    // way and one has a translucent background.
+    QTest::newRow("eight captions on a screen") << true << 8;
+    // Nothing covers it, so Qt may shift its pixels itself.
+    QTest::newRow("lone caption running right") << false << 1;
+}
+
 void TestOSDLabelPaint::windowShowsAFreshPaintAfterEveryTick()
 {
-    FyTVWallDisplayScreen screen(nullptr, 2, 2);
-    screen.resize(480, 266);
-    screen.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QFETCH(bool, onScreen);
+    QFETCH(int, labels);
+    std::unique_ptr<QWidget> pWindow;
+    if (onScreen)
+        pWindow = std::make_unique<FyTVWallDisplayScreen>(nullptr, 2, 2);
+    else
+        pWindow = std::make_unique<QWidget>();
+    pWindow->resize(480, 266);
+    pWindow->show();
+    QVERIFY(QTest::qWaitForWindowExposed(pWindow.get()));
 
     std::vector<ProbeLabel *> vecLabels;
-    constexpr int LabelCount = 8;
-    for (int i = 0; i < LabelCount; ++i) {
-        auto *pLabel = new ProbeLabel(&screen, 100 + i);
-        const int iTop = i * screen.height() / LabelCount;
-        pLabel->setGeometry(0, iTop, screen.width() - 8 * i, 36);
+    for (int i = 0; i < labels; ++i) {
+        auto *pLabel = new ProbeLabel(pWindow.get(), 100 + i);
+        const int iTop = i * pWindow->height() / labels;
+        pLabel->setGeometry(0, iTop, pWindow->width() - 8 * i, 36);
         pLabel->setStyleSheet(QStringLiteral("font-size: 24px"));
         const QColor colorBack = i == 5 ? QColor(0, 0, 255, 128) : QColor(0, 0, 0);
         int iAlign = i % 3;
+        const int iDirection = i == 2 || i == labels - 1 ? 0 : 1;
         pLabel->setOSDText(QStringLiteral("Camera %1 - North gate, lane %1").arg(i + 1),
-                           QColor(255, 255, 255), colorBack, 1 + i % 4, iAlign, i == 2 ? 0 : 1);
+                           QColor(255, 255, 255), colorBack, 1 + i % 4, iAlign, iDirection);
         pLabel->show();
         pLabel->raise();
         vecLabels.push_back(pLabel);
     }
     flushRepaints();
-    QCOMPARE(shownPixels(&screen), comparable(screen.grab().toImage()));
+    QCOMPARE(shownPixels(pWindow.get()), comparable(pWindow->grab().toImage()));
 
-    const int iWrap = vecLabels.front()->GetShowText().isEmpty()
-        ? 0
-        : widestLine(vecLabels.front()->fontMetrics(), vecLabels.front()->GetShowText());
+    const int iWrap
+        = widestLine(vecLabels.front()->fontMetrics(), vecLabels.front()->GetShowText());
     for (int iTick = 1; iTick <= iWrap + 3; ++iTick) {
         for (ProbeLabel *pLabel : vecLabels)
             pLabel->Tick();
         flushRepaints();
         if (iTick < 6 || iTick % 23 == 0 || iTick >= iWrap - 1) {
-            QVERIFY2(shownPixels(&screen) == comparable(screen.grab().toImage()),
+            QVERIFY2(shownPixels(pWindow.get()) == comparable(pWindow->grab().toImage()),
                      qPrintable(QStringLiteral("tick %1").arg(iTick)));
         }
     }
