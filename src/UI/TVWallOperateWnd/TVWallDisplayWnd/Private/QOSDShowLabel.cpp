@@ -175,6 +175,7 @@ void QOSDShowLabel::setOSDText(const QString &text, const QColor &textColor,
     m_colorBack = backColor;
     m_iSpeed = speed;
     UpdateTextWidths();
+    UpdateOpaquePaint();
     RestartScrollTimer();
     update();
     updateGeometry();
@@ -209,6 +210,7 @@ void QOSDShowLabel::GetStringByRowAndInstall(const QString &text, QString &out)
 void QOSDShowLabel::HideTime()
 {
     m_bShowText = false;
+    UpdateOpaquePaint();
     update();
 }
 
@@ -272,6 +274,8 @@ int QOSDShowLabel::ScrollIntervalMs(int iSpeed)
 
 void QOSDShowLabel::showEvent(QShowEvent *event)
 {
+    // Polishing the label for its style sheet clears the attribute.
+    UpdateOpaquePaint();
     RestartScrollTimer();
     QLabel::showEvent(event);
 }
@@ -292,6 +296,10 @@ void QOSDShowLabel::timerEvent(QTimerEvent *event)
     if (m_iOffset >= m_iShowWidth)
         m_iOffset = 0;
     scroll(-1, 0);
+    // Qt shifts an opaque label's pixels and repaints only the column left free, but the
+    // ticker's copies, its wrap and its left-to-right run do not follow that shift.
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        update();
 }
 
 void QOSDShowLabel::paintEvent(QPaintEvent *event)
@@ -357,6 +365,8 @@ void QOSDShowLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         UpdateTextWidths();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        UpdateOpaquePaint();
     QLabel::changeEvent(event);
 }
 
@@ -401,6 +411,13 @@ int QOSDShowLabel::TextWidth(const QString &strText) const
         iStart = iFeed + 1;
     }
     return iWidest;
+}
+
+void QOSDShowLabel::UpdateOpaquePaint()
+{
+    // A label that covers itself with an opaque background spares what lies beneath a repaint.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 m_bShowText && m_iShowWidth > 0 && isOpaqueColor(m_colorBack));
 }
 
 void QOSDShowLabel::UpdateTextWidths()

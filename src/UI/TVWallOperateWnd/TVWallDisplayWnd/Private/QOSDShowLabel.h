@@ -71,6 +71,7 @@ private:
     // Widest line of a multi-line text in the label's font, over the lines that are shown.
     int TextWidth(const QString &strText) const;
     void UpdateTextWidths();
+    void UpdateOpaquePaint();
     struct ShowTextLayout;
     // The layout of m_strShow kept between paints, or null where drawText must lay it out.
     const ShowTextLayout *KeptShowLayout(const QPainter &painter);
