@@ -232,6 +232,11 @@ void TestOSDLabelPaint::windowShowsAFreshPaintAfterEveryTick()
                      qPrintable(QStringLiteral("tick %1").arg(iTick)));
         }
     }
+
+    // A blanked caption shows what lies beneath it again.
+    vecLabels.back()->HideTime();
+    flushRepaints();
+    QCOMPARE(shownPixels(pWindow.get()), comparable(pWindow->grab().toImage()));
 }
 
 QTEST_MAIN(TestOSDLabelPaint)
