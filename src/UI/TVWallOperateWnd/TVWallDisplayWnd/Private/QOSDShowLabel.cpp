@@ -5,9 +5,11 @@
 #include <QPaintEvent>
 #include <QPainter>
 #include <QStringList>
+#include <QTextLayout>
 #include <QTimerEvent>
 
 #include <algorithm>
+#include <cmath>
 
 namespace UICommonMdl {
 
@@ -19,6 +21,18 @@ constexpr int FitMargin = 7;
 constexpr QChar LineFeed = QLatin1Char('\n');
 constexpr QChar CarriageReturn = QLatin1Char('\r');
 constexpr QChar Blank = QLatin1Char(' ');
+constexpr QChar Tab = QLatin1Char('\t');
+constexpr int ShowTextFlags = Qt::AlignLeft | Qt::AlignVCenter;
+// Longer shown texts are laid out at every paint, so that hostile captions keep no large
+// layout alive.
+constexpr int MaxKeptLayoutLength = 16384;
+// The line width drawText gives lines that do not wrap.
+constexpr qreal UnwrappedLineWidth = 0x01000000;
+
+bool isOpaqueColor(const QColor &color)
+{
+    return color.isValid() && color.alpha() == 255;
+}
 
 QString blanks(int iCount)
 {
@@ -47,6 +61,81 @@ QStringList splitCaptionLines(const QString &strText)
 
 } // namespace
 
+// The shown text laid out once as QPainter::drawText lays out a left-aligned, vertically centred
+// text (lines on whole pixels, clipped to its rectangle only where it overflows it), for one
+// font, resolution and label height.
+struct QOSDShowLabel::ShowTextLayout
+{
+    ShowTextLayout(const QString &strShow, const QFont &fontPainter, int iDpi, int iLabelHeight);
+    bool Fits(const QFont &fontPainter, int iDpi, int iLabelHeight) const;
+    void Draw(QPainter &painter, const QRect &rectText) const;
+
+    QTextLayout layout;
+    QFont font;
+    int iDpi = 0;
+    int iHeight = 0;
+    qreal dTextWidth = 0;
+    qreal dTextHeight = 0;
+};
+
+QOSDShowLabel::ShowTextLayout::ShowTextLayout(const QString &strShow, const QFont &fontPainter,
+                                              int iPainterDpi, int iLabelHeight)
+    : font(fontPainter)
+    , iDpi(iPainterDpi)
+    , iHeight(iLabelHeight)
+{
+    QString strText = strShow;
+    for (QChar &ch : strText) {
+        if (ch == CarriageReturn || ch == Tab)
+            ch = Blank;
+        else if (ch == LineFeed)
+            ch = QChar::LineSeparator;
+    }
+    layout.setText(strText);
+    layout.setFont(font);
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+
+    // Lines start on whole pixels; those below the label's height are not laid out.
+    const qreal dLeading = QFontMetricsF(font).leading();
+    dTextHeight = -dLeading;
+    layout.beginLayout();
+    for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+        line.setLineWidth(UnwrappedLineWidth);
+        dTextHeight = std::ceil(dTextHeight + dLeading);
+        line.setPosition(QPointF(0, dTextHeight));
+        dTextHeight += line.ascent() + line.descent();
+        dTextWidth = std::max(dTextWidth, line.naturalTextWidth());
+        if (dTextHeight >= iHeight)
+            break;
+    }
+    layout.endLayout();
+}
+
+bool QOSDShowLabel::ShowTextLayout::Fits(const QFont &fontPainter, int iPainterDpi,
+                                         int iLabelHeight) const
+{
+    return iLabelHeight == iHeight && iPainterDpi == iDpi && fontPainter == font;
+}
+
+void QOSDShowLabel::ShowTextLayout::Draw(QPainter &painter, const QRect &rectText) const
+{
+    const QRectF rect(rectText);
+    const QPointF ptOrigin(rect.x(), rect.y() + (rect.height() - dTextHeight) / 2);
+    const bool bClip = !rect.contains(QRectF(ptOrigin, QSizeF(dTextWidth, dTextHeight)));
+    if (bClip) {
+        painter.save();
+        painter.setClipRect(rect, Qt::IntersectClip);
+    }
+    for (int i = 0; i < layout.lineCount(); ++i)
+        layout.lineAt(i).draw(&painter, ptOrigin);
+    if (bClip)
+        painter.restore();
+}
+
 QOSDShowLabel::QOSDShowLabel(QWidget *parent, int index)
     : QLabel(parent)
     , m_iLabelIndex(index)
@@ -66,6 +155,7 @@ void QOSDShowLabel::setOSDText(const QString &text, const QColor &textColor,
     m_iAlign = align;
     m_bShowText = true;
     m_strShow.clear();
+    m_pShowLayout.reset();
     m_strText = text;
     GetStringByRowAndInstall(text, m_strShow);
 
@@ -85,6 +175,7 @@ void QOSDShowLabel::setOSDText(const QString &text, const QColor &textColor,
     m_colorBack = backColor;
     m_iSpeed = speed;
     UpdateTextWidths();
+    UpdateOpaquePaint();
     RestartScrollTimer();
     update();
     updateGeometry();
@@ -119,6 +210,7 @@ void QOSDShowLabel::GetStringByRowAndInstall(const QString &text, QString &out)
 void QOSDShowLabel::HideTime()
 {
     m_bShowText = false;
+    UpdateOpaquePaint();
     update();
 }
 
@@ -182,6 +274,8 @@ int QOSDShowLabel::ScrollIntervalMs(int iSpeed)
 
 void QOSDShowLabel::showEvent(QShowEvent *event)
 {
+    // Polishing the label for its style sheet clears the attribute.
+    UpdateOpaquePaint();
     RestartScrollTimer();
     QLabel::showEvent(event);
 }
@@ -202,6 +296,10 @@ void QOSDShowLabel::timerEvent(QTimerEvent *event)
     if (m_iOffset >= m_iShowWidth)
         m_iOffset = 0;
     scroll(-1, 0);
+    // Qt shifts an opaque label's pixels and repaints only the column left free, but the
+    // ticker's copies, its wrap and its left-to-right run do not follow that shift.
+    if (testAttribute(Qt::WA_OpaquePaintEvent))
+        update();
 }
 
 void QOSDShowLabel::paintEvent(QPaintEvent *event)
@@ -215,9 +313,14 @@ void QOSDShowLabel::paintEvent(QPaintEvent *event)
     const int iHeight = height();
 
     QPainter painter(this);
-    painter.setPen(m_colorBack);
-    painter.setBrush(m_colorBack);
-    painter.drawRect(0, 0, iWidth - 1, iHeight - 1);
+    if (isOpaqueColor(m_colorBack)) {
+        // The outlined rectangle covers the label exactly; one fill is far cheaper than its pen.
+        painter.fillRect(rect(), m_colorBack);
+    } else {
+        painter.setPen(m_colorBack);
+        painter.setBrush(m_colorBack);
+        painter.drawRect(0, 0, iWidth - 1, iHeight - 1);
+    }
 
     int iX = 0;
     if (m_iDirection == 1)
@@ -233,15 +336,37 @@ void QOSDShowLabel::paintEvent(QPaintEvent *event)
         iX += (exposed.left() - iX) / iShowWidth * iShowWidth;
     const int iRight = std::min(iWidth, exposed.right() + 1);
     painter.setPen(m_colorText);
-    for (; iX < iRight; iX += iShowWidth)
-        painter.drawText(QRect(iX, 0, iShowWidth, iHeight), Qt::AlignLeft | Qt::AlignVCenter,
-                         m_strShow);
+    const ShowTextLayout *pLayout = KeptShowLayout(painter);
+    for (; iX < iRight; iX += iShowWidth) {
+        const QRect rectText(iX, 0, iShowWidth, iHeight);
+        if (pLayout)
+            pLayout->Draw(painter, rectText);
+        else
+            painter.drawText(rectText, ShowTextFlags, m_strShow);
+    }
+}
+
+const QOSDShowLabel::ShowTextLayout *QOSDShowLabel::KeptShowLayout(const QPainter &painter)
+{
+    // drawText aligns for the painter's direction, draws decorations after all lines and
+    // treats U+009C as a separator of alternative texts: those texts are left to it.
+    const QFont &font = painter.font();
+    if (painter.layoutDirection() == Qt::RightToLeft || font.underline() || font.overline()
+        || font.strikeOut() || m_strShow.size() > MaxKeptLayoutLength
+        || m_strShow.contains(QChar(0x9c)))
+        return nullptr;
+    const int iDpi = painter.device()->logicalDpiY();
+    if (!m_pShowLayout || !m_pShowLayout->Fits(font, iDpi, height()))
+        m_pShowLayout = std::make_unique<ShowTextLayout>(m_strShow, font, iDpi, height());
+    return m_pShowLayout.get();
 }
 
 void QOSDShowLabel::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange)
         UpdateTextWidths();
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange)
+        UpdateOpaquePaint();
     QLabel::changeEvent(event);
 }
 
@@ -286,6 +411,13 @@ int QOSDShowLabel::TextWidth(const QString &strText) const
         iStart = iFeed + 1;
     }
     return iWidest;
+}
+
+void QOSDShowLabel::UpdateOpaquePaint()
+{
+    // A label that covers itself with an opaque background spares what lies beneath a repaint.
+    setAttribute(Qt::WA_OpaquePaintEvent,
+                 m_bShowText && m_iShowWidth > 0 && isOpaqueColor(m_colorBack));
 }
 
 void QOSDShowLabel::UpdateTextWidths()

@@ -7,6 +7,10 @@
 #include <QLabel>
 #include <QString>
 
+#include <memory>
+
+class QPainter;
+
 namespace UICommonMdl {
 
 // A caption of a live screen that scrolls like a ticker. The text is painted by the label
@@ -67,6 +71,10 @@ private:
     // Widest line of a multi-line text in the label's font, over the lines that are shown.
     int TextWidth(const QString &strText) const;
     void UpdateTextWidths();
+    void UpdateOpaquePaint();
+    struct ShowTextLayout;
+    // The layout of m_strShow kept between paints, or null where drawText must lay it out.
+    const ShowTextLayout *KeptShowLayout(const QPainter &painter);
 
     bool m_bShowText = false;
     QString m_strShow;
@@ -82,6 +90,7 @@ private:
     // Cached widths of m_strShow and m_strText, refreshed when the text or the font changes.
     int m_iShowWidth = 0;
     int m_iTextWidth = 0;
+    std::unique_ptr<ShowTextLayout> m_pShowLayout;
 };
 
 } // namespace UICommonMdl
