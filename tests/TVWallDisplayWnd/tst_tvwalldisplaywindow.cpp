@@ -4,6 +4,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 
 #include "FyGui/FyWindowTitleLabel.h"
 
@@ -54,6 +55,7 @@ private Q_SLOTS:
     void paintsBorderAndSelectionFrame();
     void selectedFreeWindowShowsTitleOnlyWhenLargeEnough();
     void closeAndVolumeButtonsEmitSignals();
+    void openedWindowIsStyledLikeAFinishedWindowAdded();
 
 private:
     FyTVWallDisplayWindow *Open(const FyGUI::StructScaleRect &struScale, bool bTitle = true);
@@ -490,6 +492,48 @@ void TestDisplayWindow::closeAndVolumeButtonsEmitSignals()
                       Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QCOMPARE(volume.count(), 1);
+}
+
+void TestDisplayWindow::openedWindowIsStyledLikeAFinishedWindowAdded()
+{
+    // The reference is built without a screen and added to the area once finished; the window
+    // the screen opens must carry the same sheets, fonts and palettes and paint the same pixels.
+    FyTVWallDisplayWnd wall;
+    wall.SetTVWallGridCount(2, 2);
+    wall.AddScreen(Scale(0, 0, 1, 1), QVariant());
+    wall.resize(400, 300);
+    wall.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wall));
+    auto *pScreen = wall.findChild<FyTVWallDisplayScreen *>();
+    FyTVWallDisplayWindow *pOpened
+        = pScreen->ItemAt(pScreen->AddOpenWindow(Scale(0, 0, 0.5, 0.5), QVariant(), true));
+    auto *pFinished = new FyTVWallDisplayWindow(nullptr, true);
+    pScreen->addSubWindow(pFinished, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    pFinished->show();
+    pFinished->setGeometry(pOpened->geometry());
+    pFinished->SetWindowTitle(pOpened->GetWindowTitle());
+
+    const auto compare = [&] {
+        QCOMPARE(DisplayTest::Grab(pOpened), DisplayTest::Grab(pFinished));
+        const QList<QWidget *> lstOpened = pOpened->findChildren<QWidget *>();
+        const QList<QWidget *> lstFinished = pFinished->findChildren<QWidget *>();
+        QCOMPARE(lstOpened.size(), lstFinished.size());
+        for (int i = 0; i < lstOpened.size(); ++i) {
+            const QWidget *a = lstOpened.at(i);
+            const QWidget *b = lstFinished.at(i);
+            QCOMPARE(a->objectName(), b->objectName());
+            QCOMPARE(a->styleSheet(), b->styleSheet());
+            QCOMPARE(a->font(), b->font());
+            QVERIFY2(a->palette() == b->palette(), qPrintable(a->objectName()));
+            QCOMPARE(a->geometry(), b->geometry());
+            QCOMPARE(a->isVisible(), b->isVisible());
+        }
+    };
+    compare();
+    QVERIFY(!pOpened->GetTitleItem()->styleSheet().isEmpty());
+    pOpened->SetWindowVolumeBtn(true);
+    pFinished->SetWindowVolumeBtn(true);
+    compare();
 }
 
 QTEST_MAIN(TestDisplayWindow)
