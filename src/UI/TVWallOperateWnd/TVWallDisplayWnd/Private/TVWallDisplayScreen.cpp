@@ -727,9 +727,9 @@ int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale
     if (!TVWallScaleRule::IsValidWindowScale(struScale))
         return -1;
     const FyGUI::StructScaleRect struRect = struScale;
+    // The window adds itself as this area's sub-window, before it builds its title bar.
     auto *pWindow = new FyTVWallDisplayWindow(this, bTitle);
     pWindow->SetScalePrecision(d->Precision());
-    addSubWindow(pWindow, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
     d->m_lstWindows.append(pWindow);
     const int iWindow = d->m_lstWindows.size() - 1;
     if (bTitle)

@@ -125,6 +125,11 @@ FyTVWallDisplayWindow::FyTVWallDisplayWindow(FyTVWallDisplayScreen *pScreen, boo
     setAcceptDrops(true);
     d->m_pScreen = pScreen;
     d->m_bTitleShow = bTitleShow;
+    // Joining the screen before the title bar exists lets the bar's style sheet resolve once,
+    // under its final parents: adding a finished window re-parents it, which polishes every
+    // widget of the bar again.
+    if (pScreen)
+        pScreen->addSubWindow(this, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
 
     d->m_pTitleItem = new FyTVWallDisplayTitleItem(this);
     d->m_pTitleItem->setObjectName(QStringLiteral("pWindowTitleItem"));

@@ -27,6 +27,7 @@ class UICOMMONMODULE_EXPORT FyTVWallDisplayWindow : public QMdiSubWindow
 {
     Q_OBJECT
 public:
+    // Made with a screen, the window is that screen's sub-window from the start.
     FyTVWallDisplayWindow(FyTVWallDisplayScreen *pScreen, bool bTitleShow,
                           QWidget *parent = nullptr);
     ~FyTVWallDisplayWindow() override;
