@@ -1183,9 +1183,12 @@ void FyTVWallDisplayScreen::dropEvent(QDropEvent *pEvent)
 
 bool FyTVWallDisplayScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (d->LabelIndex(watched) >= 0)
+    // Every event of the application passes here: only the screen's own captions and windows,
+    // children of the screen and of its viewport, are looked up.
+    const QObject *pParent = watched->parent();
+    if (pParent == this && d->LabelIndex(watched) >= 0)
         return QMdiArea::eventFilter(watched, event);
-    if (d->m_bBackColorEnable)
+    if (d->m_bBackColorEnable || pParent != viewport())
         return false;
     const int iWindow = d->IndexOf(watched);
     if (iWindow < 0)
