@@ -1,4 +1,5 @@
 #include "DisplayTestUtil.h"
+#include "TestSkin.h"
 
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
@@ -56,6 +57,7 @@ private Q_SLOTS:
     void selectedFreeWindowShowsTitleOnlyWhenLargeEnough();
     void closeAndVolumeButtonsEmitSignals();
     void openedWindowIsStyledLikeAFinishedWindowAdded();
+    void titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade();
 
 private:
     FyTVWallDisplayWindow *Open(const FyGUI::StructScaleRect &struScale, bool bTitle = true);
@@ -534,6 +536,43 @@ void TestDisplayWindow::openedWindowIsStyledLikeAFinishedWindowAdded()
     pOpened->SetWindowVolumeBtn(true);
     pFinished->SetWindowVolumeBtn(true);
     compare();
+}
+
+void TestDisplayWindow::titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade()
+{
+    TestSkin skin;
+    const QString strClose = QStringLiteral("UICommonModule/TVWallOperateWnd/Close.png");
+    const auto closeIcon = [](const FyTVWallDisplayWindow &window) {
+        return window.findChild<QToolButton *>(QStringLiteral("pWindowCloseBtn"))
+            ->icon()
+            .pixmap(QSize(16, 16))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QString strPath = skin.WriteImage(strClose, QSize(16, 16), Qt::red);
+    FyTVWallDisplayWindow first(nullptr, true);
+    FyTVWallDisplayWindow second(nullptr, true);
+    QCOMPARE(closeIcon(first).pixelColor(8, 8), QColor(Qt::red));
+    QCOMPARE(closeIcon(second), closeIcon(first));
+
+    // Replaced in place: a window made afterwards shows the new picture, the older ones keep
+    // theirs.
+    skin.WriteImage(strClose, QSize(16, 16), Qt::green);
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    FyTVWallDisplayWindow third(nullptr, true);
+    QCOMPARE(closeIcon(third).pixelColor(8, 8), QColor(Qt::green));
+    QCOMPARE(closeIcon(first).pixelColor(8, 8), QColor(Qt::red));
+
+    QVERIFY(QFile::remove(strPath));
+    FyTVWallDisplayWindow fourth(nullptr, true);
+    QVERIFY(fourth.findChild<QToolButton *>(QStringLiteral("pWindowCloseBtn"))
+                ->icon()
+                .availableSizes()
+                .isEmpty());
 }
 
 QTEST_MAIN(TestDisplayWindow)

@@ -10,7 +10,11 @@
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSources.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,11 +27,41 @@ namespace UICommonMdl {
 
 namespace {
 
+struct CachedIcon
+{
+    qint64 nSize = -1;
+    QDateTime modified;
+    QIcon icon;
+};
+
+QHash<QString, CachedIcon> &cachedIcons()
+{
+    static QHash<QString, CachedIcon> s_mapIcons;
+    return s_mapIcons;
+}
+
+void clearCachedIcons()
+{
+    cachedIcons().clear();
+}
+
+// Every window shows the same few title-bar icons: each file is decoded once and shared for
+// as long as its size and modification time stay the same. The pixmaps go with the application.
 QIcon skinIcon(const char *pszName)
 {
-    return QIcon(
-        CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
-                               QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName)));
+    const QString strPath
+        = CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
+                                 QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName));
+    const QFileInfo info(strPath);
+    if (!info.isFile())
+        return QIcon(strPath);
+    QHash<QString, CachedIcon> &mapIcons = cachedIcons();
+    if (mapIcons.isEmpty())
+        qAddPostRoutine(clearCachedIcons);
+    CachedIcon &cached = mapIcons[strPath];
+    if (cached.nSize != info.size() || cached.modified != info.lastModified())
+        cached = CachedIcon { info.size(), info.lastModified(), QIcon(strPath) };
+    return cached.icon;
 }
 
 // trunc(v - e), one more when v lies beyond it: the edge snaps outward to the next line.
