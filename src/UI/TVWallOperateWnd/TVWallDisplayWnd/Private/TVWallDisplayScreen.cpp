@@ -418,9 +418,7 @@ void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
         ptTarget.setY(qMin(ptTarget.y(), ptCurrent.y() + (iHs - 1) - rectUnion.bottom()));
         ptTarget.setX(qMax(ptTarget.x(), ptCurrent.x() - rectUnion.left()));
         ptTarget.setY(qMax(ptTarget.y(), ptCurrent.y() - rectUnion.top()));
-        pWindow->setUpdatesEnabled(false);
         pWindow->move(ptTarget);
-        pWindow->setUpdatesEnabled(true);
     }
 }
 

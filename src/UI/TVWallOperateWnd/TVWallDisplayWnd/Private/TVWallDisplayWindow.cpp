@@ -83,6 +83,8 @@ public:
     QToolButton *CreateButton(const char *pszObjectName, const QString &strToolTip,
                               const char *pszIcon);
     QSize ScreenSize() const;
+    // How far the window at ptTopLeft reaches beyond its parent's right and bottom edges.
+    QPoint Overhang(const QPoint &ptTopLeft) const;
     QRect VideoRect() const;
     void PlaceVideoWidget();
     void RestoreNormal();
@@ -127,6 +129,15 @@ QToolButton *FyTVWallDisplayWindowPrivate::CreateButton(const char *pszObjectNam
 QSize FyTVWallDisplayWindowPrivate::ScreenSize() const
 {
     return m_pScreen ? m_pScreen->size() : QSize(0, 0);
+}
+
+QPoint FyTVWallDisplayWindowPrivate::Overhang(const QPoint &ptTopLeft) const
+{
+    const QWidget *pParent = q_ptr->parentWidget();
+    if (!pParent)
+        return QPoint(0, 0);
+    return QPoint(qMax(0, ptTopLeft.x() + q_ptr->width() - pParent->width()),
+                  qMax(0, ptTopLeft.y() + q_ptr->height() - pParent->height()));
 }
 
 QRect FyTVWallDisplayWindowPrivate::VideoRect() const
@@ -484,17 +495,9 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, w, h), DisplayLook::Background);
 
-    int r = w - 1;
-    int b = h - 1;
-    if (const QWidget *pParent = parentWidget()) {
-        const QRect geo = geometry();
-        const int iOverRight = geo.right() - (pParent->width() - 1);
-        const int iOverBottom = geo.bottom() - (pParent->height() - 1);
-        if (iOverRight > 0 || iOverBottom > 0) {
-            r -= qMax(0, iOverRight);
-            b -= qMax(0, iOverBottom);
-        }
-    }
+    const QPoint ptOverhang = d->Overhang(pos());
+    const int r = w - 1 - ptOverhang.x();
+    const int b = h - 1 - ptOverhang.y();
     const auto drawBorder = [&](const QColor &color) {
         painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(0, 0, r, 0);
@@ -531,6 +534,15 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     if (d->m_bSelected)
         d->m_pTitleItem->setVisible(d->m_struScale.bFreeMode && w > DisplayLook::MinWindowWidth
                                     && h > DisplayLook::MinWindowHeight);
+}
+
+void FyTVWallDisplayWindow::moveEvent(QMoveEvent *pEvent)
+{
+    QMdiSubWindow::moveEvent(pEvent);
+    // Qt moves the window's pixels with it. The border drawn inside the parts beyond the
+    // screen's edge and a client's video, painted outside Qt, need the window painted again.
+    if (d->m_pVideoWidget || d->Overhang(pEvent->oldPos()) != d->Overhang(pos()))
+        update();
 }
 
 void FyTVWallDisplayWindow::resizeEvent(QResizeEvent *pEvent)

@@ -87,6 +87,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
+    void moveEvent(QMoveEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent *pEvent) override;
     void mouseMoveEvent(QMouseEvent *pEvent) override;
