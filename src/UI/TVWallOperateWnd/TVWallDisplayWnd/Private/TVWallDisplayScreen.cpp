@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRectF>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -696,7 +697,9 @@ void FyTVWallDisplayScreen::SetScreenSelectedEnable(bool bSelected)
     // Every screen hears each selection; only the ones whose frame changes repaint.
     if (d->m_bSelected != bSelected) {
         d->m_bSelected = bSelected;
-        viewport()->update();
+        // The selection frame is the viewport's outermost ring of pixels; nothing else changes.
+        const QRect rect = viewport()->rect();
+        viewport()->update(QRegion(rect).subtracted(QRegion(rect.adjusted(1, 1, -1, -1))));
     }
     if (!bSelected) {
         for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
