@@ -1125,7 +1125,8 @@ void FyTVWallDisplayScreen::GetMouseSelected(int &iX, int &iY, int &iZoom)
 
 void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
 {
-    QMdiArea::paintEvent(pEvent);
+    // The area's own background fill is left out: the opaque fill below covers every pixel it
+    // would paint.
     QPainter painter(viewport());
     const int w = viewport()->width();
     const int h = viewport()->height();
