@@ -7,6 +7,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 
 #include <QContextMenuEvent>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -36,6 +37,7 @@ private Q_SLOTS:
     void multiModeClickTogglesSelection();
     void multiModeDragFromUnselectedWindowDrawsRubberBand();
     void groupMoveStopsAtScreenEdgeKeepingItsShape();
+    void draggedWindowsShowWhatAFullRepaintShows();
     void resizeFollowsTheHitZone_data();
     void resizeFollowsTheHitZone();
     void cursorFollowsTheHitZone_data();
@@ -111,10 +113,10 @@ void TestDisplayInteraction::drawingNeedsThreePixelsBothWays()
         return;
     QCOMPARE(spy.at(0).at(0).toInt(), 0);
     // The area runs between the two points whichever way the drag went.
-    QVERIFY(DisplayTest::SameScale(spy.at(0).at(1).value<FyGUI::StructScaleRect>(),
-                                   Scale(qMin(from.x(), to.x()) / 800.0, qMin(from.y(), to.y()) / 600.0,
-                                         qMax(from.x(), to.x()) / 800.0,
-                                         qMax(from.y(), to.y()) / 600.0)));
+    QVERIFY(DisplayTest::SameScale(
+        spy.at(0).at(1).value<FyGUI::StructScaleRect>(),
+        Scale(qMin(from.x(), to.x()) / 800.0, qMin(from.y(), to.y()) / 600.0,
+              qMax(from.x(), to.x()) / 800.0, qMax(from.y(), to.y()) / 600.0)));
 }
 
 void TestDisplayInteraction::drawingShowsTheFilledAreaFrame()
@@ -294,6 +296,49 @@ void TestDisplayInteraction::groupMoveStopsAtScreenEdgeKeepingItsShape()
     FyGUI::StructScaleRect struScale;
     QVERIFY(m_pWnd->GetWindowScale(0, 1, struScale));
     QVERIFY(DisplayTest::SameScale(struScale, Scale(0.75, 305 / 600.0, 1, 455 / 600.0)));
+}
+
+void TestDisplayInteraction::draggedWindowsShowWhatAFullRepaintShows()
+{
+    // What the backing store holds after each step, against the whole wall painted afresh: one
+    // window reaches a pixel over the edge, one holds a video widget, both with title bars.
+    m_pWnd->resize(801, 601);
+    QCOMPARE(m_pScreen->size(), QSize(801, 601));
+    m_pWnd->SetWindowTitleShow(true);
+    m_pWnd->SetWindowSelectionMode(FyTVWallDisplayWnd::MultiSelection);
+    FyTVWallDisplayWindow *pEdge = Open(Scale(0.5, 0.5, 1, 1));
+    FyTVWallDisplayWindow *pVideo = Open(Scale(0.125, 0.5, 0.375, 0.75));
+    QCOMPARE(pEdge->geometry().right(), 801);
+    m_pWnd->SetWindowContentText(0, 0, QStringLiteral("Gate North"));
+    pVideo->GetWindowWidget();
+    pVideo->SetWindowUpdateEnable(true);
+    pVideo->SetWindowVideoWidgetText(QStringLiteral("Camera 7"));
+    for (FyTVWallDisplayWindow *pWindow : { pEdge, pVideo }) {
+        DisplayTest::Press(pWindow, QPoint(60, 60));
+        DisplayTest::Release(pWindow, QPoint(60, 60));
+    }
+    const auto composed = [this] {
+        QCoreApplication::sendPostedEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(m_pWnd->winId()).toImage();
+    };
+    const auto repainted = [this] {
+        m_pWnd->repaint();
+        return QGuiApplication::primaryScreen()->grabWindow(m_pWnd->winId()).toImage();
+    };
+    QCOMPARE(composed(), repainted());
+    const QPoint ptOrigin = pEdge->mapToGlobal(QPoint(0, 0));
+    DisplayTest::Press(pEdge, QPoint(100, 80));
+    for (const QPoint &ptStep : { QPoint(-30, -10), QPoint(-50, -40), QPoint(-20, -20),
+                                  QPoint(-120, 10), QPoint(40, 30) }) {
+        DisplayTest::SendMouseGlobal(pEdge, QEvent::MouseMove, ptOrigin + QPoint(100, 80) + ptStep,
+                                     Qt::NoButton, Qt::LeftButton);
+        const QImage image = composed();
+        QCOMPARE(image, repainted());
+    }
+    DisplayTest::SendMouseGlobal(pEdge, QEvent::MouseButtonRelease, ptOrigin + QPoint(140, 110),
+                                 Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(pEdge->geometry().right(), 800);
+    QCOMPARE(composed(), repainted());
 }
 
 void TestDisplayInteraction::resizeFollowsTheHitZone_data()

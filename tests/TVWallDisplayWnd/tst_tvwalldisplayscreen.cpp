@@ -46,6 +46,7 @@ private Q_SLOTS:
     void yuvBaseMapIsStoredAsJpg();
     void disablingBackgroundColourHidesCaptions();
     void paintsDashedGridAndSelectionFrame();
+    void areaBackgroundNeverShows();
     void dragEnterAndDropAreReported();
     void ptzHelpersWorkOnTheScreenRectangle();
 
@@ -445,6 +446,21 @@ void TestDisplayScreen::paintsDashedGridAndSelectionFrame()
     QCOMPARE(image.pixelColor(0, 70), QColor(219, 221, 225));
     QCOMPARE(image.pixelColor(199, 70), QColor(219, 221, 225));
     QCOMPARE(image.pixelColor(150, 99), QColor(219, 221, 225));
+}
+
+void TestDisplayScreen::areaBackgroundNeverShows()
+{
+    // The screen's own fill covers every pixel the multiple-document area would paint.
+    FyTVWallDisplayScreen plain(nullptr, 2, 3);
+    FyTVWallDisplayScreen loud(nullptr, 2, 3);
+    loud.setBackground(QBrush(Qt::red, Qt::DiagCrossPattern));
+    for (bool bSelected : { false, true }) {
+        for (FyTVWallDisplayScreen *pScreen : { &plain, &loud }) {
+            pScreen->resize(301, 151);
+            pScreen->SetScreenSelectedEnable(bSelected);
+        }
+        QCOMPARE(DisplayTest::Grab(&loud), DisplayTest::Grab(&plain));
+    }
 }
 
 void TestDisplayScreen::dragEnterAndDropAreReported()

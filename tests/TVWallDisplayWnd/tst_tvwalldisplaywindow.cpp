@@ -1,9 +1,11 @@
 #include "DisplayTestUtil.h"
+#include "TestSkin.h"
 
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 
 #include "FyGui/FyWindowTitleLabel.h"
 
@@ -54,6 +56,8 @@ private Q_SLOTS:
     void paintsBorderAndSelectionFrame();
     void selectedFreeWindowShowsTitleOnlyWhenLargeEnough();
     void closeAndVolumeButtonsEmitSignals();
+    void openedWindowIsStyledLikeAFinishedWindowAdded();
+    void titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade();
 
 private:
     FyTVWallDisplayWindow *Open(const FyGUI::StructScaleRect &struScale, bool bTitle = true);
@@ -490,6 +494,85 @@ void TestDisplayWindow::closeAndVolumeButtonsEmitSignals()
                       Qt::LeftButton);
     QCOMPARE(closed.count(), 1);
     QCOMPARE(volume.count(), 1);
+}
+
+void TestDisplayWindow::openedWindowIsStyledLikeAFinishedWindowAdded()
+{
+    // The reference is built without a screen and added to the area once finished; the window
+    // the screen opens must carry the same sheets, fonts and palettes and paint the same pixels.
+    FyTVWallDisplayWnd wall;
+    wall.SetTVWallGridCount(2, 2);
+    wall.AddScreen(Scale(0, 0, 1, 1), QVariant());
+    wall.resize(400, 300);
+    wall.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&wall));
+    auto *pScreen = wall.findChild<FyTVWallDisplayScreen *>();
+    FyTVWallDisplayWindow *pOpened
+        = pScreen->ItemAt(pScreen->AddOpenWindow(Scale(0, 0, 0.5, 0.5), QVariant(), true));
+    auto *pFinished = new FyTVWallDisplayWindow(nullptr, true);
+    pScreen->addSubWindow(pFinished, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
+    pFinished->show();
+    pFinished->setGeometry(pOpened->geometry());
+    pFinished->SetWindowTitle(pOpened->GetWindowTitle());
+
+    const auto compare = [&] {
+        QCOMPARE(DisplayTest::Grab(pOpened), DisplayTest::Grab(pFinished));
+        const QList<QWidget *> lstOpened = pOpened->findChildren<QWidget *>();
+        const QList<QWidget *> lstFinished = pFinished->findChildren<QWidget *>();
+        QCOMPARE(lstOpened.size(), lstFinished.size());
+        for (int i = 0; i < lstOpened.size(); ++i) {
+            const QWidget *a = lstOpened.at(i);
+            const QWidget *b = lstFinished.at(i);
+            QCOMPARE(a->objectName(), b->objectName());
+            QCOMPARE(a->styleSheet(), b->styleSheet());
+            QCOMPARE(a->font(), b->font());
+            QVERIFY2(a->palette() == b->palette(), qPrintable(a->objectName()));
+            QCOMPARE(a->geometry(), b->geometry());
+            QCOMPARE(a->isVisible(), b->isVisible());
+        }
+    };
+    compare();
+    QVERIFY(!pOpened->GetTitleItem()->styleSheet().isEmpty());
+    pOpened->SetWindowVolumeBtn(true);
+    pFinished->SetWindowVolumeBtn(true);
+    compare();
+}
+
+void TestDisplayWindow::titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade()
+{
+    TestSkin skin;
+    const QString strClose = QStringLiteral("UICommonModule/TVWallOperateWnd/Close.png");
+    const auto closeIcon = [](const FyTVWallDisplayWindow &window) {
+        return window.findChild<QToolButton *>(QStringLiteral("pWindowCloseBtn"))
+            ->icon()
+            .pixmap(QSize(16, 16))
+            .toImage()
+            .convertToFormat(QImage::Format_RGB32);
+    };
+    const QString strPath = skin.WriteImage(strClose, QSize(16, 16), Qt::red);
+    FyTVWallDisplayWindow first(nullptr, true);
+    FyTVWallDisplayWindow second(nullptr, true);
+    QCOMPARE(closeIcon(first).pixelColor(8, 8), QColor(Qt::red));
+    QCOMPARE(closeIcon(second), closeIcon(first));
+
+    // Replaced in place: a window made afterwards shows the new picture, the older ones keep
+    // theirs.
+    skin.WriteImage(strClose, QSize(16, 16), Qt::green);
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    FyTVWallDisplayWindow third(nullptr, true);
+    QCOMPARE(closeIcon(third).pixelColor(8, 8), QColor(Qt::green));
+    QCOMPARE(closeIcon(first).pixelColor(8, 8), QColor(Qt::red));
+
+    QVERIFY(QFile::remove(strPath));
+    FyTVWallDisplayWindow fourth(nullptr, true);
+    QVERIFY(fourth.findChild<QToolButton *>(QStringLiteral("pWindowCloseBtn"))
+                ->icon()
+                .availableSizes()
+                .isEmpty());
 }
 
 QTEST_MAIN(TestDisplayWindow)

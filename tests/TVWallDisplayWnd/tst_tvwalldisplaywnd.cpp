@@ -4,6 +4,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 
+#include <QScreen>
 #include <QSignalSpy>
 #include <QToolButton>
 #include <QtTest>
@@ -38,6 +39,7 @@ private Q_SLOTS:
     void screensArePlacedAtTheNextResize();
     void invalidIndexesGiveNeutralValues();
     void screenSelectionRelayDeselectsOthersAndRepeats();
+    void clicksAcrossScreensShowWhatAFullRepaintShows();
     void selectingScreenByIndexIsSilent();
     void windowQueriesAnswerForTheSelectedScreen();
     void singleSelectionModeClearsSelectedWindows();
@@ -251,6 +253,43 @@ void TestDisplayWnd::screenSelectionRelayDeselectsOthersAndRepeats()
     QCOMPARE(m_pWnd->GetSelectedScreenIndex(), 1);
     QVERIFY(!m_pWnd->GetScreen(0)->GetScreenSelectedEnable());
     QVERIFY(!m_pWnd->GetScreen(0)->ItemAt(0)->GetWindowSelectedEnable());
+}
+
+void TestDisplayWnd::clicksAcrossScreensShowWhatAFullRepaintShows()
+{
+    // What the backing store holds after each click, against the whole wall painted afresh:
+    // windows touch the screens' edges, where the selection frame runs.
+    m_pWnd->SetTVWallGridCount(2, 4);
+    m_pWnd->SetWindowTitleShow(true);
+    m_pWnd->AddScreen(Scale(0, 0, 0.5, 1), QVariant());
+    m_pWnd->AddScreen(Scale(0.5, 0, 1, 1), QVariant());
+    m_pWnd->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_pWnd.get()));
+    for (int iScreen = 0; iScreen < 2; ++iScreen) {
+        m_pWnd->OpenWindow(iScreen, Scale(0, 0, 0.5, 0.5), QVariant());
+        m_pWnd->OpenWindow(iScreen, Scale(0.25, 0.5, 1, 1), QVariant());
+    }
+    const auto composed = [this] {
+        QCoreApplication::sendPostedEvents();
+        return QGuiApplication::primaryScreen()->grabWindow(m_pWnd->winId()).toImage();
+    };
+    const auto repainted = [this] {
+        m_pWnd->repaint();
+        return QGuiApplication::primaryScreen()->grabWindow(m_pWnd->winId()).toImage();
+    };
+    QCOMPARE(composed(), repainted());
+    const QList<QPair<int, int>> lstClicks { { 0, 1 }, { 1, 0 }, { 1, 1 }, { 0, 0 }, { 1, 1 } };
+    for (const auto &click : lstClicks) {
+        QWidget *pWindow = m_pWnd->GetScreen(click.first)->ItemAt(click.second);
+        QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, QPoint(40, 60));
+        QCOMPARE(m_pWnd->GetSelectedScreenIndex(), click.first);
+        QCOMPARE(m_pWnd->GetSelectedWindowIndexs(), QList<int> { click.second });
+        const QImage image = composed();
+        QCOMPARE(image, repainted());
+    }
+    QTest::mouseClick(m_pWnd->GetScreen(0)->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint(300, 100));
+    QCOMPARE(composed(), repainted());
 }
 
 void TestDisplayWnd::selectingScreenByIndexIsSilent()

@@ -18,6 +18,7 @@
 #include <QPainter>
 #include <QPointer>
 #include <QRectF>
+#include <QRegion>
 
 #include <algorithm>
 #include <array>
@@ -418,9 +419,7 @@ void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
         ptTarget.setY(qMin(ptTarget.y(), ptCurrent.y() + (iHs - 1) - rectUnion.bottom()));
         ptTarget.setX(qMax(ptTarget.x(), ptCurrent.x() - rectUnion.left()));
         ptTarget.setY(qMax(ptTarget.y(), ptCurrent.y() - rectUnion.top()));
-        pWindow->setUpdatesEnabled(false);
         pWindow->move(ptTarget);
-        pWindow->setUpdatesEnabled(true);
     }
 }
 
@@ -698,7 +697,9 @@ void FyTVWallDisplayScreen::SetScreenSelectedEnable(bool bSelected)
     // Every screen hears each selection; only the ones whose frame changes repaint.
     if (d->m_bSelected != bSelected) {
         d->m_bSelected = bSelected;
-        viewport()->update();
+        // The selection frame is the viewport's outermost ring of pixels; nothing else changes.
+        const QRect rect = viewport()->rect();
+        viewport()->update(QRegion(rect).subtracted(QRegion(rect.adjusted(1, 1, -1, -1))));
     }
     if (!bSelected) {
         for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
@@ -727,9 +728,9 @@ int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale
     if (!TVWallScaleRule::IsValidWindowScale(struScale))
         return -1;
     const FyGUI::StructScaleRect struRect = struScale;
+    // The window adds itself as this area's sub-window, before it builds its title bar.
     auto *pWindow = new FyTVWallDisplayWindow(this, bTitle);
     pWindow->SetScalePrecision(d->Precision());
-    addSubWindow(pWindow, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
     d->m_lstWindows.append(pWindow);
     const int iWindow = d->m_lstWindows.size() - 1;
     if (bTitle)
@@ -1124,7 +1125,8 @@ void FyTVWallDisplayScreen::GetMouseSelected(int &iX, int &iY, int &iZoom)
 
 void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
 {
-    QMdiArea::paintEvent(pEvent);
+    // The area's own background fill is left out: the opaque fill below covers every pixel it
+    // would paint.
     QPainter painter(viewport());
     const int w = viewport()->width();
     const int h = viewport()->height();
@@ -1183,9 +1185,12 @@ void FyTVWallDisplayScreen::dropEvent(QDropEvent *pEvent)
 
 bool FyTVWallDisplayScreen::eventFilter(QObject *watched, QEvent *event)
 {
-    if (d->LabelIndex(watched) >= 0)
+    // Every event of the application passes here: only the screen's own captions and windows,
+    // children of the screen and of its viewport, are looked up.
+    const QObject *pParent = watched->parent();
+    if (pParent == this && d->LabelIndex(watched) >= 0)
         return QMdiArea::eventFilter(watched, event);
-    if (d->m_bBackColorEnable)
+    if (d->m_bBackColorEnable || pParent != viewport())
         return false;
     const int iWindow = d->IndexOf(watched);
     if (iWindow < 0)

@@ -10,7 +10,11 @@
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSources.h"
 
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFileInfo>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -23,11 +27,41 @@ namespace UICommonMdl {
 
 namespace {
 
+struct CachedIcon
+{
+    qint64 nSize = -1;
+    QDateTime modified;
+    QIcon icon;
+};
+
+QHash<QString, CachedIcon> &cachedIcons()
+{
+    static QHash<QString, CachedIcon> s_mapIcons;
+    return s_mapIcons;
+}
+
+void clearCachedIcons()
+{
+    cachedIcons().clear();
+}
+
+// Every window shows the same few title-bar icons: each file is decoded once and shared for
+// as long as its size and modification time stay the same. The pixmaps go with the application.
 QIcon skinIcon(const char *pszName)
 {
-    return QIcon(
-        CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
-                               QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName)));
+    const QString strPath
+        = CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
+                                 QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName));
+    const QFileInfo info(strPath);
+    if (!info.isFile())
+        return QIcon(strPath);
+    QHash<QString, CachedIcon> &mapIcons = cachedIcons();
+    if (mapIcons.isEmpty())
+        qAddPostRoutine(clearCachedIcons);
+    CachedIcon &cached = mapIcons[strPath];
+    if (cached.nSize != info.size() || cached.modified != info.lastModified())
+        cached = CachedIcon { info.size(), info.lastModified(), QIcon(strPath) };
+    return cached.icon;
 }
 
 // trunc(v - e), one more when v lies beyond it: the edge snaps outward to the next line.
@@ -49,6 +83,8 @@ public:
     QToolButton *CreateButton(const char *pszObjectName, const QString &strToolTip,
                               const char *pszIcon);
     QSize ScreenSize() const;
+    // How far the window at ptTopLeft reaches beyond its parent's right and bottom edges.
+    QPoint Overhang(const QPoint &ptTopLeft) const;
     QRect VideoRect() const;
     void PlaceVideoWidget();
     void RestoreNormal();
@@ -95,6 +131,15 @@ QSize FyTVWallDisplayWindowPrivate::ScreenSize() const
     return m_pScreen ? m_pScreen->size() : QSize(0, 0);
 }
 
+QPoint FyTVWallDisplayWindowPrivate::Overhang(const QPoint &ptTopLeft) const
+{
+    const QWidget *pParent = q_ptr->parentWidget();
+    if (!pParent)
+        return QPoint(0, 0);
+    return QPoint(qMax(0, ptTopLeft.x() + q_ptr->width() - pParent->width()),
+                  qMax(0, ptTopLeft.y() + q_ptr->height() - pParent->height()));
+}
+
 QRect FyTVWallDisplayWindowPrivate::VideoRect() const
 {
     const int iTop = m_bSelected && m_struScale.bFreeMode ? DisplayLook::SelectedVideoTop
@@ -125,6 +170,11 @@ FyTVWallDisplayWindow::FyTVWallDisplayWindow(FyTVWallDisplayScreen *pScreen, boo
     setAcceptDrops(true);
     d->m_pScreen = pScreen;
     d->m_bTitleShow = bTitleShow;
+    // Joining the screen before the title bar exists lets the bar's style sheet resolve once,
+    // under its final parents: adding a finished window re-parents it, which polishes every
+    // widget of the bar again.
+    if (pScreen)
+        pScreen->addSubWindow(this, Qt::CustomizeWindowHint | Qt::FramelessWindowHint);
 
     d->m_pTitleItem = new FyTVWallDisplayTitleItem(this);
     d->m_pTitleItem->setObjectName(QStringLiteral("pWindowTitleItem"));
@@ -445,17 +495,9 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     QPainter painter(this);
     painter.fillRect(QRect(0, 0, w, h), DisplayLook::Background);
 
-    int r = w - 1;
-    int b = h - 1;
-    if (const QWidget *pParent = parentWidget()) {
-        const QRect geo = geometry();
-        const int iOverRight = geo.right() - (pParent->width() - 1);
-        const int iOverBottom = geo.bottom() - (pParent->height() - 1);
-        if (iOverRight > 0 || iOverBottom > 0) {
-            r -= qMax(0, iOverRight);
-            b -= qMax(0, iOverBottom);
-        }
-    }
+    const QPoint ptOverhang = d->Overhang(pos());
+    const int r = w - 1 - ptOverhang.x();
+    const int b = h - 1 - ptOverhang.y();
     const auto drawBorder = [&](const QColor &color) {
         painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
         painter.drawLine(0, 0, r, 0);
@@ -492,6 +534,15 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     if (d->m_bSelected)
         d->m_pTitleItem->setVisible(d->m_struScale.bFreeMode && w > DisplayLook::MinWindowWidth
                                     && h > DisplayLook::MinWindowHeight);
+}
+
+void FyTVWallDisplayWindow::moveEvent(QMoveEvent *pEvent)
+{
+    QMdiSubWindow::moveEvent(pEvent);
+    // Qt moves the window's pixels with it. The border drawn inside the parts beyond the
+    // screen's edge and a client's video, painted outside Qt, need the window painted again.
+    if (d->m_pVideoWidget || d->Overhang(pEvent->oldPos()) != d->Overhang(pos()))
+        update();
 }
 
 void FyTVWallDisplayWindow::resizeEvent(QResizeEvent *pEvent)

@@ -27,6 +27,7 @@ class UICOMMONMODULE_EXPORT FyTVWallDisplayWindow : public QMdiSubWindow
 {
     Q_OBJECT
 public:
+    // Made with a screen, the window is that screen's sub-window from the start.
     FyTVWallDisplayWindow(FyTVWallDisplayScreen *pScreen, bool bTitleShow,
                           QWidget *parent = nullptr);
     ~FyTVWallDisplayWindow() override;
@@ -86,6 +87,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
+    void moveEvent(QMoveEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent *pEvent) override;
     void mouseMoveEvent(QMouseEvent *pEvent) override;
