@@ -1,5 +1,6 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenFrame.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
@@ -43,8 +44,13 @@ FyTVWallNormalScreen::FyTVWallNormalScreen(FyTVWallNormalWnd *pWnd, int iRows, i
     , m_iCols(iCols)
 {
     RegisterTVWallMetaTypes();
-    setFlags(QGraphicsItem::ItemIsSelectable);
+    // The frame item paints the screen, so selecting it does not repaint its windows.
+    setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemHasNoContents);
     setAcceptDrops(true);
+
+    m_pFrameItem = new FyTVWallNormalScreenFrame(this);
+    connect(this, &QGraphicsWidget::geometryChanged, this,
+            [this] { m_pFrameItem->SetRect(boundingRect()); });
 
     m_pDrawAreaItem = new QGraphicsRectItem(this);
     m_pDrawAreaItem->setPen(QPen(Qt::white));
@@ -220,6 +226,8 @@ bool FyTVWallNormalScreen::DeleteOpenWindow(int iWindow)
     const bool bSelected = pWindow->isSelected();
     m_mapMovePos.remove(pWindow);
     delete pWindow;
+    if (bSelected)
+        UpdateSelectionFrame(nullptr);
     RenumberWindows();
     if (bSelected)
         Q_EMIT SignalWindowSelectedChanged();
@@ -399,6 +407,18 @@ int FyTVWallNormalScreen::WindowsSectionAt(QRectF rect, QPointF pos, double dLef
     return TVWallWindowSection::SectionAt(rect, pos, dLeft, dTop, dRight, dBottom);
 }
 
+void FyTVWallNormalScreen::UpdateSelectionFrame(const QGraphicsItem *pChanged)
+{
+    // The line shows while anything of the screen is selected, so it changes only when nothing
+    // else is.
+    if (pChanged != this && isSelected())
+        return;
+    for (const FyTVWallNormalWindow *pWindow : qAsConst(m_lstWindows))
+        if (pWindow != pChanged && pWindow->isSelected())
+            return;
+    m_pFrameItem->UpdateEdges();
+}
+
 void FyTVWallNormalScreen::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                                  QWidget *widget)
 {
@@ -436,10 +456,10 @@ QVariant FyTVWallNormalScreen::itemChange(GraphicsItemChange change, const QVari
                 pWindow->installSceneEventFilter(this);
             }
         }
-    } else if (change == ItemSelectedHasChanged && value.toBool()) {
-        Q_EMIT SignalSelected();
-        if (QGraphicsScene *pScene = scene())
-            pScene->update();
+    } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            Q_EMIT SignalSelected();
+        UpdateSelectionFrame(this);
     }
     return QGraphicsWidget::itemChange(change, value);
 }

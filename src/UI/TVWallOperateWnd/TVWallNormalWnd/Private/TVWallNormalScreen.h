@@ -17,6 +17,7 @@ class QGraphicsSceneMouseEvent;
 
 namespace UICommonMdl {
 
+class FyTVWallNormalScreenFrame;
 class FyTVWallNormalWnd;
 class FyTVWallNormalWindow;
 
@@ -70,6 +71,9 @@ public:
     QList<int> GetAllWindowIndexs() const;
     int WindowsSectionAt(QRectF rect, QPointF pos, double dLeft, double dTop, double dRight,
                          double dBottom);
+    // pChanged, this screen or one of its windows, has changed its own selection (null: a
+    // selected window was deleted); repaints the frame if its selection line comes or goes.
+    void UpdateSelectionFrame(const QGraphicsItem *pChanged);
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -131,6 +135,7 @@ private:
     bool m_bResizing = false;
     bool m_bRubberBand = false;
     QPointF m_ptPress;
+    FyTVWallNormalScreenFrame *m_pFrameItem = nullptr;
     QGraphicsRectItem *m_pDrawAreaItem = nullptr;
     QGraphicsRectItem *m_pRubberBandItem = nullptr;
     int m_iSection = 0;

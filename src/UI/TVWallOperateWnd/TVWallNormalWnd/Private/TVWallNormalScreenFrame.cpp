@@ -1,0 +1,67 @@
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenFrame.h"
+
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
+
+#include <QGraphicsScene>
+#include <QPainterPath>
+
+namespace UICommonMdl {
+
+namespace {
+
+// The frame's pen is centred on the screen's edges; the selection line lies within it.
+constexpr double HalfFrameWidth = TVWallNormalStyle::ScreenFrameWidth / 2;
+
+} // namespace
+
+FyTVWallNormalScreenFrame::FyTVWallNormalScreenFrame(FyTVWallNormalScreen *pScreen)
+    : QGraphicsItem(pScreen)
+    , m_pScreen(pScreen)
+{
+    setFlag(QGraphicsItem::ItemStacksBehindParent);
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+FyTVWallNormalScreenFrame::~FyTVWallNormalScreenFrame() = default;
+
+void FyTVWallNormalScreenFrame::SetRect(const QRectF &rect)
+{
+    if (rect == m_rect)
+        return;
+    prepareGeometryChange();
+    m_rect = rect;
+}
+
+void FyTVWallNormalScreenFrame::UpdateEdges()
+{
+    QGraphicsScene *pScene = scene();
+    if (!pScene)
+        return;
+    const QRectF b = boundingRect();
+    const double d = 2 * HalfFrameWidth;
+    // Four strips, not their union, which would be the whole screen again.
+    for (const QRectF &strip :
+         { QRectF(b.left(), b.top(), b.width(), d), QRectF(b.left(), b.bottom() - d, b.width(), d),
+           QRectF(b.left(), b.top(), d, b.height()),
+           QRectF(b.right() - d, b.top(), d, b.height()) })
+        pScene->update(mapRectToScene(strip));
+}
+
+QRectF FyTVWallNormalScreenFrame::boundingRect() const
+{
+    return m_rect.adjusted(-HalfFrameWidth, -HalfFrameWidth, HalfFrameWidth, HalfFrameWidth);
+}
+
+QPainterPath FyTVWallNormalScreenFrame::shape() const
+{
+    return QPainterPath();
+}
+
+void FyTVWallNormalScreenFrame::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                                      QWidget *widget)
+{
+    m_pScreen->paint(painter, option, widget);
+}
+
+} // namespace UICommonMdl
