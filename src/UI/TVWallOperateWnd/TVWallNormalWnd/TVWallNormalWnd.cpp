@@ -241,8 +241,7 @@ void FyTVWallNormalWnd::SetSelectedScreenIndex(int iScreen)
     QGraphicsScene *pScene = scene();
     if (!pScreen || !pScene)
         return;
-    pScene->clearSelection();
-    pScreen->setSelected(true);
+    pScreen->SelectAlone();
 }
 
 void FyTVWallNormalWnd::SetScreenFreeMode(int iScreen, bool bFreeMode)

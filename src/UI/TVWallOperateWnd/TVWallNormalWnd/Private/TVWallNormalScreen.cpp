@@ -227,7 +227,7 @@ bool FyTVWallNormalScreen::DeleteOpenWindow(int iWindow)
     m_mapMovePos.remove(pWindow);
     delete pWindow;
     if (bSelected)
-        UpdateSelectionFrame(nullptr);
+        UpdateSelectionFrame();
     RenumberWindows();
     if (bSelected)
         Q_EMIT SignalWindowSelectedChanged();
@@ -407,16 +407,34 @@ int FyTVWallNormalScreen::WindowsSectionAt(QRectF rect, QPointF pos, double dLef
     return TVWallWindowSection::SectionAt(rect, pos, dLeft, dTop, dRight, dBottom);
 }
 
-void FyTVWallNormalScreen::UpdateSelectionFrame(const QGraphicsItem *pChanged)
+void FyTVWallNormalScreen::UpdateSelectionFrame()
 {
-    // The line shows while anything of the screen is selected, so it changes only when nothing
-    // else is.
-    if (pChanged != this && isSelected())
+    if (m_bHoldFrame)
         return;
-    for (const FyTVWallNormalWindow *pWindow : qAsConst(m_lstWindows))
-        if (pWindow != pChanged && pWindow->isSelected())
-            return;
-    m_pFrameItem->UpdateEdges();
+    const bool bFramed = IsSelected();
+    if (bFramed == m_bFramed)
+        return;
+    m_bFramed = bFramed;
+    m_pFrameItem->UpdateOutline(SelectionLineRect(), 1.0);
+}
+
+void FyTVWallNormalScreen::SelectAlone()
+{
+    QGraphicsScene *pScene = scene();
+    if (!pScene)
+        return;
+    // Deselected and selected again, the screen's frame ends as it was: checked once, after.
+    m_bHoldFrame = true;
+    pScene->clearSelection();
+    setSelected(true);
+    m_bHoldFrame = false;
+    UpdateSelectionFrame();
+}
+
+QRectF FyTVWallNormalScreen::SelectionLineRect() const
+{
+    const QRectF r = boundingRect();
+    return QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1);
 }
 
 void FyTVWallNormalScreen::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
@@ -434,7 +452,7 @@ void FyTVWallNormalScreen::paint(QPainter *painter, const QStyleOptionGraphicsIt
         painter->save();
         painter->setPen(framePen(SelectionFrameColor, 1.0));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
+        painter->drawRect(SelectionLineRect());
         painter->restore();
     }
 }
@@ -459,7 +477,7 @@ QVariant FyTVWallNormalScreen::itemChange(GraphicsItemChange change, const QVari
     } else if (change == ItemSelectedHasChanged) {
         if (value.toBool())
             Q_EMIT SignalSelected();
-        UpdateSelectionFrame(this);
+        UpdateSelectionFrame();
     }
     return QGraphicsWidget::itemChange(change, value);
 }
@@ -510,11 +528,9 @@ void FyTVWallNormalScreen::mousePressEvent(QGraphicsSceneMouseEvent *event)
     event->accept();
     m_ptPress = event->pos();
     if (!isSelected()) {
-        QGraphicsScene *pScene = scene();
-        if (!pScene)
+        if (!scene())
             return;
-        pScene->clearSelection();
-        setSelected(true);
+        SelectAlone();
         Q_EMIT SignalSelected();
     }
     DeselectWindows();
@@ -639,8 +655,7 @@ bool FyTVWallNormalScreen::WindowPress(FyTVWallNormalWindow *pWindow, int k,
     } else if (iMode == FyTVWallNormalWnd::SingleSelection) {
         // Any change of this screen's window selection is reported, not only the pressed one.
         const QList<int> lstBefore = GetSelectedWindowIndexs();
-        pScene->clearSelection();
-        setSelected(true);
+        SelectAlone();
         pWindow->setSelected(true);
         if (lstBefore != QList<int> { k })
             Q_EMIT SignalWindowSelectedChanged();

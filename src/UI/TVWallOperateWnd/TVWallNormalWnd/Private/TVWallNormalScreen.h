@@ -71,9 +71,11 @@ public:
     QList<int> GetAllWindowIndexs() const;
     int WindowsSectionAt(QRectF rect, QPointF pos, double dLeft, double dTop, double dRight,
                          double dBottom);
-    // pChanged, this screen or one of its windows, has changed its own selection (null: a
-    // selected window was deleted); repaints the frame if its selection line comes or goes.
-    void UpdateSelectionFrame(const QGraphicsItem *pChanged);
+    // The screen or one of its windows changed its selection, or a selected window was
+    // deleted: the frame's edges repaint if its selection line comes or goes.
+    void UpdateSelectionFrame();
+    // Clears the scene's selection and selects this screen.
+    void SelectAlone();
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -114,6 +116,7 @@ private:
     bool DeselectWindows();
     bool SelectWindowsTouching(const QRectF &rect);
     QRectF SpannedRect(const QPointF &ptEnd) const;
+    QRectF SelectionLineRect() const;
 
     bool WindowPress(FyTVWallNormalWindow *pWindow, int k, QGraphicsSceneMouseEvent *event);
     bool WindowMove(FyTVWallNormalWindow *pWindow, int k, QGraphicsSceneMouseEvent *event);
@@ -136,6 +139,8 @@ private:
     bool m_bRubberBand = false;
     QPointF m_ptPress;
     FyTVWallNormalScreenFrame *m_pFrameItem = nullptr;
+    bool m_bFramed = false;
+    bool m_bHoldFrame = false;
     QGraphicsRectItem *m_pDrawAreaItem = nullptr;
     QGraphicsRectItem *m_pRubberBandItem = nullptr;
     int m_iSection = 0;

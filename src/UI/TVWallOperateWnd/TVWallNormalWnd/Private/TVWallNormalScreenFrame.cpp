@@ -33,18 +33,18 @@ void FyTVWallNormalScreenFrame::SetRect(const QRectF &rect)
     m_rect = rect;
 }
 
-void FyTVWallNormalScreenFrame::UpdateEdges()
+void FyTVWallNormalScreenFrame::UpdateOutline(const QRectF &rect, double dPenWidth)
 {
     QGraphicsScene *pScene = scene();
     if (!pScene)
         return;
-    const QRectF b = boundingRect();
-    const double d = 2 * HalfFrameWidth;
+    const double h = dPenWidth / 2;
+    const QRectF b = rect.adjusted(-h, -h, h, h);
     // Four strips, not their union, which would be the whole screen again.
-    for (const QRectF &strip :
-         { QRectF(b.left(), b.top(), b.width(), d), QRectF(b.left(), b.bottom() - d, b.width(), d),
-           QRectF(b.left(), b.top(), d, b.height()),
-           QRectF(b.right() - d, b.top(), d, b.height()) })
+    for (const QRectF &strip : { QRectF(b.left(), b.top(), b.width(), dPenWidth),
+                                 QRectF(b.left(), b.bottom() - dPenWidth, b.width(), dPenWidth),
+                                 QRectF(b.left(), b.top(), dPenWidth, b.height()),
+                                 QRectF(b.right() - dPenWidth, b.top(), dPenWidth, b.height()) })
         pScene->update(mapRectToScene(strip));
 }
 

@@ -16,8 +16,8 @@ public:
     ~FyTVWallNormalScreenFrame() override;
 
     void SetRect(const QRectF &rect);
-    // Repaints the four edges where the frame and its selection line are drawn.
-    void UpdateEdges();
+    // Repaints the four strips a pen of that width covers along the rectangle's outline.
+    void UpdateOutline(const QRectF &rect, double dPenWidth);
 
     QRectF boundingRect() const override;
     // Never hit: presses, hovers and item look-ups reach the screen and its windows as before.

@@ -382,7 +382,7 @@ QVariant FyTVWallNormalWindow::itemChange(GraphicsItemChange change, const QVari
     } else if (change == ItemSelectedHasChanged) {
         // The screen frames itself while any of its windows is selected.
         if (auto *pScreen = qobject_cast<FyTVWallNormalScreen *>(parentObject()))
-            pScreen->UpdateSelectionFrame(this);
+            pScreen->UpdateSelectionFrame();
     }
     return QGraphicsWidget::itemChange(change, value);
 }
