@@ -668,9 +668,11 @@ void TestNormalWnd::zeroSizeScreenReportsNoDrawnArea()
 
 void TestNormalWnd::selectionStepsRepaintWhatAFullRepaintShows()
 {
-    // Four 400 x 300 screens; windows in the middle, on the screens' edges and covering one.
+    // Four 400 x 300 screens of 2 x 2 monitors each, so the monitor grid crosses them; windows
+    // in the middle, on the screens' edges and covering one. On black the grid shows.
+    View().scene()->setBackgroundBrush(Qt::black);
     View().SetWindowTitleShow(true);
-    View().SetTVWallGridCount(2, 2);
+    View().SetTVWallGridCount(4, 4);
     for (int s = 0; s < 4; ++s)
         QCOMPARE(View().AddScreen(ScaleRect((s % 2) * 0.5, (s / 2) * 0.5, (s % 2) * 0.5 + 0.5,
                                             (s / 2) * 0.5 + 0.5),
@@ -718,6 +720,8 @@ void TestNormalWnd::selectionStepsRepaintWhatAFullRepaintShows()
           [&] { m_pWall->Drag(QPointF(20, 20), QPointF(390, 290)); } },
         { "back to single selection",
           [&] { View().SetWindowSelectionMode(FyTVWallNormalWnd::SingleSelection); } },
+        { "drag a window across the monitor grid",
+          [&] { m_pWall->Drag(ptS1W1, QPointF(480, 330), 6); } },
         { "zoom in and click across screens",
           [&] {
               m_pWall->Wheel(QPointF(400, 300), 120);
