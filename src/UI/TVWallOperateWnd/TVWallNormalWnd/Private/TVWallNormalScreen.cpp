@@ -69,7 +69,16 @@ FyTVWallNormalScreen::FyTVWallNormalScreen(FyTVWallNormalWnd *pWnd, int iRows, i
                 &FyTVWallNormalScreen::OnSceneRectChanged, Qt::UniqueConnection);
 }
 
-FyTVWallNormalScreen::~FyTVWallNormalScreen() = default;
+FyTVWallNormalScreen::~FyTVWallNormalScreen()
+{
+    RemoveWindowFilters();
+}
+
+void FyTVWallNormalScreen::RemoveWindowFilters()
+{
+    for (FyTVWallNormalWindow *pWindow : qAsConst(m_lstWindows))
+        pWindow->removeSceneEventFilter(this);
+}
 
 int FyTVWallNormalScreen::SelectionMode() const
 {

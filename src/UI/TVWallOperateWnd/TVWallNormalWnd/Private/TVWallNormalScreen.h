@@ -76,6 +76,9 @@ public:
     void UpdateSelectionFrame();
     // Clears the scene's selection and selects this screen.
     void SelectAlone();
+    // The scene scans all its event filters for every item it loses, so a wall being torn
+    // down drops them first; the screen's windows then take no more mouse input from it.
+    void RemoveWindowFilters();
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
