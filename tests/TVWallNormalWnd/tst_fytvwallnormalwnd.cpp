@@ -720,6 +720,7 @@ void TestNormalWnd::selectionStepsRepaintWhatAFullRepaintShows()
           [&] { m_pWall->Drag(QPointF(20, 20), QPointF(390, 290)); } },
         { "back to single selection",
           [&] { View().SetWindowSelectionMode(FyTVWallNormalWnd::SingleSelection); } },
+        { "hide the window titles", [&] { View().SetWindowTitleShow(false); } },
         { "drag a window across the monitor grid",
           [&] { m_pWall->Drag(ptS1W1, QPointF(480, 330), 6); } },
         { "zoom in and click across screens",

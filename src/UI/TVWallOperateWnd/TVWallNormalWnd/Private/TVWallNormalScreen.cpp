@@ -433,9 +433,13 @@ void FyTVWallNormalScreen::SelectAlone()
     if (!pScene)
         return;
     // Deselected and selected again, the screen's frame ends as it was: checked once, after.
+    // A client may delete the wall when told of the selection.
+    const QPointer<FyTVWallNormalScreen> pGuard(this);
     m_bHoldFrame = true;
     pScene->clearSelection();
     setSelected(true);
+    if (!pGuard)
+        return;
     m_bHoldFrame = false;
     UpdateSelectionFrame();
 }
