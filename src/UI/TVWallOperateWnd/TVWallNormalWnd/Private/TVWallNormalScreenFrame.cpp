@@ -5,6 +5,7 @@
 
 #include <QGraphicsScene>
 #include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
 
 namespace UICommonMdl {
 
@@ -20,6 +21,8 @@ FyTVWallNormalScreenFrame::FyTVWallNormalScreenFrame(FyTVWallNormalScreen *pScre
     , m_pScreen(pScreen)
 {
     setFlag(QGraphicsItem::ItemStacksBehindParent);
+    // The exposed rectangle tells a repaint inside the screen from one that reaches the frame.
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
     setAcceptedMouseButtons(Qt::NoButton);
 }
 
@@ -61,6 +64,11 @@ QPainterPath FyTVWallNormalScreenFrame::shape() const
 void FyTVWallNormalScreenFrame::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                                       QWidget *widget)
 {
+    // Everything the screen draws lies within half the frame's width of its edges; a pixel
+    // more covers the rounding.
+    const double d = HalfFrameWidth + 1;
+    if (m_rect.adjusted(d, d, -d, -d).contains(option->exposedRect))
+        return;
     m_pScreen->paint(painter, option, widget);
 }
 
