@@ -72,7 +72,7 @@ public:
     int WindowsSectionAt(QRectF rect, QPointF pos, double dLeft, double dTop, double dRight,
                          double dBottom);
     // The screen or one of its windows changed its selection, or a selected window was
-    // deleted: the frame's edges repaint if its selection line comes or goes.
+    // deleted: the frame's selection line is repainted if it comes or goes.
     void UpdateSelectionFrame();
     // Clears the scene's selection and selects this screen.
     void SelectAlone();

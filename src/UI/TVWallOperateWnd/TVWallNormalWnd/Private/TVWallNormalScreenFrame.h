@@ -8,7 +8,7 @@ namespace UICommonMdl {
 class FyTVWallNormalScreen;
 
 // Paints a screen's frame beneath its windows. The screen itself has no contents, so a change
-// of its selection repaints the frame's edges instead of every window on the screen.
+// of its selection repaints the frame's selection line instead of every window on the screen.
 class FyTVWallNormalScreenFrame : public QGraphicsItem
 {
 public:
