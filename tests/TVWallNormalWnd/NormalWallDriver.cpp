@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QGraphicsScene>
 #include <QPainter>
+#include <QScreen>
 #include <QWheelEvent>
 #include <QtTest>
 
@@ -138,4 +139,18 @@ QImage NormalWallDriver::RenderScene() const
     QPainter painter(&image);
     m_pView->scene()->render(&painter, QRectF(QPointF(0, 0), sceneRect.size()), sceneRect);
     return image;
+}
+
+QImage NormalWallDriver::Shown() const
+{
+    // Dirty items are collected in one round, painted in the next.
+    for (int i = 0; i < 3; ++i)
+        QCoreApplication::processEvents();
+    return m_pView->screen()->grabWindow(m_pView->winId()).toImage();
+}
+
+QImage NormalWallDriver::Repainted() const
+{
+    m_pView->viewport()->repaint();
+    return m_pView->screen()->grabWindow(m_pView->winId()).toImage();
 }

@@ -48,6 +48,10 @@ public:
 
     // The scene painted at zoom 1 onto black.
     QImage RenderScene() const;
+    // What the window shows once every pending update is painted: the incremental repaints.
+    QImage Shown() const;
+    // What the window shows after the whole viewport is painted again.
+    QImage Repainted() const;
 
 private:
     QPoint ToViewport(const QPointF &ptScene) const;

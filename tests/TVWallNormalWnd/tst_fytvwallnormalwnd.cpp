@@ -17,7 +17,9 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <functional>
 #include <limits>
+#include <vector>
 
 using namespace UICommonMdl;
 
@@ -76,6 +78,7 @@ private Q_SLOTS:
     void titleFlagReachesEveryScreen();
     void deleteAllScreenKeepsOverviewAndSelectedIndex();
     void zeroSizeScreenReportsNoDrawnArea();
+    void selectionStepsRepaintWhatAFullRepaintShows();
 
 private:
     FyTVWallNormalWnd &View() { return m_pWall->View(); }
@@ -661,6 +664,77 @@ void TestNormalWnd::zeroSizeScreenReportsNoDrawnArea()
     QVERIFY(View().GetWindowScale(0, 0, struScale));
     QVERIFY(sameRect(struScale, ScaleRect(0, 0, 1, 1)));
     QCOMPARE(pWindow->geometry().width(), 0.0);
+}
+
+void TestNormalWnd::selectionStepsRepaintWhatAFullRepaintShows()
+{
+    // Four 400 x 300 screens of 2 x 2 monitors each, so the monitor grid crosses them; windows
+    // in the middle, on the screens' edges and covering one. On black the grid shows.
+    View().scene()->setBackgroundBrush(Qt::black);
+    View().SetWindowTitleShow(true);
+    View().SetTVWallGridCount(4, 4);
+    for (int s = 0; s < 4; ++s)
+        QCOMPARE(View().AddScreen(ScaleRect((s % 2) * 0.5, (s / 2) * 0.5, (s % 2) * 0.5 + 0.5,
+                                            (s / 2) * 0.5 + 0.5),
+                                  QVariant(s)),
+                 s);
+    View().OpenWindow(0, ScaleRect(0.1, 0.1, 0.4, 0.4), QVariant());
+    View().OpenWindow(0, ScaleRect(0.5, 0.1, 0.9, 0.4), QVariant());
+    View().OpenWindow(0, ScaleRect(0.6, 0.6, 1.0, 1.0), QVariant());
+    View().OpenWindow(1, ScaleRect(0.0, 0.0, 0.3, 0.3), QVariant());
+    View().OpenWindow(1, ScaleRect(0.4, 0.4, 0.8, 0.8), QVariant());
+    View().OpenWindow(2, ScaleRect(0.0, 0.0, 1.0, 1.0), QVariant());
+    for (int w = 0; w < 3; ++w)
+        View().SetWindowContentText(0, w, QStringLiteral("Camera %1").arg(w + 1));
+    // Centres of the windows' lower halves, below their title bars.
+    const QPointF ptS0W0(100, 100), ptS0W1(280, 100), ptS0W2(320, 270), ptS1W0(460, 70),
+        ptS1W1(640, 200), ptS2W0(200, 500), ptS3Empty(600, 450);
+    struct Step
+    {
+        const char *pszName;
+        std::function<void()> act;
+    };
+    const std::vector<Step> vecSteps {
+        { "click a window", [&] { m_pWall->Click(ptS0W0); } },
+        { "click its neighbour", [&] { m_pWall->Click(ptS0W1); } },
+        { "click a window on the screen's edge", [&] { m_pWall->Click(ptS0W2); } },
+        { "click a window of the next screen", [&] { m_pWall->Click(ptS1W0); } },
+        { "click an empty screen", [&] { m_pWall->Click(ptS3Empty); } },
+        { "click a window covering its screen", [&] { m_pWall->Click(ptS2W0); } },
+        { "select a window of another screen by index",
+          [&] { View().SetSelectedWindowIndexs(0, 1); } },
+        { "delete that selected window", [&] { View().DeleteWindow(0, 1); } },
+        { "select a screen by index", [&] { View().SetSelectedScreenIndex(1); } },
+        { "toggle windows in multiple selection",
+          [&] {
+              View().SetWindowSelectionMode(FyTVWallNormalWnd::MultiSelection);
+              m_pWall->Click(ptS1W0);
+              m_pWall->Click(ptS1W1);
+          } },
+        { "deselect them again",
+          [&] {
+              m_pWall->Click(ptS1W0);
+              m_pWall->Click(ptS1W1);
+          } },
+        { "rubber band on another screen",
+          [&] { m_pWall->Drag(QPointF(20, 20), QPointF(390, 290)); } },
+        { "back to single selection",
+          [&] { View().SetWindowSelectionMode(FyTVWallNormalWnd::SingleSelection); } },
+        { "hide the window titles", [&] { View().SetWindowTitleShow(false); } },
+        { "drag a window across the monitor grid",
+          [&] { m_pWall->Drag(ptS1W1, QPointF(480, 330), 6); } },
+        { "zoom in and click across screens",
+          [&] {
+              m_pWall->Wheel(QPointF(400, 300), 120);
+              m_pWall->Click(View().mapToScene(QPoint(380, 280)));
+              m_pWall->Click(View().mapToScene(QPoint(420, 320)));
+          } },
+    };
+    for (const Step &step : vecSteps) {
+        step.act();
+        const QImage shown = m_pWall->Shown();
+        QVERIFY2(shown == m_pWall->Repainted(), step.pszName);
+    }
 }
 
 QTEST_MAIN(TestNormalWnd)

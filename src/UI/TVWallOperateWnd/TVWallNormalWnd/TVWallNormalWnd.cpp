@@ -85,7 +85,13 @@ FyTVWallNormalWnd::~FyTVWallNormalWnd()
     d->m_pEagleEye->disconnect(this);
     const QList<FyTVWallNormalScreen *> lstScreens = d->m_lstScreens;
     d->m_lstScreens.clear();
-    qDeleteAll(lstScreens);
+    for (FyTVWallNormalScreen *pScreen : lstScreens)
+        pScreen->RemoveWindowFilters();
+    for (FyTVWallNormalScreen *pScreen : lstScreens) {
+        if (QGraphicsScene *pScene = pScreen->scene())
+            pScene->removeItem(pScreen);
+        delete pScreen;
+    }
 }
 
 void FyTVWallNormalWnd::SetTVWallGridCount(int iRows, int iCols)
@@ -179,6 +185,8 @@ bool FyTVWallNormalWnd::DeleteAllScreen()
         return false;
     const QList<FyTVWallNormalScreen *> lstScreens = d->m_lstScreens;
     d->m_lstScreens.clear();
+    for (FyTVWallNormalScreen *pScreen : lstScreens)
+        pScreen->RemoveWindowFilters();
     for (FyTVWallNormalScreen *pScreen : lstScreens) {
         pScene->removeItem(pScreen);
         delete pScreen;
@@ -241,8 +249,7 @@ void FyTVWallNormalWnd::SetSelectedScreenIndex(int iScreen)
     QGraphicsScene *pScene = scene();
     if (!pScreen || !pScene)
         return;
-    pScene->clearSelection();
-    pScreen->setSelected(true);
+    pScreen->SelectAlone();
 }
 
 void FyTVWallNormalWnd::SetScreenFreeMode(int iScreen, bool bFreeMode)

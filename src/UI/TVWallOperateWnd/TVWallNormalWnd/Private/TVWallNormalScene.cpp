@@ -36,15 +36,20 @@ void FyTVWallNormalScene::drawBackground(QPainter *painter, const QRectF &rect)
     painter->setPen(pen);
     painter->setBrush(QColor(0, 0, 0, 0));
 
-    // Lines sit at k / n of the wall from the origin, where this view's scene starts.
+    // Lines sit at k / n of the wall from the origin, where this view's scene starts. A line
+    // farther from the exposed rectangle than its pen reaches leaves no pixel there; the others
+    // are drawn whole, so their dashes fall where a full repaint puts them.
+    const double dReach = 2 * TVWallNormalStyle::GridLineWidth;
     const QRect r = sceneRect().toRect();
     for (qint64 k = 1; k <= m_iRows; ++k) {
         const int y = static_cast<int>(k * r.height() / m_iRows);
-        painter->drawLine(r.left(), y, r.right(), y);
+        if (y + dReach >= rect.top() && y - dReach <= rect.bottom())
+            painter->drawLine(r.left(), y, r.right(), y);
     }
     for (qint64 k = 1; k <= m_iCols; ++k) {
         const int x = static_cast<int>(k * r.width() / m_iCols);
-        painter->drawLine(x, r.top(), x, r.bottom());
+        if (x + dReach >= rect.left() && x - dReach <= rect.right())
+            painter->drawLine(x, r.top(), x, r.bottom());
     }
 }
 

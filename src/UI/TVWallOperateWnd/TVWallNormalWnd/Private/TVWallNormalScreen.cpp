@@ -1,5 +1,6 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenFrame.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
@@ -43,8 +44,13 @@ FyTVWallNormalScreen::FyTVWallNormalScreen(FyTVWallNormalWnd *pWnd, int iRows, i
     , m_iCols(iCols)
 {
     RegisterTVWallMetaTypes();
-    setFlags(QGraphicsItem::ItemIsSelectable);
+    // The frame item paints the screen, so selecting it does not repaint its windows.
+    setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemHasNoContents);
     setAcceptDrops(true);
+
+    m_pFrameItem = new FyTVWallNormalScreenFrame(this);
+    connect(this, &QGraphicsWidget::geometryChanged, this,
+            [this] { m_pFrameItem->SetRect(boundingRect()); });
 
     m_pDrawAreaItem = new QGraphicsRectItem(this);
     m_pDrawAreaItem->setPen(QPen(Qt::white));
@@ -63,7 +69,16 @@ FyTVWallNormalScreen::FyTVWallNormalScreen(FyTVWallNormalWnd *pWnd, int iRows, i
                 &FyTVWallNormalScreen::OnSceneRectChanged, Qt::UniqueConnection);
 }
 
-FyTVWallNormalScreen::~FyTVWallNormalScreen() = default;
+FyTVWallNormalScreen::~FyTVWallNormalScreen()
+{
+    RemoveWindowFilters();
+}
+
+void FyTVWallNormalScreen::RemoveWindowFilters()
+{
+    for (FyTVWallNormalWindow *pWindow : qAsConst(m_lstWindows))
+        pWindow->removeSceneEventFilter(this);
+}
 
 int FyTVWallNormalScreen::SelectionMode() const
 {
@@ -220,6 +235,8 @@ bool FyTVWallNormalScreen::DeleteOpenWindow(int iWindow)
     const bool bSelected = pWindow->isSelected();
     m_mapMovePos.remove(pWindow);
     delete pWindow;
+    if (bSelected)
+        UpdateSelectionFrame();
     RenumberWindows();
     if (bSelected)
         Q_EMIT SignalWindowSelectedChanged();
@@ -399,6 +416,40 @@ int FyTVWallNormalScreen::WindowsSectionAt(QRectF rect, QPointF pos, double dLef
     return TVWallWindowSection::SectionAt(rect, pos, dLeft, dTop, dRight, dBottom);
 }
 
+void FyTVWallNormalScreen::UpdateSelectionFrame()
+{
+    if (m_bHoldFrame)
+        return;
+    const bool bFramed = IsSelected();
+    if (bFramed == m_bFramed)
+        return;
+    m_bFramed = bFramed;
+    m_pFrameItem->UpdateOutline(SelectionLineRect(), 1.0);
+}
+
+void FyTVWallNormalScreen::SelectAlone()
+{
+    QGraphicsScene *pScene = scene();
+    if (!pScene)
+        return;
+    // Deselected and selected again, the screen's frame ends as it was: checked once, after.
+    // A client may delete the wall when told of the selection.
+    const QPointer<FyTVWallNormalScreen> pGuard(this);
+    m_bHoldFrame = true;
+    pScene->clearSelection();
+    setSelected(true);
+    if (!pGuard)
+        return;
+    m_bHoldFrame = false;
+    UpdateSelectionFrame();
+}
+
+QRectF FyTVWallNormalScreen::SelectionLineRect() const
+{
+    const QRectF r = boundingRect();
+    return QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1);
+}
+
 void FyTVWallNormalScreen::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                                  QWidget *widget)
 {
@@ -414,7 +465,7 @@ void FyTVWallNormalScreen::paint(QPainter *painter, const QStyleOptionGraphicsIt
         painter->save();
         painter->setPen(framePen(SelectionFrameColor, 1.0));
         painter->setBrush(Qt::NoBrush);
-        painter->drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
+        painter->drawRect(SelectionLineRect());
         painter->restore();
     }
 }
@@ -436,10 +487,10 @@ QVariant FyTVWallNormalScreen::itemChange(GraphicsItemChange change, const QVari
                 pWindow->installSceneEventFilter(this);
             }
         }
-    } else if (change == ItemSelectedHasChanged && value.toBool()) {
-        Q_EMIT SignalSelected();
-        if (QGraphicsScene *pScene = scene())
-            pScene->update();
+    } else if (change == ItemSelectedHasChanged) {
+        if (value.toBool())
+            Q_EMIT SignalSelected();
+        UpdateSelectionFrame();
     }
     return QGraphicsWidget::itemChange(change, value);
 }
@@ -490,11 +541,9 @@ void FyTVWallNormalScreen::mousePressEvent(QGraphicsSceneMouseEvent *event)
     event->accept();
     m_ptPress = event->pos();
     if (!isSelected()) {
-        QGraphicsScene *pScene = scene();
-        if (!pScene)
+        if (!scene())
             return;
-        pScene->clearSelection();
-        setSelected(true);
+        SelectAlone();
         Q_EMIT SignalSelected();
     }
     DeselectWindows();
@@ -619,8 +668,7 @@ bool FyTVWallNormalScreen::WindowPress(FyTVWallNormalWindow *pWindow, int k,
     } else if (iMode == FyTVWallNormalWnd::SingleSelection) {
         // Any change of this screen's window selection is reported, not only the pressed one.
         const QList<int> lstBefore = GetSelectedWindowIndexs();
-        pScene->clearSelection();
-        setSelected(true);
+        SelectAlone();
         pWindow->setSelected(true);
         if (lstBefore != QList<int> { k })
             Q_EMIT SignalWindowSelectedChanged();

@@ -17,6 +17,7 @@ class QGraphicsSceneMouseEvent;
 
 namespace UICommonMdl {
 
+class FyTVWallNormalScreenFrame;
 class FyTVWallNormalWnd;
 class FyTVWallNormalWindow;
 
@@ -70,6 +71,14 @@ public:
     QList<int> GetAllWindowIndexs() const;
     int WindowsSectionAt(QRectF rect, QPointF pos, double dLeft, double dTop, double dRight,
                          double dBottom);
+    // The screen or one of its windows changed its selection, or a selected window was
+    // deleted: the frame's selection line is repainted if it comes or goes.
+    void UpdateSelectionFrame();
+    // Clears the scene's selection and selects this screen.
+    void SelectAlone();
+    // The scene scans all its event filters for every item it loses, so a wall being torn
+    // down drops them first; the screen's windows then take no more mouse input from it.
+    void RemoveWindowFilters();
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
@@ -110,6 +119,7 @@ private:
     bool DeselectWindows();
     bool SelectWindowsTouching(const QRectF &rect);
     QRectF SpannedRect(const QPointF &ptEnd) const;
+    QRectF SelectionLineRect() const;
 
     bool WindowPress(FyTVWallNormalWindow *pWindow, int k, QGraphicsSceneMouseEvent *event);
     bool WindowMove(FyTVWallNormalWindow *pWindow, int k, QGraphicsSceneMouseEvent *event);
@@ -131,6 +141,9 @@ private:
     bool m_bResizing = false;
     bool m_bRubberBand = false;
     QPointF m_ptPress;
+    FyTVWallNormalScreenFrame *m_pFrameItem = nullptr;
+    bool m_bFramed = false;
+    bool m_bHoldFrame = false;
     QGraphicsRectItem *m_pDrawAreaItem = nullptr;
     QGraphicsRectItem *m_pRubberBandItem = nullptr;
     int m_iSection = 0;

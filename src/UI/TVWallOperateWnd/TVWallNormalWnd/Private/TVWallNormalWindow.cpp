@@ -381,8 +381,8 @@ QVariant FyTVWallNormalWindow::itemChange(GraphicsItemChange change, const QVari
         }
     } else if (change == ItemSelectedHasChanged) {
         // The screen frames itself while any of its windows is selected.
-        if (QGraphicsItem *pParent = parentItem())
-            pParent->update();
+        if (auto *pScreen = qobject_cast<FyTVWallNormalScreen *>(parentObject()))
+            pScreen->UpdateSelectionFrame();
     }
     return QGraphicsWidget::itemChange(change, value);
 }

@@ -1,0 +1,75 @@
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenFrame.h"
+
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
+
+#include <QGraphicsScene>
+#include <QPainterPath>
+#include <QStyleOptionGraphicsItem>
+
+namespace UICommonMdl {
+
+namespace {
+
+// The frame's pen is centred on the screen's edges; the selection line lies within it.
+constexpr double HalfFrameWidth = TVWallNormalStyle::ScreenFrameWidth / 2;
+
+} // namespace
+
+FyTVWallNormalScreenFrame::FyTVWallNormalScreenFrame(FyTVWallNormalScreen *pScreen)
+    : QGraphicsItem(pScreen)
+    , m_pScreen(pScreen)
+{
+    setFlag(QGraphicsItem::ItemStacksBehindParent);
+    // The exposed rectangle tells a repaint inside the screen from one that reaches the frame.
+    setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
+    setAcceptedMouseButtons(Qt::NoButton);
+}
+
+FyTVWallNormalScreenFrame::~FyTVWallNormalScreenFrame() = default;
+
+void FyTVWallNormalScreenFrame::SetRect(const QRectF &rect)
+{
+    if (rect == m_rect)
+        return;
+    prepareGeometryChange();
+    m_rect = rect;
+}
+
+void FyTVWallNormalScreenFrame::UpdateOutline(const QRectF &rect, double dPenWidth)
+{
+    QGraphicsScene *pScene = scene();
+    if (!pScene)
+        return;
+    const double h = dPenWidth / 2;
+    const QRectF b = rect.adjusted(-h, -h, h, h);
+    // Four strips, not their union, which would be the whole screen again.
+    for (const QRectF &strip : { QRectF(b.left(), b.top(), b.width(), dPenWidth),
+                                 QRectF(b.left(), b.bottom() - dPenWidth, b.width(), dPenWidth),
+                                 QRectF(b.left(), b.top(), dPenWidth, b.height()),
+                                 QRectF(b.right() - dPenWidth, b.top(), dPenWidth, b.height()) })
+        pScene->update(mapRectToScene(strip));
+}
+
+QRectF FyTVWallNormalScreenFrame::boundingRect() const
+{
+    return m_rect.adjusted(-HalfFrameWidth, -HalfFrameWidth, HalfFrameWidth, HalfFrameWidth);
+}
+
+QPainterPath FyTVWallNormalScreenFrame::shape() const
+{
+    return QPainterPath();
+}
+
+void FyTVWallNormalScreenFrame::paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+                                      QWidget *widget)
+{
+    // Everything the screen draws lies within half the frame's width of its edges; a pixel
+    // more covers the rounding.
+    const double d = HalfFrameWidth + 1;
+    if (m_rect.adjusted(d, d, -d, -d).contains(option->exposedRect))
+        return;
+    m_pScreen->paint(painter, option, widget);
+}
+
+} // namespace UICommonMdl

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QGraphicsItem>
+#include <QRectF>
+
+namespace UICommonMdl {
+
+class FyTVWallNormalScreen;
+
+// Paints a screen's frame beneath its windows. The screen itself has no contents, so a change
+// of its selection repaints the frame's selection line instead of every window on the screen.
+class FyTVWallNormalScreenFrame : public QGraphicsItem
+{
+public:
+    explicit FyTVWallNormalScreenFrame(FyTVWallNormalScreen *pScreen);
+    ~FyTVWallNormalScreenFrame() override;
+
+    void SetRect(const QRectF &rect);
+    // Repaints the four strips a pen of that width covers along the rectangle's outline.
+    void UpdateOutline(const QRectF &rect, double dPenWidth);
+
+    QRectF boundingRect() const override;
+    // Never hit: presses, hovers and item look-ups reach the screen and its windows as before.
+    QPainterPath shape() const override;
+    void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
+               QWidget *widget = nullptr) override;
+
+private:
+    Q_DISABLE_COPY(FyTVWallNormalScreenFrame)
+
+    FyTVWallNormalScreen *m_pScreen = nullptr;
+    QRectF m_rect;
+};
+
+} // namespace UICommonMdl
