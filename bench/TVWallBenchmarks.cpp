@@ -94,8 +94,8 @@ void DragOurs(benchmark::State &state, const std::string &strCase, View eView, b
         // A rubber band from the group's first window to its last selects the group: windows
         // of a 1024-window editing wall are too small to click outside their title bars.
         facade.SetWindowSelectionMode(FyTVWallOperateWnd::MultiSelection);
-        const QPoint ptFrom = wall.WindowCentre(WorkScreen, lstWindows.first());
-        const QPoint ptTo = wall.WindowCentre(WorkScreen, lstWindows.last());
+        const QPoint ptFrom = wall.WindowGrip(WorkScreen, lstWindows.first());
+        const QPoint ptTo = wall.WindowGrip(WorkScreen, lstWindows.last());
         QTest::mousePress(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, ptFrom);
         for (int k = 1; k <= 4; ++k)
             QTest::mouseMove(top.windowHandle(), ptFrom + (ptTo - ptFrom) * k / 4);
@@ -107,7 +107,7 @@ void DragOurs(benchmark::State &state, const std::string &strCase, View eView, b
             return;
         }
     }
-    const QPoint ptPress = wall.WindowCentre(WorkScreen, lstWindows.first());
+    const QPoint ptPress = wall.WindowGrip(WorkScreen, lstWindows.first());
     Press(top, ptPress);
     // The first move starts the drag (and selects the screen); the steps after it are timed.
     QPoint ptLast = ptPress + QPoint(-DragOffset, 0);
@@ -122,7 +122,7 @@ void DragOurs(benchmark::State &state, const std::string &strCase, View eView, b
             Flush();
         }
     }
-    const QPoint ptMoved = wall.WindowCentre(WorkScreen, lstWindows.first());
+    const QPoint ptMoved = wall.WindowGrip(WorkScreen, lstWindows.first());
     if (ptMoved == ptPress)
         state.SkipWithError("the drag did not move the window");
     ReleaseAndRestore(wall, ptLast);
@@ -172,8 +172,8 @@ void Click(benchmark::State &state, const std::string &strCase, Wall &wall, bool
     const int iPerSide = WindowsPerSide(int(state.range(0)));
     const int iWindowA = MiddleWindow(iPerSide);
     const int iWindowB = bOtherScreen ? iWindowA : iWindowA - 1;
-    const QPoint ptA = wall.WindowCentre(WorkScreen, iWindowA);
-    const QPoint ptB = wall.WindowCentre(bOtherScreen ? WorkScreen + 1 : WorkScreen, iWindowB);
+    const QPoint ptA = wall.WindowGrip(WorkScreen, iWindowA);
+    const QPoint ptB = wall.WindowGrip(bOtherScreen ? WorkScreen + 1 : WorkScreen, iWindowB);
     QWindow *pWindow = wall.TopLevel().windowHandle();
     // The first click selects the screen as well; the timed clicks start from there.
     QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, ptB);

@@ -3,6 +3,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
+#include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
@@ -104,7 +105,7 @@ QGraphicsWidget *OurWall::EditingItem(int iScreen, int iWindow) const
     return m_mapItems.value(WindowId(iScreen, iWindow));
 }
 
-QPoint OurWall::WindowCentre(int iScreen, int iWindow) const
+QPoint OurWall::WindowGrip(int iScreen, int iWindow) const
 {
     if (m_eView == View::Live) {
         auto *pView = m_pFacade->findChild<UICommonMdl::FyTVWallDisplayWnd *>();
@@ -114,9 +115,14 @@ QPoint OurWall::WindowCentre(int iScreen, int iWindow) const
             = lstScreens.at(iScreen)->subWindowList(QMdiArea::CreationOrder).at(iWindow);
         return pWindow->mapTo(m_pFacade.get(), pWindow->rect().center());
     }
+    // The small windows of a full editing wall carry title buttons across their middle: the
+    // pointer takes the window just inside its move zone, at mid-height, clear of the buttons.
     auto *pView = m_pFacade->findChild<UICommonMdl::FyTVWallNormalWnd *>();
     QGraphicsWidget *pItem = EditingItem(iScreen, iWindow);
-    const QPointF ptScene = pItem->mapToScene(pItem->boundingRect().center());
+    const QRectF rect = pItem->boundingRect();
+    const QPointF ptGrip(rect.left() + UICommonMdl::TVWallWindowSection::Margin + 2,
+                         rect.center().y());
+    const QPointF ptScene = pItem->mapToScene(ptGrip);
     return pView->viewport()->mapTo(m_pFacade.get(), pView->mapFromScene(ptScene));
 }
 
@@ -252,7 +258,7 @@ void BareWall::PlaceLive()
     }
 }
 
-QPoint BareWall::WindowCentre(int iScreen, int iWindow) const
+QPoint BareWall::WindowGrip(int iScreen, int iWindow) const
 {
     if (m_eView == View::Live) {
         QMdiSubWindow *pWindow = m_lstSubWindows.at(iScreen).at(iWindow);

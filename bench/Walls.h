@@ -43,8 +43,8 @@ public:
     QWidget &TopLevel() const;
     View GetView() const { return m_eView; }
     int Windows() const { return m_iWindows; }
-    // Centre of a window in top-level coordinates, where the pointer presses it.
-    QPoint WindowCentre(int iScreen, int iWindow) const;
+    // Where the pointer presses a window to select or move it, in top-level coordinates.
+    QPoint WindowGrip(int iScreen, int iWindow) const;
     // The widget that receives the wheel for a zoom step and the point in it.
     QWidget *WheelTarget() const;
     void AddSources(int iPerWindow);
@@ -72,7 +72,7 @@ public:
 
     QWidget &TopLevel() const { return *m_pTop; }
     View GetView() const { return m_eView; }
-    QPoint WindowCentre(int iScreen, int iWindow) const;
+    QPoint WindowGrip(int iScreen, int iWindow) const;
     // Moves windows by a delta from where the drag found them.
     void MoveWindows(const QList<int> &lstWindows, const QPoint &ptDelta);
     // Resizes the live wall's container (re-placing every screen and window) or scales the
