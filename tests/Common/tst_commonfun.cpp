@@ -273,6 +273,18 @@ void TestCommonFun::loadStyleSheetFollowsTheFileOnDisk()
     strText = QStringLiteral("kept");
     QVERIFY(!CommonFun::loadStyleSheet(strPath, strText));
     QCOMPARE(strText, QStringLiteral("kept"));
+
+    // A name that is no valid UTF-16 (an object name may hold anything) is read as QFile reads it.
+    const QString strOddPath = skin.SkinPath() + QStringLiteral("/odd") + QChar(0xD800)
+        + QStringLiteral(".qss");
+    QFile oddFile(strOddPath);
+    QVERIFY(oddFile.open(QIODevice::WriteOnly));
+    oddFile.write("QFrame {}");
+    oddFile.close();
+    for (int iRead = 0; iRead < 2; ++iRead) {
+        QVERIFY(CommonFun::loadStyleSheet(strOddPath, strText));
+        QCOMPARE(strText, QStringLiteral("QFrame {}"));
+    }
 }
 
 void TestCommonFun::loadStyleSheetServesManyThreadsAtOnce()

@@ -26,13 +26,22 @@ bool operator==(const FileStatus &a, const FileStatus &b)
     return a.iSize == b.iSize && a.modified == b.modified;
 }
 
+// The name Qt hands to the system, so that no conversion can fail (or throw) on the way.
+std::filesystem::path nativePath(const QString &strPath)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(strPath.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(strPath).toStdString());
+#endif
+}
+
 // Qt 5 hands out file times in local time, and asking the system for its time zone costs more
 // than reading a small file; the standard library reads the time as the file system keeps it.
 bool statusOf(const QFileInfo &info, FileStatus &status)
 {
     std::error_code error;
-    const auto modified = std::filesystem::last_write_time(
-        std::filesystem::path(info.filePath().toStdU16String()), error);
+    const auto modified = std::filesystem::last_write_time(nativePath(info.filePath()), error);
     if (error)
         return false;
     status = { info.size(), modified };
