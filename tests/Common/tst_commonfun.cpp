@@ -275,8 +275,8 @@ void TestCommonFun::loadStyleSheetFollowsTheFileOnDisk()
     QCOMPARE(strText, QStringLiteral("kept"));
 
     // A name that is no valid UTF-16 (an object name may hold anything) is read as QFile reads it.
-    const QString strOddPath = skin.SkinPath() + QStringLiteral("/odd") + QChar(0xD800)
-        + QStringLiteral(".qss");
+    const QString strOddPath
+        = skin.SkinPath() + QStringLiteral("/odd") + QChar(0xD800) + QStringLiteral(".qss");
     QFile oddFile(strOddPath);
     QVERIFY(oddFile.open(QIODevice::WriteOnly));
     oddFile.write("QFrame {}");
