@@ -40,26 +40,41 @@ struct CharCost
     int iAtEnd = 0;
 };
 
-// Walks the text once, adding the bytes each whole character takes. The encoded size of a
-// prefix only grows with its length, so the longest prefix that fits ends before the first
-// character that does not fit, or that reaches beyond the first iMaxBytes code units.
+// Where a walk over whole characters stands: the units kept and the bytes they take.
+struct Walk
+{
+    int i = 0;
+    qint64 iBytes = 0;
+};
+
+// Adds one whole character at a time up to unit iEnd; false at the first character that does
+// not fit. The encoded size of a prefix only grows with its length, so the longest prefix that
+// fits ends before the first character that does not fit, or that reaches beyond the first
+// iLimit code units.
+template<typename CostOf>
+bool walkCharacters(const QString &strText, int iLimit, int iMaxBytes, int iEnd, CostOf costOf,
+                    Walk &walk)
+{
+    while (walk.i < iEnd) {
+        const int iUnits = characterUnits(strText, walk.i);
+        if (walk.i + iUnits > iLimit)
+            return false;
+        const CharCost cost = costOf(strText.constData() + walk.i, iUnits);
+        if (walk.iBytes + cost.iAtEnd > iMaxBytes)
+            return false;
+        walk.iBytes += cost.iInside;
+        walk.i += iUnits;
+    }
+    return true;
+}
+
 template<typename CostOf>
 int longestFittingPrefix(const QString &strText, int iMaxBytes, CostOf costOf)
 {
     const int iLimit = unitLimit(strText, iMaxBytes);
-    qint64 iBytes = 0;
-    int i = 0;
-    while (i < iLimit) {
-        const int iUnits = characterUnits(strText, i);
-        if (i + iUnits > iLimit)
-            break;
-        const CharCost cost = costOf(strText.constData() + i, iUnits);
-        if (iBytes + cost.iAtEnd > iMaxBytes)
-            break;
-        iBytes += cost.iInside;
-        i += iUnits;
-    }
-    return i;
+    Walk walk;
+    walkCharacters(strText, iLimit, iMaxBytes, iLimit, costOf, walk);
+    return walk.i;
 }
 
 CharCost utf8Cost(const QChar *pChar, int iUnits)
@@ -73,12 +88,58 @@ CharCost utf8Cost(const QChar *pChar, int iUnits)
     return { iBytes, iBytes };
 }
 
+// Code units measured together while no surrogate half asks for a closer look.
+constexpr int BlockUnits = 64;
+
+struct BlockCost
+{
+    int iBytes = 0;
+    bool bSurrogates = false;
+};
+
+// The UTF-8 size of BlockUnits code units that hold no surrogate half. The loops have no
+// branch and sum in 16 bits (three bytes per unit at most), so compilers measure eight or more
+// units per instruction; a block of ASCII, the common case, is recognised by its units alone.
+BlockCost utf8BlockCost(const QChar *pChars)
+{
+    ushort uAll = 0;
+    for (int k = 0; k < BlockUnits; ++k)
+        uAll |= pChars[k].unicode();
+    if (uAll < 0x80)
+        return { BlockUnits, false };
+    ushort uBytes = 0;
+    ushort uSurrogates = 0;
+    for (int k = 0; k < BlockUnits; ++k) {
+        const ushort uc = pChars[k].unicode();
+        uBytes += ushort(1 + (uc >= 0x80) + (uc >= 0x800));
+        uSurrogates |= ushort((uc & 0xF800) == 0xD800);
+    }
+    return { uBytes, uSurrogates != 0 };
+}
+
 int utf8Prefix(const QString &strText, int iMaxBytes)
 {
     // Three bytes per code unit at most: a text that short fits without measuring.
     if (static_cast<qint64>(strText.size()) * 3 <= iMaxBytes)
         return static_cast<int>(strText.size());
-    return longestFittingPrefix(strText, iMaxBytes, utf8Cost);
+    // Whole blocks that fit are taken at once; a block that does not fit, holds a surrogate
+    // half or reaches beyond the limit is walked character by character.
+    const int iLimit = unitLimit(strText, iMaxBytes);
+    Walk walk;
+    while (walk.i < iLimit) {
+        if (walk.i + BlockUnits <= iLimit) {
+            const BlockCost block = utf8BlockCost(strText.constData() + walk.i);
+            if (!block.bSurrogates && walk.iBytes + block.iBytes <= iMaxBytes) {
+                walk.iBytes += block.iBytes;
+                walk.i += BlockUnits;
+                continue;
+            }
+        }
+        if (!walkCharacters(strText, iLimit, iMaxBytes, std::min(iLimit, walk.i + BlockUnits),
+                            utf8Cost, walk))
+            break;
+    }
+    return walk.i;
 }
 
 qint64 local8BitSize(QStringView text)

@@ -9,7 +9,12 @@
 
 #include <QCoreApplication>
 #include <QPushButton>
+#include <QThread>
 #include <QtTest>
+
+#include <atomic>
+#include <memory>
+#include <vector>
 
 using UICommonMdl::CommonFun;
 
@@ -29,6 +34,26 @@ public:
 } // namespace Inner
 } // namespace Outer
 
+namespace {
+
+// Rewrites a file in place and dates it explicitly, so a change shows in its status even where
+// the clock's step is coarse.
+void rewriteFile(const QString &strPath, const QByteArray &bytes, const QDateTime &modified)
+{
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), qint64(bytes.size()));
+    QVERIFY(file.flush());
+    QVERIFY(file.setFileTime(modified, QFileDevice::FileModificationTime));
+}
+
+QDateTime laterThan(const QString &strPath)
+{
+    return QFileInfo(strPath).lastModified().addSecs(2);
+}
+
+} // namespace
+
 class TestCommonFun : public QObject
 {
     Q_OBJECT
@@ -40,8 +65,11 @@ private Q_SLOTS:
     void styleSheetStopsAtZeroByteAndDecodesUtf8();
     void missingOrEmptyStyleSheetKeepsTheLook();
     void styleSheetExReadsBelowTheSkinRoot();
+    void styleSheetFollowsTheFileOnDisk();
     void loadStyleSheetDecodesLatin1();
     void loadStyleSheetOnMissingFileLeavesText();
+    void loadStyleSheetFollowsTheFileOnDisk();
+    void loadStyleSheetServesManyThreadsAtOnce();
     void bundleRewriteReplacesEveryOccurrence();
     void hostToWebSkinName_data();
     void hostToWebSkinName();
@@ -162,6 +190,39 @@ void TestCommonFun::styleSheetExReadsBelowTheSkinRoot()
     CommonFun::SetStyleSheetEx(nullptr, QStringLiteral("common.css"), QStringLiteral("Shared"));
 }
 
+void TestCommonFun::styleSheetFollowsTheFileOnDisk()
+{
+    TestSkin skin;
+    const QString strPath = skin.WriteFile(QStringLiteral("UICommonModule/Button/ProbeButton.css"),
+                                           "QPushButton { color: red; }");
+    QCOMPARE(Outer::Inner::ProbeButton().styleSheet(),
+             QStringLiteral("QPushButton { color: red; }"));
+    QCOMPARE(Outer::Inner::ProbeButton().styleSheet(),
+             QStringLiteral("QPushButton { color: red; }"));
+
+    rewriteFile(strPath, "QPushButton { color: green; margin: 2px; }", laterThan(strPath));
+    QCOMPARE(Outer::Inner::ProbeButton().styleSheet(),
+             QStringLiteral("QPushButton { color: green; margin: 2px; }"));
+    // The same size, written later.
+    rewriteFile(strPath, "QPushButton { color: olive; margin: 2px; }", laterThan(strPath));
+    QCOMPARE(Outer::Inner::ProbeButton().styleSheet(),
+             QStringLiteral("QPushButton { color: olive; margin: 2px; }"));
+    // Another size, dated as before.
+    rewriteFile(strPath, "QPushButton { color: navy; }", QFileInfo(strPath).lastModified());
+    QCOMPARE(Outer::Inner::ProbeButton().styleSheet(),
+             QStringLiteral("QPushButton { color: navy; }"));
+
+    QVERIFY(QFile::remove(strPath));
+    QCOMPARE(Outer::Inner::ProbeButton().styleSheet(), QString());
+    QWidget widget;
+    widget.setStyleSheet(QStringLiteral("QWidget { color: blue; }"));
+    CommonFun::SetStyleSheet(&widget, QStringLiteral("Button"), QStringLiteral("ProbeButton.css"));
+    QCOMPARE(widget.styleSheet(), QStringLiteral("QWidget { color: blue; }"));
+
+    skin.WriteFile(QStringLiteral("UICommonModule/Button/ProbeButton.css"), "QPushButton {}");
+    QCOMPARE(Outer::Inner::ProbeButton().styleSheet(), QStringLiteral("QPushButton {}"));
+}
+
 void TestCommonFun::loadStyleSheetDecodesLatin1()
 {
     TestSkin skin;
@@ -186,6 +247,71 @@ void TestCommonFun::loadStyleSheetOnMissingFileLeavesText()
     QVERIFY(!CommonFun::loadStyleSheet(skin.SkinPath() + QStringLiteral("/none.qss"), strText));
     QVERIFY(!Tarn::loadStyleSheet(QString(), strText));
     QCOMPARE(strText, QStringLiteral("kept"));
+}
+
+void TestCommonFun::loadStyleSheetFollowsTheFileOnDisk()
+{
+    TestSkin skin;
+    const QString strPath = skin.WriteFile(QStringLiteral("x.qss"), "QLabel { color: red; }");
+    QString strText;
+    QVERIFY(CommonFun::loadStyleSheet(strPath, strText));
+    QCOMPARE(strText, QStringLiteral("QLabel { color: red; }"));
+    QVERIFY(Tarn::loadStyleSheet(strPath, strText));
+    QCOMPARE(strText, QStringLiteral("QLabel { color: red; }"));
+
+    rewriteFile(strPath, "QLabel { color: \xe9; }", laterThan(strPath));
+    QVERIFY(CommonFun::loadStyleSheet(strPath, strText));
+    QCOMPARE(strText, QString::fromLatin1("QLabel { color: \xe9; }"));
+    rewriteFile(strPath, "QLabel { color: \xe8; }", laterThan(strPath));
+    QVERIFY(Tarn::loadStyleSheet(strPath, strText));
+    QCOMPARE(strText, QString::fromLatin1("QLabel { color: \xe8; }"));
+    rewriteFile(strPath, QByteArray(), laterThan(strPath));
+    QVERIFY(CommonFun::loadStyleSheet(strPath, strText));
+    QVERIFY(strText.isEmpty());
+
+    QVERIFY(QFile::remove(strPath));
+    strText = QStringLiteral("kept");
+    QVERIFY(!CommonFun::loadStyleSheet(strPath, strText));
+    QCOMPARE(strText, QStringLiteral("kept"));
+
+    // A name that is no valid UTF-16 (an object name may hold anything) is read as QFile reads it.
+    const QString strOddPath
+        = skin.SkinPath() + QStringLiteral("/odd") + QChar(0xD800) + QStringLiteral(".qss");
+    QFile oddFile(strOddPath);
+    QVERIFY(oddFile.open(QIODevice::WriteOnly));
+    oddFile.write("QFrame {}");
+    oddFile.close();
+    for (int iRead = 0; iRead < 2; ++iRead) {
+        QVERIFY(CommonFun::loadStyleSheet(strOddPath, strText));
+        QCOMPARE(strText, QStringLiteral("QFrame {}"));
+    }
+}
+
+void TestCommonFun::loadStyleSheetServesManyThreadsAtOnce()
+{
+    TestSkin skin;
+    const QStringList paths
+        = { skin.WriteFile(QStringLiteral("a.qss"), "QWidget { color: red; }"),
+            skin.WriteFile(QStringLiteral("b.qss"), "QLabel { margin: 3px; }") };
+    const QStringList texts
+        = { QStringLiteral("QWidget { color: red; }"), QStringLiteral("QLabel { margin: 3px; }") };
+    std::atomic<int> iWrong { 0 };
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int iThread = 0; iThread < 4; ++iThread) {
+        threads.emplace_back(QThread::create([&, iThread] {
+            for (int i = 0; i < 200; ++i) {
+                const int iFile = (i + iThread) % 2;
+                QString strText;
+                if (!CommonFun::loadStyleSheet(paths.at(iFile), strText)
+                    || strText != texts.at(iFile))
+                    ++iWrong;
+            }
+        }));
+        threads.back()->start();
+    }
+    for (const auto &pThread : threads)
+        QVERIFY(pThread->wait(10000));
+    QCOMPARE(iWrong.load(), 0);
 }
 
 void TestCommonFun::bundleRewriteReplacesEveryOccurrence()

@@ -76,6 +76,25 @@ QString randomText(QRandomGenerator &random, int length)
     return text;
 }
 
+// Long runs of one character (from both ends of every UTF-8 length class and next to the
+// surrogates), with now and then a character outside the BMP or a stray surrogate half.
+QString textOfRuns(QRandomGenerator &random, int length)
+{
+    static const QVector<char16_t> runUnits
+        = { 'q', 0x7F, 0x80, 0xE9, 0x7FF, 0x800, 0x6587, 0xD7FF, 0xE000, 0xFFFF };
+    QString text;
+    while (text.size() < length) {
+        text += QString(int(random.bounded(1, 100)),
+                        QChar(runUnits[random.bounded(int(runUnits.size()))]));
+        const int odd = int(random.bounded(6));
+        if (odd == 0)
+            text += QString::fromUcs4(U"\U0001F600");
+        else if (odd == 1)
+            text += QChar(random.bounded(2) ? 0xD83D : 0xDE00);
+    }
+    return text.left(length);
+}
+
 // A text that fits when its next whole character would not: checks a cut without the rule.
 bool isLongestFittingPrefix(const QString &text, const QString &cut, int maxBytes,
                             const Encoder &encode)
@@ -137,6 +156,7 @@ private Q_SLOTS:
     void zeroOrNegativeBudgetGivesEmptyText_data();
     void zeroOrNegativeBudgetGivesEmptyText();
     void utf8CutMatchesTheRuleOnRandomText();
+    void utf8CutMatchesTheRuleOnLongRuns();
     void local8BitCutMatchesTheRuleInEveryLocaleCodec_data();
     void local8BitCutMatchesTheRuleInEveryLocaleCodec();
     void bothFamiliesGiveTheSameCuts();
@@ -171,6 +191,38 @@ void TestByteBudgetCut::cutKeepsWholeCharacters_data()
     QTest::newRow("empty text") << QString() << 10 << QString();
     QTest::newRow("lone high surrogate kept when nothing is cut")
         << QStringLiteral("a\xD83D") << 10 << QStringLiteral("a\xD83D");
+
+    // Long texts, where runs of plain characters are measured together.
+    const QString letters = QString(64, QLatin1Char('a'));
+    const QChar ideograph(0x4E2D);
+    const QString grin = QString::fromUcs4(U"\U0001F600");
+    const QString tail = QString(100, QLatin1Char('z'));
+    QTest::newRow("ASCII run to exactly its size") << letters + tail << 64 << letters;
+    QTest::newRow("ideograph after an ASCII run with two bytes left")
+        << letters + ideograph + tail << 66 << letters;
+    QTest::newRow("ideograph after an ASCII run with three bytes left")
+        << letters + ideograph + tail << 67 << letters + ideograph;
+    QTest::newRow("budget inside the second of two ideographs")
+        << letters + ideograph + ideograph + tail << 69 << letters + ideograph;
+    QTest::newRow("two-byte letters cut inside a letter")
+        << QString(100, QChar(0xE9)) << 129 << QString(64, QChar(0xE9));
+    QTest::newRow("ideographs cut inside an ideograph")
+        << QString(200, ideograph) << 386 << QString(128, ideograph);
+    QTest::newRow("emoji across a run's edge without its four bytes")
+        << letters.left(63) + grin + tail << 66 << letters.left(63);
+    QTest::newRow("emoji across a run's edge in its four bytes")
+        << letters.left(63) + grin + tail << 67 << letters.left(63) + grin;
+    QTest::newRow("unit budget ending between the halves of an emoji")
+        << letters.left(63) + grin + tail << 64 << letters.left(63);
+    QTest::newRow("lone high surrogate at the cut is dropped")
+        << letters + QString(5, QLatin1Char('a')) + QChar(0xD83D) + tail << 70
+        << letters + QString(5, QLatin1Char('a'));
+    QTest::newRow("lone high surrogate inside a run takes one byte")
+        << letters.left(10) + QChar(0xD83D) + letters + tail << 80
+        << (letters.left(10) + QChar(0xD83D) + letters + tail).left(80);
+    QTest::newRow("lone low surrogate before ideographs takes one byte")
+        << letters.left(30) + QChar(0xDE00) + QString(40, ideograph) << 130
+        << letters.left(30) + QChar(0xDE00) + QString(33, ideograph);
 }
 
 void TestByteBudgetCut::cutKeepsWholeCharacters()
@@ -210,6 +262,24 @@ void TestByteBudgetCut::utf8CutMatchesTheRuleOnRandomText()
         const QString text = randomText(random, int(random.bounded(1, 24)));
         const int bytes = int(text.toUtf8().size());
         for (int maxBytes = -1; maxBytes <= bytes + 1; ++maxBytes) {
+            const QString cut = CommonFun::GetUtf8ValidByteLenString(text, maxBytes);
+            if (cut != referenceCut(text, maxBytes, utf8))
+                QFAIL(qPrintable(QStringLiteral("round %1, budget %2: %3 from %4")
+                                     .arg(round)
+                                     .arg(maxBytes)
+                                     .arg(hexUnits(cut), hexUnits(text))));
+        }
+    }
+}
+
+void TestByteBudgetCut::utf8CutMatchesTheRuleOnLongRuns()
+{
+    QRandomGenerator random(64);
+    for (int round = 0; round < 80; ++round) {
+        const QString text = textOfRuns(random, int(random.bounded(60, 400)));
+        const int bytes = int(text.toUtf8().size());
+        for (int budget = 0; budget < 12; ++budget) {
+            const int maxBytes = int(random.bounded(bytes + 2));
             const QString cut = CommonFun::GetUtf8ValidByteLenString(text, maxBytes);
             if (cut != referenceCut(text, maxBytes, utf8))
                 QFAIL(qPrintable(QStringLiteral("round %1, budget %2: %3 from %4")

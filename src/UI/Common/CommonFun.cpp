@@ -1,14 +1,13 @@
 #include "UI/Common/CommonFun.h"
 
+#include "UI/Common/SkinFileCache.h"
 #include "UI/Common/StyleSheetText.h"
 #include "UI/LocalIniFile/IniSettings.h"
 #include "Util/ByteBudgetCut.h"
 
 #include "FyGui/FyDir.h"
-#include "FyGui/FyFile.h"
 #include "FyGui/FySkinVersion.h"
 
-#include <QFile>
 #include <QMetaObject>
 #include <QWidget>
 
@@ -35,7 +34,7 @@ void copyOrWarn(const QString &strSource, const QString &strTarget, const char *
 void applyStyleFile(QWidget *pWidget, const QString &strFileName, const QString &strFolder)
 {
     const QString strText
-        = StyleSheetText::FromUtf8(FyGUI::FyFile::ReadAll(strFileName, strFolder));
+        = StyleSheetText::FromUtf8(SkinFileCache::ReadAll(strFileName, strFolder));
     if (!strText.isEmpty())
         pWidget->setStyleSheet(strText);
 }
@@ -82,10 +81,10 @@ void CommonFun::SetStyleSheetEx(QWidget *pWidget, const QString &strFileName,
 
 bool CommonFun::loadStyleSheet(const QString &strPath, QString &strText)
 {
-    QFile file(strPath);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!SkinFileCache::ReadFile(strPath, bytes))
         return false;
-    strText = StyleSheetText::FromLatin1(file.readAll());
+    strText = StyleSheetText::FromLatin1(bytes);
     return true;
 }
 
