@@ -1,5 +1,7 @@
 #include "UI/Common/SkinFileCache.h"
 
+#include "UI/Common/SkinFileStamp.h"
+
 #include "FyGui/FyFile.h"
 
 #include <QFile>
@@ -8,71 +10,35 @@
 #include <QMutex>
 #include <QMutexLocker>
 
-#include <filesystem>
-#include <system_error>
-
 namespace UICommonMdl {
 
 namespace {
 
-struct FileStatus
-{
-    qint64 iSize = -1;
-    std::filesystem::file_time_type modified;
-};
-
-bool operator==(const FileStatus &a, const FileStatus &b)
-{
-    return a.iSize == b.iSize && a.modified == b.modified;
-}
-
-// The name Qt hands to the system, so that no conversion can fail (or throw) on the way.
-std::filesystem::path nativePath(const QString &strPath)
-{
-#ifdef Q_OS_WIN
-    return std::filesystem::path(strPath.toStdWString());
-#else
-    return std::filesystem::path(QFile::encodeName(strPath).toStdString());
-#endif
-}
-
-// Qt 5 hands out file times in local time, and asking the system for its time zone costs more
-// than reading a small file; the standard library reads the time as the file system keeps it.
-bool statusOf(const QFileInfo &info, FileStatus &status)
-{
-    std::error_code error;
-    const auto modified = std::filesystem::last_write_time(nativePath(info.filePath()), error);
-    if (error)
-        return false;
-    status = { info.size(), modified };
-    return true;
-}
-
 struct CachedFile
 {
-    FileStatus status;
+    SkinFileStamp stamp;
     QByteArray bytes;
 };
 
 class FileCache
 {
 public:
-    bool Find(const QString &strPath, const FileStatus &status, QByteArray &bytes) const
+    bool Find(const QString &strPath, const SkinFileStamp &stamp, QByteArray &bytes) const
     {
         const QMutexLocker locker(&m_mutex);
         const auto it = m_files.constFind(strPath);
-        if (it == m_files.constEnd() || !(it->status == status))
+        if (it == m_files.constEnd() || it->stamp != stamp)
             return false;
         bytes = it->bytes;
         return true;
     }
-    // Keeps what was read only when it is as long as the status said: a file that changed
+    // Keeps what was read only when it is as long as the stamp said: a file that changed
     // while it was read, or could not be read, is read again next time.
-    void Store(const QString &strPath, const FileStatus &status, const QByteArray &bytes)
+    void Store(const QString &strPath, const SkinFileStamp &stamp, const QByteArray &bytes)
     {
         const QMutexLocker locker(&m_mutex);
-        if (bytes.size() == status.iSize)
-            m_files.insert(strPath, { status, bytes });
+        if (bytes.size() == stamp.Size())
+            m_files.insert(strPath, { stamp, bytes });
         else
             m_files.remove(strPath);
     }
@@ -105,19 +71,18 @@ bool readWithQFile(const QString &strPath, QByteArray &bytes)
 // Answers from the cache while the file's status is unchanged, otherwise reads it with read().
 template<typename Read> bool readCached(const QString &strPath, QByteArray &bytes, Read read)
 {
-    const QFileInfo info(strPath);
-    const QString strKey = info.absoluteFilePath();
-    FileStatus status;
-    if (!info.isFile() || !statusOf(info, status)) {
+    const QString strKey = QFileInfo(strPath).absoluteFilePath();
+    SkinFileStamp stamp;
+    if (!SkinFileStamp::Of(strPath, stamp)) {
         fileCache().Forget(strKey);
         return read(bytes);
     }
-    if (fileCache().Find(strKey, status, bytes))
+    if (fileCache().Find(strKey, stamp, bytes))
         return true;
     QByteArray fresh;
     if (!read(fresh))
         return false;
-    fileCache().Store(strKey, status, fresh);
+    fileCache().Store(strKey, stamp, fresh);
     bytes = fresh;
     return true;
 }

@@ -2,6 +2,7 @@
 
 #include "UI/Common/AccessibleName.h"
 #include "UI/Common/CommonFun.h"
+#include "UI/Common/SkinFileStamp.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
@@ -11,8 +12,6 @@
 #include "UI/TVWallOperateWnd/TVWallWindowSources.h"
 
 #include <QCoreApplication>
-#include <QDateTime>
-#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
@@ -29,8 +28,7 @@ namespace {
 
 struct CachedIcon
 {
-    qint64 nSize = -1;
-    QDateTime modified;
+    SkinFileStamp stamp;
     QIcon icon;
 };
 
@@ -52,15 +50,15 @@ QIcon skinIcon(const char *pszName)
     const QString strPath
         = CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
                                  QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName));
-    const QFileInfo info(strPath);
-    if (!info.isFile())
+    SkinFileStamp stamp;
+    if (!SkinFileStamp::Of(strPath, stamp))
         return QIcon(strPath);
     QHash<QString, CachedIcon> &mapIcons = cachedIcons();
     if (mapIcons.isEmpty())
         qAddPostRoutine(clearCachedIcons);
     CachedIcon &cached = mapIcons[strPath];
-    if (cached.nSize != info.size() || cached.modified != info.lastModified())
-        cached = CachedIcon { info.size(), info.lastModified(), QIcon(strPath) };
+    if (cached.stamp != stamp)
+        cached = CachedIcon { stamp, QIcon(strPath) };
     return cached.icon;
 }
 
