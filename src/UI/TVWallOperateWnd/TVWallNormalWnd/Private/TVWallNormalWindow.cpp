@@ -11,6 +11,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -44,6 +45,39 @@ double gridCeil(double dValue, double dPrecision)
 {
     const double dLine = std::trunc(dValue - dPrecision);
     return dValue > dLine ? dLine + 1 : dLine;
+}
+
+// Fills the pixels the raster engine's one-pixel pen sets for drawRect(rect): where the painter
+// only translates, each edge takes the pixel row or column its device coordinate falls in. Near
+// the device's bounds, with a clip, opacity or another engine, returns false to let the pen draw.
+bool fillBorder(QPainter *painter, const QRectF &rect, const QColor &color)
+{
+    const QPaintEngine *pEngine = painter->paintEngine();
+    if (!pEngine || pEngine->type() != QPaintEngine::Raster || painter->hasClipping()
+        || painter->opacity() != 1.0 || !pEngine->paintDevice())
+        return false;
+    const QTransform &transform = painter->deviceTransform();
+    if (transform.type() > QTransform::TxTranslate)
+        return false;
+    const QPointF ptTopLeft = transform.map(rect.topLeft());
+    const QPointF ptBottomRight = transform.map(rect.bottomRight());
+    if (ptBottomRight.x() - ptTopLeft.x() < 1.0 || ptBottomRight.y() - ptTopLeft.y() < 1.0)
+        return false;
+    const QRect pixels(
+        QPoint(int(std::floor(ptTopLeft.x())), int(std::floor(ptTopLeft.y()))),
+        QPoint(int(std::floor(ptBottomRight.x())), int(std::floor(ptBottomRight.y()))));
+    const QPaintDevice *pDevice = pEngine->paintDevice();
+    if (!QRect(0, 0, pDevice->width(), pDevice->height()).adjusted(2, 2, -2, -2).contains(pixels))
+        return false;
+    // Back through the translation; the engine rounds the fills to the same whole pixels.
+    const QPointF ptOffset(transform.dx(), transform.dy());
+    const QRectF rows[] = { QRectF(pixels.left(), pixels.top(), pixels.width(), 1),
+                            QRectF(pixels.left(), pixels.bottom(), pixels.width(), 1),
+                            QRectF(pixels.left(), pixels.top() + 1, 1, pixels.height() - 2),
+                            QRectF(pixels.right(), pixels.top() + 1, 1, pixels.height() - 2) };
+    for (const QRectF &row : rows)
+        painter->fillRect(row.translated(-ptOffset), color);
+    return true;
 }
 
 } // namespace
@@ -460,7 +494,9 @@ void FyTVWallNormalWindow::paint(QPainter *painter, const QStyleOptionGraphicsIt
     QPen pen(WindowBorderColor, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
+    const QRectF border(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    if (!fillBorder(painter, border, WindowBorderColor))
+        painter->drawRect(border);
 
     if (option->state & QStyle::State_Selected) {
         pen.setColor(SelectionFrameColor);
