@@ -2,6 +2,7 @@
 
 #include "UI/Common/CommonFun.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalSkinPixmap.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
@@ -118,7 +119,7 @@ QGraphicsPixmapItem *FyTVWallNormalWindow::CreateTitleButton(ButtonType eType,
                                                              const QString &strImage,
                                                              const QString &strToolTip)
 {
-    auto *pButton = new QGraphicsPixmapItem(QPixmap(strImage), m_pTitleItem);
+    auto *pButton = new QGraphicsPixmapItem(FyTVWallNormalSkinPixmap::Load(strImage), m_pTitleItem);
     // The whole image is the button, also where a line icon is transparent.
     pButton->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
     pButton->setData(TVWallNormalStyle::ButtonCodeKey, int(eType));
@@ -337,7 +338,8 @@ void FyTVWallNormalWindow::SetWindowVolumeBtn(bool bOn)
     m_bVolumeOn = bOn;
     if (!m_pVolumeBtn)
         return;
-    m_pVolumeBtn->setPixmap(QPixmap(skinImage(bOn ? "VolumeOn.png" : "VolumeOff.png")));
+    m_pVolumeBtn->setPixmap(
+        FyTVWallNormalSkinPixmap::Load(skinImage(bOn ? "VolumeOn.png" : "VolumeOff.png")));
     m_pVolumeBtn->setToolTip(bOn ? tr("Close Volume") : tr("Open Volume"));
 }
 
