@@ -2,6 +2,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QHash>
 
 #include <cstdint>
@@ -31,6 +32,16 @@ void clearCachedPixmaps()
     cachedPixmaps().clear();
 }
 
+// Without the UTF-16 conversion, which costs more than the status query.
+std::filesystem::path nativePath(const QString &strPath)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(strPath.toStdWString());
+#else
+    return std::filesystem::path(QFile::encodeName(strPath).toStdString());
+#endif
+}
+
 } // namespace
 
 QPixmap FyTVWallNormalSkinPixmap::Load(const QString &strPath)
@@ -39,7 +50,7 @@ QPixmap FyTVWallNormalSkinPixmap::Load(const QString &strPath)
         return QPixmap(strPath);
     // The status comes from std::filesystem: Qt 5 turns QFileInfo's times into local time,
     // which costs more than finding the decoded image.
-    const std::filesystem::path path(strPath.toStdU16String());
+    const std::filesystem::path path = nativePath(strPath);
     std::error_code error;
     if (!std::filesystem::is_regular_file(path, error))
         return QPixmap(strPath);
