@@ -50,12 +50,15 @@ double gridCeil(double dValue, double dPrecision)
 
 // Fills the pixels the raster engine's one-pixel pen sets for drawRect(rect): where the painter
 // only translates, each edge takes the pixel row or column its device coordinate falls in. Near
-// the device's bounds, with a clip, opacity or another engine, returns false to let the pen draw.
+// the device's bounds, with a clip, opacity, another composition or another engine, returns false
+// to let the pen draw.
 bool fillBorder(QPainter *painter, const QRectF &rect, const QColor &color)
 {
     const QPaintEngine *pEngine = painter->paintEngine();
     if (!pEngine || pEngine->type() != QPaintEngine::Raster || painter->hasClipping()
-        || painter->opacity() != 1.0 || !pEngine->paintDevice())
+        || painter->opacity() != 1.0
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || !pEngine->paintDevice())
         return false;
     const QTransform &transform = painter->deviceTransform();
     if (transform.type() > QTransform::TxTranslate)
