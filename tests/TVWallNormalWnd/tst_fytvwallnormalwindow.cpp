@@ -69,6 +69,7 @@ private Q_SLOTS:
     void titleTextRunsFromTheIconSpaceToTheButtons();
     void snapshotReplacesTheContentText();
     void missingButtonImagesLeaveButtonsEmpty();
+    void buttonImageRewrittenOrRemovedShowsInWindowsMadeAfterwards();
 
 private:
     FyTVWallNormalWindow *Open(const FyGUI::StructScaleRect &struScale);
@@ -333,10 +334,12 @@ void TestNormalWindow::transparentPixelsOfAButtonImageStillHit()
         for (const QPoint &pt : { QPoint(i, 2), QPoint(i, 13), QPoint(2, i), QPoint(13, i) })
             outline.setPixel(pt, qRgb(255, 255, 255));
     }
-    QVERIFY(outline.save(m_pSkin->SkinPath() + QStringLiteral("/UICommonModule/TVWallOperateWnd/Max.png")));
+    QVERIFY(outline.save(m_pSkin->SkinPath()
+                         + QStringLiteral("/UICommonModule/TVWallOperateWnd/Max.png")));
     FyTVWallNormalWindow *pWindow = Open(ScaleRect(0.1, 0.1, 0.5, 0.5));
-    const QPointF ptMiddle
-        = pWindow->GetTitleButton(FyTVWallNormalWindow::ButtonType_Max)->sceneBoundingRect().center();
+    const QPointF ptMiddle = pWindow->GetTitleButton(FyTVWallNormalWindow::ButtonType_Max)
+                                 ->sceneBoundingRect()
+                                 .center();
     m_pWall->Click(ptMiddle);
     QVERIFY(pWindow->IsMaximized());
 }
@@ -584,6 +587,35 @@ void TestNormalWindow::missingButtonImagesLeaveButtonsEmpty()
     QCOMPARE(spy.count(), 0);
     pWindow->ShowMaximized();
     QVERIFY(pWindow->IsMaximized());
+}
+
+void TestNormalWindow::buttonImageRewrittenOrRemovedShowsInWindowsMadeAfterwards()
+{
+    const auto closeImage = [](FyTVWallNormalWindow *pWindow) {
+        auto *pClose = dynamic_cast<QGraphicsPixmapItem *>(
+            pWindow->GetTitleButton(FyTVWallNormalWindow::ButtonType_Close));
+        return pClose ? pClose->pixmap().toImage() : QImage();
+    };
+    const QString strClose = QStringLiteral("UICommonModule/TVWallOperateWnd/Close.png");
+    FyTVWallNormalWindow *pFirst = Open(ScaleRect(0, 0, 0.5, 0.5));
+    QCOMPARE(closeImage(pFirst).pixelColor(8, 8), QColor(Qt::red));
+    QCOMPARE(closeImage(Open(ScaleRect(0.5, 0, 1, 0.5))).pixelColor(8, 8), QColor(Qt::red));
+
+    // Rewritten in place with the same size, and so the same length: only its time tells.
+    const QString strPath = m_pSkin->WriteImage(strClose, QSize(16, 16), Qt::blue);
+    QFile file(strPath);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.setFileTime(QDateTime::currentDateTime().addSecs(5),
+                             QFileDevice::FileModificationTime));
+    file.close();
+    QCOMPARE(closeImage(Open(ScaleRect(0, 0.5, 0.5, 1))).pixelColor(8, 8), QColor(Qt::blue));
+    QCOMPARE(closeImage(pFirst).pixelColor(8, 8), QColor(Qt::red));
+
+    m_pSkin->WriteImage(strClose, QSize(18, 18), Qt::green);
+    QCOMPARE(closeImage(Open(ScaleRect(0.5, 0.5, 1, 1))).size(), QSize(18, 18));
+
+    QVERIFY(QFile::remove(strPath));
+    QVERIFY(closeImage(Open(ScaleRect(0.2, 0.2, 0.7, 0.7))).isNull());
 }
 
 QTEST_MAIN(TestNormalWindow)

@@ -79,6 +79,7 @@ private Q_SLOTS:
     void deleteAllScreenKeepsOverviewAndSelectedIndex();
     void zeroSizeScreenReportsNoDrawnArea();
     void selectionStepsRepaintWhatAFullRepaintShows();
+    void windowsPaintWhatThePenStrokesUnderAClip();
 
 private:
     FyTVWallNormalWnd &View() { return m_pWall->View(); }
@@ -734,6 +735,54 @@ void TestNormalWnd::selectionStepsRepaintWhatAFullRepaintShows()
         step.act();
         const QImage shown = m_pWall->Shown();
         QVERIFY2(shown == m_pWall->Repainted(), step.pszName);
+    }
+}
+
+void TestNormalWnd::windowsPaintWhatThePenStrokesUnderAClip()
+{
+    // The clip spans the whole image, so it changes no pixel, but the window borders are then
+    // stroked by the pen rather than filled.
+    const auto render = [this](bool bClip) {
+        QWidget *pViewport = View().viewport();
+        QImage image(pViewport->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        if (bClip)
+            painter.setClipRect(image.rect());
+        pViewport->render(&painter);
+        return image;
+    };
+    View().scene()->setBackgroundBrush(Qt::black);
+    View().SetWindowTitleShow(true);
+    View().SetTVWallGridCount(3, 3);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 2.0 / 3, 2.0 / 3), QVariant(0)), 0);
+    QCOMPARE(View().AddScreen(ScaleRect(2.0 / 3, 0, 1, 1), QVariant(1)), 1);
+    // Windows at fractional pixels of every kind, down to a few pixels; some touch the edges.
+    for (int k = 0; k < 24; ++k) {
+        const double dLeft = (k % 6) * 0.161 + 0.0137 * k;
+        const double dTop = (k / 6) * 0.243 + 0.0071 * k;
+        const double dSize = 0.01 + 0.0173 * k;
+        View().OpenWindow(
+            k % 2,
+            ScaleRect(dLeft, dTop, std::min(1.0, dLeft + dSize), std::min(1.0, dTop + dSize * 1.3)),
+            QVariant());
+    }
+    View().OpenWindow(0, ScaleRect(0, 0, 1, 1), QVariant());
+    View().SetWindowSelectionMode(FyTVWallNormalWnd::MultiSelection);
+    View().SetSelectedWindowIndexs(0, 3);
+    View().SetSelectedWindowIndexs(1, 6);
+    const std::vector<std::pair<const char *, std::function<void()>>> vecSteps {
+        { "titles shown", [] {} },
+        { "titles hidden", [&] { View().SetWindowTitleShow(false); } },
+        { "zoomed in", [&] { m_pWall->Wheel(QPointF(333, 217), 120); } },
+        { "zoomed in again", [&] { m_pWall->Wheel(QPointF(401, 289), 120); } },
+        { "zoomed out", [&] { m_pWall->Wheel(QPointF(250, 150), -120); } },
+        { "back at zoom 1", [&] { m_pWall->Wheel(QPointF(250, 150), -120); } },
+        { "titles shown again", [&] { View().SetWindowTitleShow(true); } },
+    };
+    for (const auto &step : vecSteps) {
+        step.second();
+        QVERIFY2(render(false) == render(true), step.first);
     }
 }
 

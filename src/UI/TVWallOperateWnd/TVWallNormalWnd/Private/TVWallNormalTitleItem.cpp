@@ -1,6 +1,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalSkinPixmap.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 
 #include <QFontMetrics>
@@ -13,7 +14,7 @@ namespace UICommonMdl {
 
 FyTVWallNormalTitleItem::FyTVWallNormalTitleItem(QGraphicsWidget *parent)
     : QGraphicsWidget(parent)
-    , m_pixTitleIcon(TitleIconPath())
+    , m_pixTitleIcon(FyTVWallNormalSkinPixmap::Load(TitleIconPath()))
 {
     if (parent)
         connect(parent, &QGraphicsWidget::geometryChanged, this,

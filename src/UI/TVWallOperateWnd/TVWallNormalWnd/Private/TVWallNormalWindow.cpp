@@ -2,6 +2,7 @@
 
 #include "UI/Common/CommonFun.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalSkinPixmap.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
@@ -11,6 +12,7 @@
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
+#include <QPaintEngine>
 #include <QPainter>
 #include <QStyleOptionGraphicsItem>
 
@@ -44,6 +46,42 @@ double gridCeil(double dValue, double dPrecision)
 {
     const double dLine = std::trunc(dValue - dPrecision);
     return dValue > dLine ? dLine + 1 : dLine;
+}
+
+// Fills the pixels the raster engine's one-pixel pen sets for drawRect(rect): where the painter
+// only translates, each edge takes the pixel row or column its device coordinate falls in. Near
+// the device's bounds, with a clip, opacity, another composition or another engine, returns false
+// to let the pen draw.
+bool fillBorder(QPainter *painter, const QRectF &rect, const QColor &color)
+{
+    const QPaintEngine *pEngine = painter->paintEngine();
+    if (!pEngine || pEngine->type() != QPaintEngine::Raster || painter->hasClipping()
+        || painter->opacity() != 1.0
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver
+        || !pEngine->paintDevice())
+        return false;
+    const QTransform &transform = painter->deviceTransform();
+    if (transform.type() > QTransform::TxTranslate)
+        return false;
+    const QPointF ptTopLeft = transform.map(rect.topLeft());
+    const QPointF ptBottomRight = transform.map(rect.bottomRight());
+    if (ptBottomRight.x() - ptTopLeft.x() < 1.0 || ptBottomRight.y() - ptTopLeft.y() < 1.0)
+        return false;
+    const QRect pixels(
+        QPoint(int(std::floor(ptTopLeft.x())), int(std::floor(ptTopLeft.y()))),
+        QPoint(int(std::floor(ptBottomRight.x())), int(std::floor(ptBottomRight.y()))));
+    const QPaintDevice *pDevice = pEngine->paintDevice();
+    if (!QRect(0, 0, pDevice->width(), pDevice->height()).adjusted(2, 2, -2, -2).contains(pixels))
+        return false;
+    // Back through the translation; the engine rounds the fills to the same whole pixels.
+    const QPointF ptOffset(transform.dx(), transform.dy());
+    const QRectF rows[] = { QRectF(pixels.left(), pixels.top(), pixels.width(), 1),
+                            QRectF(pixels.left(), pixels.bottom(), pixels.width(), 1),
+                            QRectF(pixels.left(), pixels.top() + 1, 1, pixels.height() - 2),
+                            QRectF(pixels.right(), pixels.top() + 1, 1, pixels.height() - 2) };
+    for (const QRectF &row : rows)
+        painter->fillRect(row.translated(-ptOffset), color);
+    return true;
 }
 
 } // namespace
@@ -84,7 +122,7 @@ QGraphicsPixmapItem *FyTVWallNormalWindow::CreateTitleButton(ButtonType eType,
                                                              const QString &strImage,
                                                              const QString &strToolTip)
 {
-    auto *pButton = new QGraphicsPixmapItem(QPixmap(strImage), m_pTitleItem);
+    auto *pButton = new QGraphicsPixmapItem(FyTVWallNormalSkinPixmap::Load(strImage), m_pTitleItem);
     // The whole image is the button, also where a line icon is transparent.
     pButton->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
     pButton->setData(TVWallNormalStyle::ButtonCodeKey, int(eType));
@@ -303,7 +341,8 @@ void FyTVWallNormalWindow::SetWindowVolumeBtn(bool bOn)
     m_bVolumeOn = bOn;
     if (!m_pVolumeBtn)
         return;
-    m_pVolumeBtn->setPixmap(QPixmap(skinImage(bOn ? "VolumeOn.png" : "VolumeOff.png")));
+    m_pVolumeBtn->setPixmap(
+        FyTVWallNormalSkinPixmap::Load(skinImage(bOn ? "VolumeOn.png" : "VolumeOff.png")));
     m_pVolumeBtn->setToolTip(bOn ? tr("Close Volume") : tr("Open Volume"));
 }
 
@@ -460,7 +499,9 @@ void FyTVWallNormalWindow::paint(QPainter *painter, const QStyleOptionGraphicsIt
     QPen pen(WindowBorderColor, 1.0, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin);
     painter->setPen(pen);
     painter->setBrush(Qt::NoBrush);
-    painter->drawRect(QRectF(r.x(), r.y(), r.width() - 1, r.height() - 1));
+    const QRectF border(r.x(), r.y(), r.width() - 1, r.height() - 1);
+    if (!fillBorder(painter, border, WindowBorderColor))
+        painter->drawRect(border);
 
     if (option->state & QStyle::State_Selected) {
         pen.setColor(SelectionFrameColor);
