@@ -1,8 +1,8 @@
 #include "UI/Common/SkinFileStamp.h"
 
 #include <QFile>
-#include <QFileInfo>
 
+#include <cstdint>
 #include <system_error>
 
 namespace UICommonMdl {
@@ -23,14 +23,19 @@ std::filesystem::path nativePath(const QString &strPath)
 
 bool SkinFileStamp::Of(const QString &strPath, SkinFileStamp &stamp)
 {
-    const QFileInfo info(strPath);
-    if (!info.isFile())
+    if (strPath.isEmpty())
         return false;
+    const std::filesystem::path path = nativePath(strPath);
     std::error_code error;
-    const auto modified = std::filesystem::last_write_time(nativePath(strPath), error);
+    if (!std::filesystem::is_regular_file(path, error))
+        return false;
+    const std::uintmax_t nSize = std::filesystem::file_size(path, error);
     if (error)
         return false;
-    stamp.m_iSize = info.size();
+    const auto modified = std::filesystem::last_write_time(path, error);
+    if (error)
+        return false;
+    stamp.m_iSize = static_cast<qint64>(nSize);
     stamp.m_modified = modified;
     return true;
 }
