@@ -1,6 +1,9 @@
 #include "LookComparison.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
 #include <QWidget>
 #include <QtTest>
 
@@ -20,7 +23,8 @@ QList<QWidget *> TreeOf(QWidget &widget)
 
 QStringList Describe(const QWidget &widget)
 {
-    const QRect geometry = widget.geometry();
+    // A window manager places windows where it likes: windows compare by size alone.
+    const QRect geometry = widget.isWindow() ? QRect(QPoint(), widget.size()) : widget.geometry();
     return { QLatin1String(widget.metaObject()->className()),
              QStringLiteral("geometry %1,%2 %3x%4")
                  .arg(geometry.x())
@@ -31,11 +35,28 @@ QStringList Describe(const QWidget &widget)
              QStringLiteral("font ") + widget.font().toString() };
 }
 
-bool Show(QWidget &widget, const QSize &size)
+struct Look
+{
+    QList<QStringList> lstWidgets;
+    QList<QString> lstNames;
+    QImage image;
+};
+
+// Shown alone and hidden again, so that each widget gets the focus and activation a window
+// gets when it is shown, whatever the other did.
+bool TakeLook(QWidget &widget, const QSize &size, Look &look)
 {
     widget.resize(size);
     widget.show();
-    return QTest::qWaitForWindowExposed(&widget);
+    if (!QTest::qWaitForWindowExposed(&widget))
+        return false;
+    for (const QWidget *pWidget : TreeOf(widget)) {
+        look.lstWidgets << Describe(*pWidget);
+        look.lstNames << pWidget->objectName();
+    }
+    look.image = widget.grab().toImage();
+    widget.hide();
+    return true;
 }
 
 } // namespace
@@ -53,25 +74,28 @@ void ReapplyStyleSheets(QWidget &widget)
 
 QString LookDifference(QWidget &made, QWidget &reference, const QSize &size)
 {
-    if (!Show(made, size) || !Show(reference, size))
+    // The pointer stays clear of both, so that no widget shows its hover look.
+    if (QScreen *pScreen = QGuiApplication::primaryScreen())
+        QCursor::setPos(pScreen, pScreen->geometry().bottomRight());
+    Look lookMade;
+    Look lookReference;
+    if (!TakeLook(made, size, lookMade) || !TakeLook(reference, size, lookReference))
         return QStringLiteral("not exposed");
-    const QList<QWidget *> madeTree = TreeOf(made);
-    const QList<QWidget *> referenceTree = TreeOf(reference);
-    if (madeTree.size() != referenceTree.size())
+    if (lookMade.lstWidgets.size() != lookReference.lstWidgets.size())
         return QStringLiteral("%1 widgets, expected %2")
-            .arg(madeTree.size())
-            .arg(referenceTree.size());
-    for (int i = 0; i < madeTree.size(); ++i) {
-        const QStringList made = Describe(*madeTree.at(i));
-        const QStringList expected = Describe(*referenceTree.at(i));
-        for (int j = 0; j < made.size(); ++j) {
-            if (made.at(j) != expected.at(j)) {
+            .arg(lookMade.lstWidgets.size())
+            .arg(lookReference.lstWidgets.size());
+    for (int i = 0; i < lookMade.lstWidgets.size(); ++i) {
+        const QStringList &lstMade = lookMade.lstWidgets.at(i);
+        const QStringList &lstExpected = lookReference.lstWidgets.at(i);
+        for (int j = 0; j < lstMade.size(); ++j) {
+            if (lstMade.at(j) != lstExpected.at(j)) {
                 return QStringLiteral("%1 \"%2\": %3, expected %4")
-                    .arg(made.at(0), madeTree.at(i)->objectName(), made.at(j), expected.at(j));
+                    .arg(lstMade.at(0), lookMade.lstNames.at(i), lstMade.at(j), lstExpected.at(j));
             }
         }
     }
-    if (made.grab().toImage() != reference.grab().toImage())
+    if (lookMade.image != lookReference.image)
         return QStringLiteral("pixels differ");
     return QString();
 }
