@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QRegion>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 namespace UICommonMdl {
@@ -1130,36 +1132,59 @@ void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
     QPainter painter(viewport());
     const int w = viewport()->width();
     const int h = viewport()->height();
-    painter.setPen(DisplayLook::Background);
-    painter.setBrush(DisplayLook::Background);
-    painter.drawRect(0, 0, w, h);
+    const QRegion &region = pEvent->region();
+    for (const QRect &rect : region)
+        painter.fillRect(rect, DisplayLook::Background);
 
+    // A stroke costs its whole length even where clipped: each line is stroked only over the
+    // spans of the exposed region it crosses.
     QPen gridPen(QBrush(DisplayLook::ScreenGrid), 1, Qt::CustomDashLine, Qt::SquareCap,
                  Qt::BevelJoin);
-    gridPen.setDashPattern(DisplayLook::GridDashes());
+    const QVector<qreal> vecDashes = DisplayLook::GridDashes();
+    gridPen.setDashPattern(vecDashes);
     painter.setPen(gridPen);
     painter.setBrush(Qt::transparent);
+    const int iDashPeriod = qCeil(std::accumulate(vecDashes.begin(), vecDashes.end(), 0.0));
+    const auto drawRow = [&](int y, int iPeriod) {
+        QVector<QPair<int, int>> vecSpans;
+        for (const QRect &rect : region) {
+            if (rect.top() <= y && y <= rect.bottom())
+                vecSpans.append({ rect.left(), rect.right() });
+        }
+        for (const auto &part : DisplayGeometry::LineParts(
+                 0, w - 1, iPeriod, DisplayLook::GridLineReach, std::move(vecSpans)))
+            painter.drawLine(part.first, y, part.second, y);
+    };
+    const auto drawColumn = [&](int x, int iPeriod) {
+        QVector<QPair<int, int>> vecSpans;
+        for (const QRect &rect : region) {
+            if (rect.left() <= x && x <= rect.right())
+                vecSpans.append({ rect.top(), rect.bottom() });
+        }
+        for (const auto &part : DisplayGeometry::LineParts(
+                 0, h - 1, iPeriod, DisplayLook::GridLineReach, std::move(vecSpans)))
+            painter.drawLine(x, part.first, x, part.second);
+    };
+    const QRect bounds = region.boundingRect();
     if (d->m_iRows == 0) {
-        painter.drawLine(0, 0, w - 1, 0);
+        drawRow(0, iDashPeriod);
     } else {
-        for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0, pEvent->rect().top(),
-                                                pEvent->rect().bottom()))
-            painter.drawLine(0, y, w - 1, y);
+        for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0, bounds.top(), bounds.bottom()))
+            drawRow(y, iDashPeriod);
     }
     if (d->m_iCols == 0) {
-        painter.drawLine(0, 0, 0, h - 1);
+        drawColumn(0, iDashPeriod);
     } else {
-        for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0, pEvent->rect().left(),
-                                                pEvent->rect().right()))
-            painter.drawLine(x, 0, x, h - 1);
+        for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0, bounds.left(), bounds.right()))
+            drawColumn(x, iDashPeriod);
     }
 
     if (d->m_bSelected) {
         painter.setPen(QPen(DisplayLook::Selection, 1));
-        painter.drawLine(0, 0, w - 1, 0);
-        painter.drawLine(0, 0, 0, h - 1);
-        painter.drawLine(w - 1, 0, w - 1, h - 1);
-        painter.drawLine(0, h - 1, w - 1, h - 1);
+        drawRow(0, 1);
+        drawColumn(0, 1);
+        drawColumn(w - 1, 1);
+        drawRow(h - 1, 1);
     }
 }
 
