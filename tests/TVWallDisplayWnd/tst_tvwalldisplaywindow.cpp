@@ -54,6 +54,8 @@ private Q_SLOTS:
     void videoWidgetIsCreatedOnDemandWithUpdatesDisabled();
     void videoWidgetFollowsSelection();
     void paintsBorderAndSelectionFrame();
+    void partialRepaintPaintsWhatAFullRepaintPaints_data();
+    void partialRepaintPaintsWhatAFullRepaintPaints();
     void selectedFreeWindowShowsTitleOnlyWhenLargeEnough();
     void closeAndVolumeButtonsEmitSignals();
     void openedWindowIsStyledLikeAFinishedWindowAdded();
@@ -466,6 +468,49 @@ void TestDisplayWindow::paintsBorderAndSelectionFrame()
     QVERIFY(image.pixelColor(197, 146).red() > 120);
     QVERIFY(image.pixelColor(194, 146).red() > 120);
     QCOMPARE(image.pixelColor(150, 100), QColor(33, 34, 37));
+}
+
+void TestDisplayWindow::partialRepaintPaintsWhatAFullRepaintPaints_data()
+{
+    // A 200 x 150 window with a caption; regions as a group drag or a click exposes them.
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QRegion>("region");
+    const QRect all(0, 0, 200, 150);
+    const QRegion ring = QRegion(all).subtracted(all.adjusted(2, 2, -2, -2));
+    const QList<QPair<const char *, QRegion>> lstRegions {
+        { "whole window", QRegion(all) },
+        { "frame strips", ring },
+        { "left strip", QRegion(0, 0, 12, 150) },
+        { "right strip", QRegion(188, 0, 12, 150) },
+        { "grip corner", QRegion(190, 140, 10, 10) },
+        { "next to the grip", QRegion(186, 136, 4, 4) },
+        { "middle", QRegion(50, 40, 100, 60) },
+        { "two corners", QRegion(0, 0, 3, 3) + QRect(197, 147, 3, 3) },
+    };
+    for (bool bSelected : { false, true }) {
+        for (const auto &row : lstRegions)
+            QTest::addRow("%s, %s", bSelected ? "selected" : "plain", row.first)
+                << bSelected << row.second;
+    }
+}
+
+void TestDisplayWindow::partialRepaintPaintsWhatAFullRepaintPaints()
+{
+    QFETCH(bool, selected);
+    QFETCH(QRegion, region);
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.25, 0.25, 0.75, 0.75), false);
+    QCOMPARE(pWindow->size(), QSize(200, 150));
+    pWindow->SetContentText(QStringLiteral("Gate North"));
+    pWindow->SetWindowSelectedEnable(selected);
+    QImage full(pWindow->size(), QImage::Format_RGB32);
+    full.fill(Qt::magenta);
+    pWindow->render(&full, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Only the region is painted, over a colour the window never uses.
+    QImage partial(pWindow->size(), QImage::Format_RGB32);
+    partial.fill(Qt::magenta);
+    pWindow->render(&partial, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+    for (const QRect &rect : region)
+        QCOMPARE(partial.copy(rect), full.copy(rect));
 }
 
 void TestDisplayWindow::selectedFreeWindowShowsTitleOnlyWhenLargeEnough()
