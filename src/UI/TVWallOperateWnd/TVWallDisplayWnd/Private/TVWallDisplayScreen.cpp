@@ -413,6 +413,8 @@ void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
         rectUnion |= rectInScreen(it.key());
     const int iWs = q_ptr->viewport()->width();
     const int iHs = q_ptr->viewport()->height();
+    QVector<QPair<FyTVWallDisplayWindow *, QPoint>> vecMoves;
+    vecMoves.reserve(m_mapMovePos.size());
     for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it) {
         FyTVWallDisplayWindow *pWindow = it.key();
         const QPoint ptCurrent = pWindow->pos();
@@ -421,8 +423,19 @@ void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
         ptTarget.setY(qMin(ptTarget.y(), ptCurrent.y() + (iHs - 1) - rectUnion.bottom()));
         ptTarget.setX(qMax(ptTarget.x(), ptCurrent.x() - rectUnion.left()));
         ptTarget.setY(qMax(ptTarget.y(), ptCurrent.y() - rectUnion.top()));
-        pWindow->move(ptTarget);
+        vecMoves.append({ pWindow, ptTarget });
     }
+    // The group moves by one step; the windows in front move first, so none lands on a window
+    // still to move and Qt can move each one's pixels instead of repainting it.
+    if (!vecMoves.isEmpty()) {
+        const QPoint ptStep = vecMoves.first().second - vecMoves.first().first->pos();
+        std::stable_sort(vecMoves.begin(), vecMoves.end(), [&ptStep](const auto &a, const auto &b) {
+            return QPoint::dotProduct(a.first->pos(), ptStep)
+                > QPoint::dotProduct(b.first->pos(), ptStep);
+        });
+    }
+    for (const auto &move : qAsConst(vecMoves))
+        move.first->move(move.second);
 }
 
 void FyTVWallDisplayScreenPrivate::CommitGroup()
