@@ -498,8 +498,18 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     const QPoint ptOverhang = d->Overhang(pos());
     const int r = w - 1 - ptOverhang.x();
     const int b = h - 1 - ptOverhang.y();
-    // A line costs its whole length even where clipped: lines whose pixels (and a pixel around
-    // them) miss the exposed rectangle are left out.
+    // The border is a one-pixel ring, filled as four rectangles: a stroke costs its whole length
+    // even where clipped. The selection's border is as opaque as the plain one and covers it.
+    const QColor &clrBorder = d->m_bSelected ? DisplayLook::Selection : DisplayLook::WindowBorder;
+    // A window beyond the screen's edge has its ring run backwards, as the strokes did.
+    const auto fillLine = [&](int x1, int y1, int x2, int y2) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), clrBorder);
+    };
+    fillLine(0, 0, r, 0);
+    fillLine(0, 0, 0, b);
+    fillLine(r, 0, r, b);
+    fillLine(0, b, r, b);
+    // Grip strokes whose pixels (and a pixel around them) miss the exposed rectangle are left out.
     const QRect rectExposed = pEvent->rect();
     const auto drawLine = [&](int x1, int y1, int x2, int y2) {
         if (QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2)))
@@ -507,13 +517,6 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
                 .intersects(rectExposed))
             painter.drawLine(x1, y1, x2, y2);
     };
-    // The selection's border is as opaque as the plain one and covers it.
-    painter.setPen(QPen(d->m_bSelected ? DisplayLook::Selection : DisplayLook::WindowBorder, 1,
-                        Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-    drawLine(0, 0, r, 0);
-    drawLine(0, 0, 0, b);
-    drawLine(r, 0, r, b);
-    drawLine(0, b, r, b);
     if (d->m_bSelected) {
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
