@@ -1146,8 +1146,8 @@ void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
     const int w = viewport()->width();
     const int h = viewport()->height();
     const QRegion &region = pEvent->region();
-    for (const QRect &rect : region)
-        painter.fillRect(rect, DisplayLook::Background);
+    // One fill clipped to the region costs less than a fill per rectangle, each clipped again.
+    painter.fillRect(region.boundingRect(), DisplayLook::Background);
 
     // A stroke costs its whole length even where clipped: each line is stroked only over the
     // spans of the exposed region it crosses.
