@@ -46,6 +46,7 @@ private Q_SLOTS:
     void yuvBaseMapIsStoredAsJpg();
     void disablingBackgroundColourHidesCaptions();
     void paintsDashedGridAndSelectionFrame();
+    void selectionFrameIsTheOuterRingOverTheGrid();
     void partialRepaintPaintsWhatAFullRepaintPaints_data();
     void partialRepaintPaintsWhatAFullRepaintPaints();
     void areaBackgroundNeverShows();
@@ -448,6 +449,25 @@ void TestDisplayScreen::paintsDashedGridAndSelectionFrame()
     QCOMPARE(image.pixelColor(0, 70), QColor(219, 221, 225));
     QCOMPARE(image.pixelColor(199, 70), QColor(219, 221, 225));
     QCOMPARE(image.pixelColor(150, 99), QColor(219, 221, 225));
+}
+
+void TestDisplayScreen::selectionFrameIsTheOuterRingOverTheGrid()
+{
+    // Selecting changes only the outermost ring of pixels, which takes the frame's colour.
+    FyTVWallDisplayScreen screen(nullptr, 3, 5);
+    screen.resize(803, 451);
+    const QImage plain = DisplayTest::Grab(&screen);
+    screen.SetScreenSelectedEnable(true);
+    const QImage selected = DisplayTest::Grab(&screen);
+    QCOMPARE(selected.size(), QSize(803, 451));
+    const QRgb frame = QColor(219, 221, 225).rgb();
+    for (int y = 0; y < 451; ++y) {
+        for (int x = 0; x < 803; ++x) {
+            const bool bRing = x == 0 || y == 0 || x == 802 || y == 450;
+            if (selected.pixel(x, y) != (bRing ? frame : plain.pixel(x, y)))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+    }
 }
 
 void TestDisplayScreen::partialRepaintPaintsWhatAFullRepaintPaints_data()
