@@ -1149,18 +1149,20 @@ void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
     // One fill clipped to the region costs less than a fill per rectangle, each clipped again.
     painter.fillRect(region.boundingRect(), DisplayLook::Background);
 
-    // A stroke costs its whole length even where clipped: each line is stroked only over the
-    // spans of the exposed region it crosses.
+    // A dashed stroke costs its whole length even where clipped: each grid line is stroked only
+    // over the spans of the exposed region it crosses, and not beneath the opaque selection frame.
+    const QRegion gridRegion
+        = d->m_bSelected ? region.intersected(QRect(1, 1, w - 2, h - 2)) : region;
     QPen gridPen(QBrush(DisplayLook::ScreenGrid), 1, Qt::CustomDashLine, Qt::SquareCap,
                  Qt::BevelJoin);
     const QVector<qreal> vecDashes = DisplayLook::GridDashes();
     gridPen.setDashPattern(vecDashes);
     painter.setPen(gridPen);
     painter.setBrush(Qt::transparent);
-    const int iDashPeriod = qCeil(std::accumulate(vecDashes.begin(), vecDashes.end(), 0.0));
-    const auto drawRow = [&](int y, int iPeriod) {
+    const int iPeriod = qCeil(std::accumulate(vecDashes.begin(), vecDashes.end(), 0.0));
+    const auto drawRow = [&](int y) {
         QVector<QPair<int, int>> vecSpans;
-        for (const QRect &rect : region) {
+        for (const QRect &rect : gridRegion) {
             if (rect.top() <= y && y <= rect.bottom())
                 vecSpans.append({ rect.left(), rect.right() });
         }
@@ -1168,9 +1170,9 @@ void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
                  0, w - 1, iPeriod, DisplayLook::GridLineReach, std::move(vecSpans)))
             painter.drawLine(part.first, y, part.second, y);
     };
-    const auto drawColumn = [&](int x, int iPeriod) {
+    const auto drawColumn = [&](int x) {
         QVector<QPair<int, int>> vecSpans;
-        for (const QRect &rect : region) {
+        for (const QRect &rect : gridRegion) {
             if (rect.left() <= x && x <= rect.right())
                 vecSpans.append({ rect.top(), rect.bottom() });
         }
@@ -1178,26 +1180,26 @@ void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
                  0, h - 1, iPeriod, DisplayLook::GridLineReach, std::move(vecSpans)))
             painter.drawLine(x, part.first, x, part.second);
     };
-    const QRect bounds = region.boundingRect();
+    const QRect bounds = gridRegion.boundingRect();
     if (d->m_iRows == 0) {
-        drawRow(0, iDashPeriod);
+        drawRow(0);
     } else {
         for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0, bounds.top(), bounds.bottom()))
-            drawRow(y, iDashPeriod);
+            drawRow(y);
     }
     if (d->m_iCols == 0) {
-        drawColumn(0, iDashPeriod);
+        drawColumn(0);
     } else {
         for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0, bounds.left(), bounds.right()))
-            drawColumn(x, iDashPeriod);
+            drawColumn(x);
     }
 
     if (d->m_bSelected) {
-        painter.setPen(QPen(DisplayLook::Selection, 1));
-        drawRow(0, 1);
-        drawColumn(0, 1);
-        drawColumn(w - 1, 1);
-        drawRow(h - 1, 1);
+        // The frame is an opaque one-pixel ring, filled as four rectangles.
+        painter.fillRect(QRect(0, 0, w, 1), DisplayLook::Selection);
+        painter.fillRect(QRect(0, 0, 1, h), DisplayLook::Selection);
+        painter.fillRect(QRect(w - 1, 0, 1, h), DisplayLook::Selection);
+        painter.fillRect(QRect(0, h - 1, w, 1), DisplayLook::Selection);
     }
 }
 
