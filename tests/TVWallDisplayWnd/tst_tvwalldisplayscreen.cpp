@@ -46,6 +46,9 @@ private Q_SLOTS:
     void yuvBaseMapIsStoredAsJpg();
     void disablingBackgroundColourHidesCaptions();
     void paintsDashedGridAndSelectionFrame();
+    void selectionFrameIsTheOuterRingOverTheGrid();
+    void partialRepaintPaintsWhatAFullRepaintPaints_data();
+    void partialRepaintPaintsWhatAFullRepaintPaints();
     void areaBackgroundNeverShows();
     void dragEnterAndDropAreReported();
     void ptzHelpersWorkOnTheScreenRectangle();
@@ -446,6 +449,76 @@ void TestDisplayScreen::paintsDashedGridAndSelectionFrame()
     QCOMPARE(image.pixelColor(0, 70), QColor(219, 221, 225));
     QCOMPARE(image.pixelColor(199, 70), QColor(219, 221, 225));
     QCOMPARE(image.pixelColor(150, 99), QColor(219, 221, 225));
+}
+
+void TestDisplayScreen::selectionFrameIsTheOuterRingOverTheGrid()
+{
+    // Selecting changes only the outermost ring of pixels, which takes the frame's colour.
+    FyTVWallDisplayScreen screen(nullptr, 3, 5);
+    screen.resize(803, 451);
+    const QImage plain = DisplayTest::Grab(&screen);
+    screen.SetScreenSelectedEnable(true);
+    const QImage selected = DisplayTest::Grab(&screen);
+    QCOMPARE(selected.size(), QSize(803, 451));
+    const QRgb frame = QColor(219, 221, 225).rgb();
+    for (int y = 0; y < 451; ++y) {
+        for (int x = 0; x < 803; ++x) {
+            const bool bRing = x == 0 || y == 0 || x == 802 || y == 450;
+            if (selected.pixel(x, y) != (bRing ? frame : plain.pixel(x, y)))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestDisplayScreen::partialRepaintPaintsWhatAFullRepaintPaints_data()
+{
+    // A selected 803 x 451 screen; with 3 x 5 monitors its lines run at x = 160, 321, 481, 642
+    // and y = 150, 300. The viewport covers the screen.
+    QTest::addColumn<int>("rows");
+    QTest::addColumn<int>("cols");
+    QTest::addColumn<QRegion>("region");
+    const QRect all(0, 0, 803, 451);
+    const QRegion ring = QRegion(all).subtracted(all.adjusted(1, 1, -1, -1));
+    QRegion columns;
+    for (int x = 300; x < 340; x += 2)
+        columns += QRect(x, 149, 1, 3);
+    QTest::newRow("whole viewport") << 3 << 5 << QRegion(all);
+    QTest::newRow("frame ring") << 3 << 5 << ring;
+    QTest::newRow("window-sized strip across two lines") << 3 << 5 << QRegion(137, 131, 211, 97);
+    QTest::newRow("strip at the lines' far ends") << 3 << 5 << QRegion(700, 280, 103, 171);
+    QTest::newRow("strips at the lines' starts")
+        << 3 << 5 << (QRegion(0, 140, 30, 20) + QRect(155, 0, 10, 12));
+    QTest::newRow("two close rectangles on one line")
+        << 3 << 5 << (QRegion(100, 145, 20, 10) + QRect(130, 145, 20, 10));
+    QTest::newRow("two distant rectangles on one line")
+        << 3 << 5 << (QRegion(50, 290, 30, 20) + QRect(400, 290, 30, 20));
+    QTest::newRow("single columns a pixel apart") << 3 << 5 << columns;
+    QTest::newRow("drag trail")
+        << 3 << 5 << QRegion(QRect(450, 260, 220, 150)).subtracted(QRect(474, 270, 220, 150));
+    QTest::newRow("no monitors, frame ring") << 0 << 0 << ring;
+    QTest::newRow("no monitors, corner") << 0 << 0 << QRegion(0, 0, 40, 40);
+    QTest::newRow("one monitor, strip") << 1 << 1 << QRegion(200, 0, 300, 451);
+}
+
+void TestDisplayScreen::partialRepaintPaintsWhatAFullRepaintPaints()
+{
+    QFETCH(int, rows);
+    QFETCH(int, cols);
+    QFETCH(QRegion, region);
+    FyTVWallDisplayScreen screen(nullptr, rows, cols);
+    screen.resize(803, 451);
+    screen.SetScreenSelectedEnable(true);
+    QImage full(screen.size(), QImage::Format_RGB32);
+    full.fill(Qt::magenta);
+    screen.render(&full, QPoint(), QRegion(), QWidget::DrawChildren);
+    QCOMPARE(screen.viewport()->geometry(), QRect(0, 0, 803, 451));
+    // Only the region is painted, over a colour the screen never uses: every pixel of it must
+    // come out as the full repaint has it.
+    QImage partial(screen.size(), QImage::Format_RGB32);
+    partial.fill(Qt::magenta);
+    screen.render(&partial, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+    for (const QRect &rect : region)
+        QCOMPARE(partial.copy(rect), full.copy(rect));
 }
 
 void TestDisplayScreen::areaBackgroundNeverShows()

@@ -54,6 +54,10 @@ private Q_SLOTS:
     void videoWidgetIsCreatedOnDemandWithUpdatesDisabled();
     void videoWidgetFollowsSelection();
     void paintsBorderAndSelectionFrame();
+    void borderIsTheOnePixelRingOfThePartOnTheScreen_data();
+    void borderIsTheOnePixelRingOfThePartOnTheScreen();
+    void partialRepaintPaintsWhatAFullRepaintPaints_data();
+    void partialRepaintPaintsWhatAFullRepaintPaints();
     void selectedFreeWindowShowsTitleOnlyWhenLargeEnough();
     void closeAndVolumeButtonsEmitSignals();
     void openedWindowIsStyledLikeAFinishedWindowAdded();
@@ -466,6 +470,99 @@ void TestDisplayWindow::paintsBorderAndSelectionFrame()
     QVERIFY(image.pixelColor(197, 146).red() > 120);
     QVERIFY(image.pixelColor(194, 146).red() > 120);
     QCOMPARE(image.pixelColor(150, 100), QColor(33, 34, 37));
+}
+
+void TestDisplayWindow::borderIsTheOnePixelRingOfThePartOnTheScreen_data()
+{
+    // Geometries on the 400 x 300 screen; a window over its edge has its border drawn where the
+    // screen ends.
+    QTest::addColumn<QRect>("geometry");
+    QTest::addColumn<bool>("selected");
+    const QList<QPair<const char *, QRect>> lstRows {
+        { "inside", QRect(100, 75, 200, 150) },
+        { "one pixel over both edges", QRect(250, 200, 151, 101) },
+        { "far over the right edge", QRect(350, 20, 90, 60) },
+        { "far over the bottom edge", QRect(20, 260, 90, 60) },
+        { "smallest", QRect(10, 10, 50, 25) },
+    };
+    for (bool bSelected : { false, true }) {
+        for (const auto &row : lstRows)
+            QTest::addRow("%s, %s", bSelected ? "selected" : "plain", row.first)
+                << row.second << bSelected;
+    }
+}
+
+void TestDisplayWindow::borderIsTheOnePixelRingOfThePartOnTheScreen()
+{
+    QFETCH(QRect, geometry);
+    QFETCH(bool, selected);
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.25, 0.25, 0.75, 0.75), false);
+    pWindow->setGeometry(geometry);
+    pWindow->SetWindowSelectedEnable(selected);
+    const QImage image = DisplayTest::Grab(pWindow);
+    const int w = geometry.width();
+    const int h = geometry.height();
+    const int r = qMin(w, 400 - geometry.x()) - 1;
+    const int b = qMin(h, 300 - geometry.y()) - 1;
+    const QColor border = selected ? QColor(219, 221, 225) : QColor(76, 81, 87);
+    // The grip's antialiased strokes sit in the bottom-right corner of a selected window, a
+    // large selected window shows its title bar.
+    const QRect grip(w - 9, h - 9, 9, 9);
+    const QWidget *pTitle = pWindow->findChild<FyTVWallDisplayTitleItem *>();
+    QVERIFY(pTitle);
+    const QRect title = pTitle->isVisible() ? pTitle->geometry() : QRect();
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            if ((selected && grip.contains(x, y)) || title.contains(x, y))
+                continue;
+            const bool bRing = x <= r && y <= b && (x == 0 || y == 0 || x == r || y == b);
+            if (image.pixelColor(x, y) != (bRing ? border : QColor(33, 34, 37)))
+                QFAIL(qPrintable(QStringLiteral("pixel %1, %2").arg(x).arg(y)));
+        }
+    }
+}
+
+void TestDisplayWindow::partialRepaintPaintsWhatAFullRepaintPaints_data()
+{
+    // A 200 x 150 window with a caption; regions as a group drag or a click exposes them.
+    QTest::addColumn<bool>("selected");
+    QTest::addColumn<QRegion>("region");
+    const QRect all(0, 0, 200, 150);
+    const QRegion ring = QRegion(all).subtracted(all.adjusted(2, 2, -2, -2));
+    const QList<QPair<const char *, QRegion>> lstRegions {
+        { "whole window", QRegion(all) },
+        { "frame strips", ring },
+        { "left strip", QRegion(0, 0, 12, 150) },
+        { "right strip", QRegion(188, 0, 12, 150) },
+        { "grip corner", QRegion(190, 140, 10, 10) },
+        { "next to the grip", QRegion(186, 136, 4, 4) },
+        { "middle", QRegion(50, 40, 100, 60) },
+        { "two corners", QRegion(0, 0, 3, 3) + QRect(197, 147, 3, 3) },
+    };
+    for (bool bSelected : { false, true }) {
+        for (const auto &row : lstRegions)
+            QTest::addRow("%s, %s", bSelected ? "selected" : "plain", row.first)
+                << bSelected << row.second;
+    }
+}
+
+void TestDisplayWindow::partialRepaintPaintsWhatAFullRepaintPaints()
+{
+    QFETCH(bool, selected);
+    QFETCH(QRegion, region);
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.25, 0.25, 0.75, 0.75), false);
+    QCOMPARE(pWindow->size(), QSize(200, 150));
+    pWindow->SetContentText(QStringLiteral("Gate North"));
+    pWindow->SetWindowSelectedEnable(selected);
+    QImage full(pWindow->size(), QImage::Format_RGB32);
+    full.fill(Qt::magenta);
+    pWindow->render(&full, QPoint(), QRegion(), QWidget::DrawChildren);
+    // Only the region is painted, over a colour the window never uses.
+    QImage partial(pWindow->size(), QImage::Format_RGB32);
+    partial.fill(Qt::magenta);
+    pWindow->render(&partial, region.boundingRect().topLeft(), region, QWidget::DrawChildren);
+    for (const QRect &rect : region)
+        QCOMPARE(partial.copy(rect), full.copy(rect));
 }
 
 void TestDisplayWindow::selectedFreeWindowShowsTitleOnlyWhenLargeEnough()

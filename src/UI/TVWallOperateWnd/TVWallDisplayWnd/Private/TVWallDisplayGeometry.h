@@ -2,11 +2,13 @@
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
 
+#include <QPair>
 #include <QRect>
 #include <QSize>
 #include <QVector>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -71,6 +73,30 @@ inline QVector<int> GridLines(int iCount, int iLength, int iFirst, int iVisibleF
         vecLines.append(static_cast<int>(nPos));
     }
     return vecLines;
+}
+
+// The parts of a line from iStart to iEnd (iStart <= iEnd) to stroke so that the spans
+// [first, second] along it show what the whole line shows: each part starts a whole number of
+// dash periods (1 for a solid line) after iStart, so its dashes fall where the whole line's do, and
+// runs iReach pixels past its spans, so its own ends and caps stay outside them. Parts that would
+// meet are joined, so no pixel is stroked twice.
+inline QVector<QPair<int, int>> LineParts(int iStart, int iEnd, int iPeriod, int iReach,
+                                          QVector<QPair<int, int>> vecSpans)
+{
+    std::sort(vecSpans.begin(), vecSpans.end());
+    QVector<QPair<int, int>> vecParts;
+    for (const QPair<int, int> &span : qAsConst(vecSpans)) {
+        if (span.second < iStart || span.first > iEnd || span.second < span.first)
+            continue;
+        const qint64 nFrom = qMax<qint64>(iStart, qint64(span.first) - iReach);
+        const int iFrom = static_cast<int>(iStart + (nFrom - iStart) / iPeriod * iPeriod);
+        const int iTo = static_cast<int>(qMin<qint64>(iEnd, qint64(span.second) + iReach));
+        if (!vecParts.isEmpty() && qint64(iFrom) <= qint64(vecParts.last().second) + iReach)
+            vecParts.last().second = qMax(vecParts.last().second, iTo);
+        else
+            vecParts.append({ iFrom, iTo });
+    }
+    return vecParts;
 }
 
 } // namespace DisplayGeometry

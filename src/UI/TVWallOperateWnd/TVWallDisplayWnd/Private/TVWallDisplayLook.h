@@ -26,6 +26,9 @@ inline QVector<qreal> GridDashes()
     return { 5, 10, 5, 10, 5, 10 };
 }
 
+// How far past an exposed span a partly stroked grid line runs, so its ends stay outside.
+constexpr int GridLineReach = 2;
+
 constexpr int TitleHeight = 24;
 constexpr int SelectedVideoTop = 22;
 constexpr int VideoTop = 2;

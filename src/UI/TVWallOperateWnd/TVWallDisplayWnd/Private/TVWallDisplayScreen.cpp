@@ -19,6 +19,7 @@
 #include <QPointer>
 #include <QRectF>
 #include <QRegion>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -26,6 +27,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <functional>
+#include <numeric>
 #include <utility>
 
 namespace UICommonMdl {
@@ -411,6 +413,8 @@ void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
         rectUnion |= rectInScreen(it.key());
     const int iWs = q_ptr->viewport()->width();
     const int iHs = q_ptr->viewport()->height();
+    QVector<QPair<FyTVWallDisplayWindow *, QPoint>> vecMoves;
+    vecMoves.reserve(m_mapMovePos.size());
     for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it) {
         FyTVWallDisplayWindow *pWindow = it.key();
         const QPoint ptCurrent = pWindow->pos();
@@ -419,8 +423,19 @@ void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
         ptTarget.setY(qMin(ptTarget.y(), ptCurrent.y() + (iHs - 1) - rectUnion.bottom()));
         ptTarget.setX(qMax(ptTarget.x(), ptCurrent.x() - rectUnion.left()));
         ptTarget.setY(qMax(ptTarget.y(), ptCurrent.y() - rectUnion.top()));
-        pWindow->move(ptTarget);
+        vecMoves.append({ pWindow, ptTarget });
     }
+    // The group moves by one step; the windows in front move first, so none lands on a window
+    // still to move and Qt can move each one's pixels instead of repainting it.
+    if (!vecMoves.isEmpty()) {
+        const QPoint ptStep = vecMoves.first().second - vecMoves.first().first->pos();
+        std::stable_sort(vecMoves.begin(), vecMoves.end(), [&ptStep](const auto &a, const auto &b) {
+            return QPoint::dotProduct(a.first->pos(), ptStep)
+                > QPoint::dotProduct(b.first->pos(), ptStep);
+        });
+    }
+    for (const auto &move : qAsConst(vecMoves))
+        move.first->move(move.second);
 }
 
 void FyTVWallDisplayScreenPrivate::CommitGroup()
@@ -1130,36 +1145,61 @@ void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
     QPainter painter(viewport());
     const int w = viewport()->width();
     const int h = viewport()->height();
-    painter.setPen(DisplayLook::Background);
-    painter.setBrush(DisplayLook::Background);
-    painter.drawRect(0, 0, w, h);
+    const QRegion &region = pEvent->region();
+    // One fill clipped to the region costs less than a fill per rectangle, each clipped again.
+    painter.fillRect(region.boundingRect(), DisplayLook::Background);
 
+    // A dashed stroke costs its whole length even where clipped: each grid line is stroked only
+    // over the spans of the exposed region it crosses, and not beneath the opaque selection frame.
+    const QRegion gridRegion
+        = d->m_bSelected ? region.intersected(QRect(1, 1, w - 2, h - 2)) : region;
     QPen gridPen(QBrush(DisplayLook::ScreenGrid), 1, Qt::CustomDashLine, Qt::SquareCap,
                  Qt::BevelJoin);
-    gridPen.setDashPattern(DisplayLook::GridDashes());
+    const QVector<qreal> vecDashes = DisplayLook::GridDashes();
+    gridPen.setDashPattern(vecDashes);
     painter.setPen(gridPen);
     painter.setBrush(Qt::transparent);
+    const int iPeriod = qCeil(std::accumulate(vecDashes.begin(), vecDashes.end(), 0.0));
+    const auto drawRow = [&](int y) {
+        QVector<QPair<int, int>> vecSpans;
+        for (const QRect &rect : gridRegion) {
+            if (rect.top() <= y && y <= rect.bottom())
+                vecSpans.append({ rect.left(), rect.right() });
+        }
+        for (const auto &part : DisplayGeometry::LineParts(
+                 0, w - 1, iPeriod, DisplayLook::GridLineReach, std::move(vecSpans)))
+            painter.drawLine(part.first, y, part.second, y);
+    };
+    const auto drawColumn = [&](int x) {
+        QVector<QPair<int, int>> vecSpans;
+        for (const QRect &rect : gridRegion) {
+            if (rect.left() <= x && x <= rect.right())
+                vecSpans.append({ rect.top(), rect.bottom() });
+        }
+        for (const auto &part : DisplayGeometry::LineParts(
+                 0, h - 1, iPeriod, DisplayLook::GridLineReach, std::move(vecSpans)))
+            painter.drawLine(x, part.first, x, part.second);
+    };
+    const QRect bounds = gridRegion.boundingRect();
     if (d->m_iRows == 0) {
-        painter.drawLine(0, 0, w - 1, 0);
+        drawRow(0);
     } else {
-        for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0, pEvent->rect().top(),
-                                                pEvent->rect().bottom()))
-            painter.drawLine(0, y, w - 1, y);
+        for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0, bounds.top(), bounds.bottom()))
+            drawRow(y);
     }
     if (d->m_iCols == 0) {
-        painter.drawLine(0, 0, 0, h - 1);
+        drawColumn(0);
     } else {
-        for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0, pEvent->rect().left(),
-                                                pEvent->rect().right()))
-            painter.drawLine(x, 0, x, h - 1);
+        for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0, bounds.left(), bounds.right()))
+            drawColumn(x);
     }
 
     if (d->m_bSelected) {
-        painter.setPen(QPen(DisplayLook::Selection, 1));
-        painter.drawLine(0, 0, w - 1, 0);
-        painter.drawLine(0, 0, 0, h - 1);
-        painter.drawLine(w - 1, 0, w - 1, h - 1);
-        painter.drawLine(0, h - 1, w - 1, h - 1);
+        // The frame is an opaque one-pixel ring, filled as four rectangles.
+        painter.fillRect(QRect(0, 0, w, 1), DisplayLook::Selection);
+        painter.fillRect(QRect(0, 0, 1, h), DisplayLook::Selection);
+        painter.fillRect(QRect(w - 1, 0, 1, h), DisplayLook::Selection);
+        painter.fillRect(QRect(0, h - 1, w, 1), DisplayLook::Selection);
     }
 }
 

@@ -496,22 +496,32 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     const QPoint ptOverhang = d->Overhang(pos());
     const int r = w - 1 - ptOverhang.x();
     const int b = h - 1 - ptOverhang.y();
-    const auto drawBorder = [&](const QColor &color) {
-        painter.setPen(QPen(color, 1, Qt::SolidLine, Qt::SquareCap, Qt::BevelJoin));
-        painter.drawLine(0, 0, r, 0);
-        painter.drawLine(0, 0, 0, b);
-        painter.drawLine(r, 0, r, b);
-        painter.drawLine(0, b, r, b);
+    // The border is a one-pixel ring, filled as four rectangles: a stroke costs its whole length
+    // even where clipped. The selection's border is as opaque as the plain one and covers it.
+    const QColor &clrBorder = d->m_bSelected ? DisplayLook::Selection : DisplayLook::WindowBorder;
+    // A window beyond the screen's edge has its ring run backwards, as the strokes did.
+    const auto fillLine = [&](int x1, int y1, int x2, int y2) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), clrBorder);
     };
-    drawBorder(DisplayLook::WindowBorder);
+    fillLine(0, 0, r, 0);
+    fillLine(0, 0, 0, b);
+    fillLine(r, 0, r, b);
+    fillLine(0, b, r, b);
+    // Grip strokes whose pixels (and a pixel around them) miss the exposed rectangle are left out.
+    const QRect rectExposed = pEvent->rect();
+    const auto drawLine = [&](int x1, int y1, int x2, int y2) {
+        if (QRect(QPoint(qMin(x1, x2), qMin(y1, y2)), QPoint(qMax(x1, x2), qMax(y1, y2)))
+                .adjusted(-1, -1, 1, 1)
+                .intersects(rectExposed))
+            painter.drawLine(x1, y1, x2, y2);
+    };
     if (d->m_bSelected) {
-        drawBorder(DisplayLook::Selection);
         painter.save();
         painter.setRenderHint(QPainter::Antialiasing);
         painter.setPen(QPen(DisplayLook::ResizeGrip, 1));
-        painter.drawLine(w - 2, h - 7, w - 7, h - 2);
-        painter.drawLine(w - 2, h - 5, w - 5, h - 2);
-        painter.drawLine(w - 2, h - 3, w - 3, h - 2);
+        drawLine(w - 2, h - 7, w - 7, h - 2);
+        drawLine(w - 2, h - 5, w - 5, h - 2);
+        drawLine(w - 2, h - 3, w - 3, h - 2);
         painter.restore();
     }
     d->PlaceVideoWidget();
