@@ -153,6 +153,8 @@ private Q_SLOTS:
     void initTestCase();
     void cutKeepsWholeCharacters_data();
     void cutKeepsWholeCharacters();
+    void utf8CutCountsALoneSurrogateAsOneByte_data();
+    void utf8CutCountsALoneSurrogateAsOneByte();
     void zeroOrNegativeBudgetGivesEmptyText_data();
     void zeroOrNegativeBudgetGivesEmptyText();
     void utf8CutMatchesTheRuleOnRandomText();
@@ -217,12 +219,31 @@ void TestByteBudgetCut::cutKeepsWholeCharacters_data()
     QTest::newRow("lone high surrogate at the cut is dropped")
         << letters + QString(5, QLatin1Char('a')) + QChar(0xD83D) + tail << 70
         << letters + QString(5, QLatin1Char('a'));
-    QTest::newRow("lone high surrogate inside a run takes one byte")
-        << letters.left(10) + QChar(0xD83D) + letters + tail << 80
-        << (letters.left(10) + QChar(0xD83D) + letters + tail).left(80);
-    QTest::newRow("lone low surrogate before ideographs takes one byte")
-        << letters.left(30) + QChar(0xDE00) + QString(40, ideograph) << 130
-        << letters.left(30) + QChar(0xDE00) + QString(33, ideograph);
+}
+
+// The local 8-bit cut measures with the locale's encoder, which gives a lone surrogate one byte
+// in Qt 5 and three (the replacement character) in Qt 6; the UTF-8 cut gives it one byte.
+void TestByteBudgetCut::utf8CutCountsALoneSurrogateAsOneByte_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("maxBytes");
+    QTest::addColumn<QString>("expected");
+    const QString letters = QString(64, QLatin1Char('a'));
+    const QString tail = QString(100, QLatin1Char('z'));
+    QTest::newRow("lone high surrogate inside a run") << letters.left(10) + QChar(0xD83D) + letters
+            + tail << 80 << (letters.left(10) + QChar(0xD83D) + letters + tail).left(80);
+    QTest::newRow("lone low surrogate before ideographs")
+        << letters.left(30) + QChar(0xDE00) + QString(40, QChar(0x4E2D)) << 130
+        << letters.left(30) + QChar(0xDE00) + QString(33, QChar(0x4E2D));
+}
+
+void TestByteBudgetCut::utf8CutCountsALoneSurrogateAsOneByte()
+{
+    QFETCH(QString, text);
+    QFETCH(int, maxBytes);
+    QFETCH(QString, expected);
+    QCOMPARE(CommonFun::GetUtf8ValidByteLenString(text, maxBytes), expected);
+    QCOMPARE(Tarn::QCommon::GetValidByteLenString(text, maxBytes), expected);
 }
 
 void TestByteBudgetCut::cutKeepsWholeCharacters()
