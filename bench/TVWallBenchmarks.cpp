@@ -175,9 +175,12 @@ void Click(benchmark::State &state, const std::string &strCase, Wall &wall, bool
     const QPoint ptA = wall.WindowGrip(WorkScreen, iWindowA);
     const QPoint ptB = wall.WindowGrip(bOtherScreen ? WorkScreen + 1 : WorkScreen, iWindowB);
     QWindow *pWindow = wall.TopLevel().windowHandle();
-    // The first click selects the screen as well; the timed clicks start from there.
-    QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, ptB);
-    Flush();
+    // One untimed click on each: the first click into a screen selects it and activates its
+    // area, which repaints every window of the area once; the timed clicks start from there.
+    for (const QPoint &pt : { ptA, ptB }) {
+        QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier, pt);
+        Flush();
+    }
     int i = 0;
     {
         InstructionScope scope(strCase, state);
