@@ -412,15 +412,21 @@ void MeasureIdle(benchmark::State &state)
     state.SetLabel("ms CPU in 5 s");
 }
 
+// The live wall, shown, with its screens' scrolling captions.
+void ShowCaptionWall(FyTVWallOperateWnd &facade)
+{
+    facade.SetShowMode(1);
+    facade.resize(FacadeSize);
+    BuildWall(facade, 0);
+    ShowAndPaint(facade);
+    ShowCaptions(facade);
+}
+
 void CaptionsOurs(benchmark::State &state)
 {
     for (auto _ : state) {
         FyTVWallOperateWnd facade;
-        facade.SetShowMode(1);
-        facade.resize(FacadeSize);
-        BuildWall(facade, 0);
-        ShowAndPaint(facade);
-        ShowCaptions(facade);
+        ShowCaptionWall(facade);
         MeasureIdle(state);
     }
 }
@@ -429,11 +435,7 @@ void CaptionsOurs(benchmark::State &state)
 QFont CaptionFont()
 {
     FyTVWallOperateWnd facade;
-    facade.SetShowMode(1);
-    facade.resize(FacadeSize);
-    BuildWall(facade, 0);
-    ShowAndPaint(facade);
-    ShowCaptions(facade);
+    ShowCaptionWall(facade);
     for (const QLabel *pLabel : facade.findChildren<QLabel *>()) {
         if (pLabel->inherits("UICommonMdl::QOSDShowLabel") && pLabel->isVisible())
             return pLabel->font();

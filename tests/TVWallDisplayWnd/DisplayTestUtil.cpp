@@ -1,6 +1,8 @@
 #include "DisplayTestUtil.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
 
 #include <cmath>
 
@@ -60,6 +62,18 @@ bool SameScale(const FyGUI::StructScaleRect &a, const FyGUI::StructScaleRect &b,
 QImage Grab(QWidget *pWidget)
 {
     return pWidget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Composed(QWidget *pWindow)
+{
+    QCoreApplication::sendPostedEvents();
+    return QGuiApplication::primaryScreen()->grabWindow(pWindow->winId()).toImage();
+}
+
+QImage Repainted(QWidget *pWindow)
+{
+    pWindow->repaint();
+    return QGuiApplication::primaryScreen()->grabWindow(pWindow->winId()).toImage();
 }
 
 } // namespace DisplayTest

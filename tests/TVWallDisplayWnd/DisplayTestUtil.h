@@ -27,6 +27,10 @@ FyGUI::StructScaleRect Scale(double dLeft, double dTop, double dRight, double dB
 bool SameScale(const FyGUI::StructScaleRect &a, const FyGUI::StructScaleRect &b,
                double dPrecision = 1e-9);
 QImage Grab(QWidget *pWidget);
+// What the window shows now, after the pending repaints (read back from the backing store).
+QImage Composed(QWidget *pWindow);
+// The same window painted afresh, whole.
+QImage Repainted(QWidget *pWindow);
 
 } // namespace DisplayTest
 

@@ -317,14 +317,8 @@ void TestDisplayInteraction::draggedWindowsShowWhatAFullRepaintShows()
         DisplayTest::Press(pWindow, QPoint(60, 60));
         DisplayTest::Release(pWindow, QPoint(60, 60));
     }
-    const auto composed = [this] {
-        QCoreApplication::sendPostedEvents();
-        return QGuiApplication::primaryScreen()->grabWindow(m_pWnd->winId()).toImage();
-    };
-    const auto repainted = [this] {
-        m_pWnd->repaint();
-        return QGuiApplication::primaryScreen()->grabWindow(m_pWnd->winId()).toImage();
-    };
+    const auto composed = [this] { return DisplayTest::Composed(m_pWnd.get()); };
+    const auto repainted = [this] { return DisplayTest::Repainted(m_pWnd.get()); };
     QCOMPARE(composed(), repainted());
     const QPoint ptOrigin = pEdge->mapToGlobal(QPoint(0, 0));
     DisplayTest::Press(pEdge, QPoint(100, 80));

@@ -269,14 +269,8 @@ void TestDisplayWnd::clicksAcrossScreensShowWhatAFullRepaintShows()
         m_pWnd->OpenWindow(iScreen, Scale(0, 0, 0.5, 0.5), QVariant());
         m_pWnd->OpenWindow(iScreen, Scale(0.25, 0.5, 1, 1), QVariant());
     }
-    const auto composed = [this] {
-        QCoreApplication::sendPostedEvents();
-        return QGuiApplication::primaryScreen()->grabWindow(m_pWnd->winId()).toImage();
-    };
-    const auto repainted = [this] {
-        m_pWnd->repaint();
-        return QGuiApplication::primaryScreen()->grabWindow(m_pWnd->winId()).toImage();
-    };
+    const auto composed = [this] { return DisplayTest::Composed(m_pWnd.get()); };
+    const auto repainted = [this] { return DisplayTest::Repainted(m_pWnd.get()); };
     QCOMPARE(composed(), repainted());
     const QList<QPair<int, int>> lstClicks { { 0, 1 }, { 1, 0 }, { 1, 1 }, { 0, 0 }, { 1, 1 } };
     for (const auto &click : lstClicks) {

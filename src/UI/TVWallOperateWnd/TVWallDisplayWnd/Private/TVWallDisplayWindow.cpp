@@ -2,7 +2,7 @@
 
 #include "UI/Common/AccessibleName.h"
 #include "UI/Common/CommonFun.h"
-#include "UI/Common/SkinFileStamp.h"
+#include "UI/Common/SkinImageCache.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
@@ -11,9 +11,7 @@
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSources.h"
 
-#include <QCoreApplication>
 #include <QHBoxLayout>
-#include <QHash>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -26,40 +24,12 @@ namespace UICommonMdl {
 
 namespace {
 
-struct CachedIcon
-{
-    SkinFileStamp stamp;
-    QIcon icon;
-};
-
-QHash<QString, CachedIcon> &cachedIcons()
-{
-    static QHash<QString, CachedIcon> s_mapIcons;
-    return s_mapIcons;
-}
-
-void clearCachedIcons()
-{
-    cachedIcons().clear();
-}
-
-// Every window shows the same few title-bar icons: each file is decoded once and shared for
-// as long as its size and modification time stay the same. The pixmaps go with the application.
+// Every window shows the same few title-bar icons, decoded once per skin file.
 QIcon skinIcon(const char *pszName)
 {
-    const QString strPath
-        = CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
-                                 QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName));
-    SkinFileStamp stamp;
-    if (!SkinFileStamp::Of(strPath, stamp))
-        return QIcon(strPath);
-    QHash<QString, CachedIcon> &mapIcons = cachedIcons();
-    if (mapIcons.isEmpty())
-        qAddPostRoutine(clearCachedIcons);
-    CachedIcon &cached = mapIcons[strPath];
-    if (cached.stamp != stamp)
-        cached = CachedIcon { stamp, QIcon(strPath) };
-    return cached.icon;
+    return SkinImageCache::Icon(
+        CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
+                               QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName)));
 }
 
 // trunc(v - e), one more when v lies beyond it: the edge snaps outward to the next line.

@@ -1,7 +1,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 
 #include "UI/Common/CommonFun.h"
-#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalSkinPixmap.h"
+#include "UI/Common/SkinImageCache.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 
 #include <QFontMetrics>
@@ -14,7 +14,7 @@ namespace UICommonMdl {
 
 FyTVWallNormalTitleItem::FyTVWallNormalTitleItem(QGraphicsWidget *parent)
     : QGraphicsWidget(parent)
-    , m_pixTitleIcon(FyTVWallNormalSkinPixmap::Load(TitleIconPath()))
+    , m_pixTitleIcon(SkinImageCache::Pixmap(TitleIconPath()))
 {
     if (parent)
         connect(parent, &QGraphicsWidget::geometryChanged, this,

@@ -1,8 +1,8 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/Common/SkinImageCache.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
-#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalSkinPixmap.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
@@ -122,7 +122,7 @@ QGraphicsPixmapItem *FyTVWallNormalWindow::CreateTitleButton(ButtonType eType,
                                                              const QString &strImage,
                                                              const QString &strToolTip)
 {
-    auto *pButton = new QGraphicsPixmapItem(FyTVWallNormalSkinPixmap::Load(strImage), m_pTitleItem);
+    auto *pButton = new QGraphicsPixmapItem(SkinImageCache::Pixmap(strImage), m_pTitleItem);
     // The whole image is the button, also where a line icon is transparent.
     pButton->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
     pButton->setData(TVWallNormalStyle::ButtonCodeKey, int(eType));
@@ -342,7 +342,7 @@ void FyTVWallNormalWindow::SetWindowVolumeBtn(bool bOn)
     if (!m_pVolumeBtn)
         return;
     m_pVolumeBtn->setPixmap(
-        FyTVWallNormalSkinPixmap::Load(skinImage(bOn ? "VolumeOn.png" : "VolumeOff.png")));
+        SkinImageCache::Pixmap(skinImage(bOn ? "VolumeOn.png" : "VolumeOff.png")));
     m_pVolumeBtn->setToolTip(bOn ? tr("Close Volume") : tr("Open Volume"));
 }
 
