@@ -5,6 +5,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
+#include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -67,6 +68,8 @@ private Q_SLOTS:
     void selectedWindowsMoveAsAGroup();
     void resizeFollowsTheZoneFormulas_data();
     void resizeFollowsTheZoneFormulas();
+    void resizeNeverCarriesAWindowPastTheScreen_data();
+    void resizeNeverCarriesAWindowPastTheScreen();
     void cursorShowsTheResizeZone();
     void contextMenuOnlyReachesTheTopStoredWindow();
     void dragEnterAndDropAreReported();
@@ -452,6 +455,34 @@ void TestNormalScreen::resizeFollowsTheZoneFormulas()
                     geometry.bottom() / 250);
     QVERIFY(sameRect(pWindow->GetScaleRect(), expected));
     QVERIFY(!pWindow->IsMaximized());
+}
+
+void TestNormalScreen::resizeNeverCarriesAWindowPastTheScreen_data()
+{
+    QTest::addColumn<FyGUI::StructScaleRect>("scale");
+    QTest::addColumn<QPointF>("press");
+    QTest::addColumn<QPointF>("target");
+    QTest::addColumn<QRectF>("geometry");
+    // Windows narrower or lower than the minimum, with too little room to grow to it.
+    QTest::newRow("left edge of a narrow window at the screen's left")
+        << ScaleRect(0.02, 0.2, 0.1, 0.6) << QPointF(12, 100) << QPointF(30, 100)
+        << QRectF(0, 50, 50, 100);
+    QTest::newRow("bottom edge of a low window at the screen's bottom")
+        << ScaleRect(0.2, 0.9, 0.6, 0.98) << QPointF(200, 243) << QPointF(200, 230)
+        << QRectF(100, 225, 200, 25);
+}
+
+void TestNormalScreen::resizeNeverCarriesAWindowPastTheScreen()
+{
+    QFETCH(FyGUI::StructScaleRect, scale);
+    QFETCH(QPointF, press);
+    QFETCH(QPointF, target);
+    QFETCH(QRectF, geometry);
+    FyTVWallNormalWindow *pWindow = Open(scale);
+    m_pWall->Drag(press, target);
+    QCOMPARE(pWindow->geometry(), geometry);
+    const FyGUI::StructScaleRect result = pWindow->GetScaleRect();
+    QVERIFY(TVWallScaleRule::IsValidWindowScale(result));
 }
 
 void TestNormalScreen::cursorShowsTheResizeZone()

@@ -822,7 +822,10 @@ void FyTVWallNormalScreen::ResizeWindow(FyTVWallNormalWindow *pWindow,
     default:
         return;
     }
-    pWindow->setGeometry(geometry);
+    // On a screen with less room than a window's minimum size, the minimum would carry the
+    // window past the screen's edge, where the export and a rebuild from it cannot follow.
+    const QRectF inside = geometry.intersected(b);
+    pWindow->setGeometry(inside.isEmpty() ? geometry : inside);
 }
 
 bool FyTVWallNormalScreen::WindowRelease(FyTVWallNormalWindow *pWindow, int k,
