@@ -5,6 +5,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
+#include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 
 #include <QContextMenuEvent>
 #include <QScreen>
@@ -40,6 +41,8 @@ private Q_SLOTS:
     void draggedWindowsShowWhatAFullRepaintShows();
     void resizeFollowsTheHitZone_data();
     void resizeFollowsTheHitZone();
+    void resizeNeverCarriesAWindowPastTheScreen_data();
+    void resizeNeverCarriesAWindowPastTheScreen();
     void cursorFollowsTheHitZone_data();
     void cursorFollowsTheHitZone();
     void hitZonesTestEdgesBeforeTheInside_data();
@@ -376,6 +379,36 @@ void TestDisplayInteraction::resizeFollowsTheHitZone()
                                    Scale(geometry.left() / 800.0, geometry.top() / 600.0,
                                          (geometry.right() + 1) / 800.0,
                                          (geometry.bottom() + 1) / 600.0)));
+}
+
+void TestDisplayInteraction::resizeNeverCarriesAWindowPastTheScreen_data()
+{
+    // Windows narrower than the minimum width, with too little room to grow to it.
+    QTest::addColumn<FyGUI::StructScaleRect>("scale");
+    QTest::addColumn<QPoint>("press");
+    QTest::addColumn<QPoint>("to");
+    QTest::addColumn<int>("iLeft");
+    QTest::addColumn<int>("iRight");
+    QTest::newRow("right edge at the screen's right")
+        << Scale(0.95, 0.2, 0.99, 0.4) << QPoint(29, 50) << QPoint(24, 50) << 760 << 799;
+    QTest::newRow("left edge at the screen's left")
+        << Scale(0.005, 0.2, 0.045, 0.4) << QPoint(2, 50) << QPoint(10, 50) << 0 << 35;
+}
+
+void TestDisplayInteraction::resizeNeverCarriesAWindowPastTheScreen()
+{
+    QFETCH(FyGUI::StructScaleRect, scale);
+    QFETCH(QPoint, press);
+    QFETCH(QPoint, to);
+    QFETCH(int, iLeft);
+    QFETCH(int, iRight);
+    FyTVWallDisplayWindow *pWindow = Open(scale);
+    QSignalSpy geo(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowGeoChanged);
+    DisplayTest::Drag(pWindow, press, to);
+    QCOMPARE(pWindow->geometry().left(), iLeft);
+    QCOMPARE(pWindow->geometry().right(), iRight);
+    QCOMPARE(geo.count(), 1);
+    QVERIFY(TVWallScaleRule::IsValidWindowScale(geo.at(0).at(2).value<FyGUI::StructScaleRect>()));
 }
 
 void TestDisplayInteraction::cursorFollowsTheHitZone_data()

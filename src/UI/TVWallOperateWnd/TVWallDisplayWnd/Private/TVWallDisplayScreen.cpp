@@ -400,7 +400,13 @@ void FyTVWallDisplayScreenPrivate::ResizeWindow(FyTVWallDisplayWindow *pWindow,
     default:
         return;
     }
-    pWindow->setGeometry(QRect(QPoint(x1, y1), QPoint(x2, y2)));
+    // On a screen with less room than a window's minimum size, the minimum would carry the
+    // window past the screen's edge, where the export and a rebuild from it cannot follow. The
+    // resize keeps within the screen and wherever the window already reached.
+    const QRect rect(QPoint(x1, y1), QPoint(x2, y2));
+    const QRect inside
+        = rect.intersected(q_ptr->viewport()->rect().united(QRect(QPoint(x0, y0), QPoint(R, B))));
+    pWindow->setGeometry(inside.isEmpty() ? rect : inside);
 }
 
 void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)

@@ -823,8 +823,9 @@ void FyTVWallNormalScreen::ResizeWindow(FyTVWallNormalWindow *pWindow,
         return;
     }
     // On a screen with less room than a window's minimum size, the minimum would carry the
-    // window past the screen's edge, where the export and a rebuild from it cannot follow.
-    const QRectF inside = geometry.intersected(b);
+    // window past the screen's edge, where the export and a rebuild from it cannot follow. The
+    // resize keeps within the screen and wherever the window already reached.
+    const QRectF inside = geometry.intersected(b.united(g));
     pWindow->setGeometry(inside.isEmpty() ? geometry : inside);
 }
 
