@@ -2,6 +2,8 @@
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
 
+#include <QColor>
+#include <QPainter>
 #include <QPair>
 #include <QRect>
 #include <QSize>
@@ -97,6 +99,20 @@ inline QVector<QPair<int, int>> LineParts(int iStart, int iEnd, int iPeriod, int
             vecParts.append({ iFrom, iTo });
     }
     return vecParts;
+}
+
+// Fills the one-pixel ring along the rectangle from (0, 0) to (iRight, iBottom) as four
+// rectangles (a stroke costs its whole length even where clipped). Where the corner lies left of
+// or above the origin, each side runs backwards, as a stroke between the same points does.
+inline void FillRing(QPainter &painter, int iRight, int iBottom, const QColor &color)
+{
+    const auto fillSide = [&](int x1, int y1, int x2, int y2) {
+        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), color);
+    };
+    fillSide(0, 0, iRight, 0);
+    fillSide(0, 0, 0, iBottom);
+    fillSide(iRight, 0, iRight, iBottom);
+    fillSide(0, iBottom, iRight, iBottom);
 }
 
 } // namespace DisplayGeometry

@@ -1166,47 +1166,39 @@ void FyTVWallDisplayScreen::paintEvent(QPaintEvent *pEvent)
     painter.setPen(gridPen);
     painter.setBrush(Qt::transparent);
     const int iPeriod = qCeil(std::accumulate(vecDashes.begin(), vecDashes.end(), 0.0));
-    const auto drawRow = [&](int y) {
+    // A row at y (bRow) or a column at x, stroked over the spans of the region it crosses.
+    const auto drawGridLine = [&](bool bRow, int iAt) {
         QVector<QPair<int, int>> vecSpans;
         for (const QRect &rect : gridRegion) {
-            if (rect.top() <= y && y <= rect.bottom())
-                vecSpans.append({ rect.left(), rect.right() });
+            if (bRow ? (rect.top() <= iAt && iAt <= rect.bottom())
+                     : (rect.left() <= iAt && iAt <= rect.right()))
+                vecSpans.append(bRow ? qMakePair(rect.left(), rect.right())
+                                     : qMakePair(rect.top(), rect.bottom()));
         }
         for (const auto &part : DisplayGeometry::LineParts(
-                 0, w - 1, iPeriod, DisplayLook::GridLineReach, std::move(vecSpans)))
-            painter.drawLine(part.first, y, part.second, y);
-    };
-    const auto drawColumn = [&](int x) {
-        QVector<QPair<int, int>> vecSpans;
-        for (const QRect &rect : gridRegion) {
-            if (rect.left() <= x && x <= rect.right())
-                vecSpans.append({ rect.top(), rect.bottom() });
+                 0, (bRow ? w : h) - 1, iPeriod, DisplayLook::GridLineReach, std::move(vecSpans))) {
+            if (bRow)
+                painter.drawLine(part.first, iAt, part.second, iAt);
+            else
+                painter.drawLine(iAt, part.first, iAt, part.second);
         }
-        for (const auto &part : DisplayGeometry::LineParts(
-                 0, h - 1, iPeriod, DisplayLook::GridLineReach, std::move(vecSpans)))
-            painter.drawLine(x, part.first, x, part.second);
     };
     const QRect bounds = gridRegion.boundingRect();
     if (d->m_iRows == 0) {
-        drawRow(0);
+        drawGridLine(true, 0);
     } else {
         for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 0, bounds.top(), bounds.bottom()))
-            drawRow(y);
+            drawGridLine(true, y);
     }
     if (d->m_iCols == 0) {
-        drawColumn(0);
+        drawGridLine(false, 0);
     } else {
         for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 0, bounds.left(), bounds.right()))
-            drawColumn(x);
+            drawGridLine(false, x);
     }
 
-    if (d->m_bSelected) {
-        // The frame is an opaque one-pixel ring, filled as four rectangles.
-        painter.fillRect(QRect(0, 0, w, 1), DisplayLook::Selection);
-        painter.fillRect(QRect(0, 0, 1, h), DisplayLook::Selection);
-        painter.fillRect(QRect(w - 1, 0, 1, h), DisplayLook::Selection);
-        painter.fillRect(QRect(0, h - 1, w, 1), DisplayLook::Selection);
-    }
+    if (d->m_bSelected)
+        DisplayGeometry::FillRing(painter, w - 1, h - 1, DisplayLook::Selection);
 }
 
 void FyTVWallDisplayScreen::resizeEvent(QResizeEvent *pEvent)

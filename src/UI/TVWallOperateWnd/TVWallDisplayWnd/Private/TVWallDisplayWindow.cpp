@@ -466,17 +466,9 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     const QPoint ptOverhang = d->Overhang(pos());
     const int r = w - 1 - ptOverhang.x();
     const int b = h - 1 - ptOverhang.y();
-    // The border is a one-pixel ring, filled as four rectangles: a stroke costs its whole length
-    // even where clipped. The selection's border is as opaque as the plain one and covers it.
-    const QColor &clrBorder = d->m_bSelected ? DisplayLook::Selection : DisplayLook::WindowBorder;
-    // A window beyond the screen's edge has its ring run backwards, as the strokes did.
-    const auto fillLine = [&](int x1, int y1, int x2, int y2) {
-        painter.fillRect(QRect(QPoint(x1, y1), QPoint(x2, y2)).normalized(), clrBorder);
-    };
-    fillLine(0, 0, r, 0);
-    fillLine(0, 0, 0, b);
-    fillLine(r, 0, r, b);
-    fillLine(0, b, r, b);
+    // The selection's border is as opaque as the plain one and covers it.
+    DisplayGeometry::FillRing(painter, r, b,
+                              d->m_bSelected ? DisplayLook::Selection : DisplayLook::WindowBorder);
     // Grip strokes whose pixels (and a pixel around them) miss the exposed rectangle are left out.
     const QRect rectExposed = pEvent->rect();
     const auto drawLine = [&](int x1, int y1, int x2, int y2) {
