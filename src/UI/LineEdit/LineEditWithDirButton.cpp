@@ -2,6 +2,7 @@
 
 #include "UI/Common/CommonFun.h"
 
+#include <QCoreApplication>
 #include <QIcon>
 #include <QPointer>
 #include <QStyle>
@@ -25,6 +26,9 @@ QIcon StyleDirIcon(QStyle *pStyle)
     static QPointer<QStyle> s_pStyle;
     static QIcon s_icon;
     if (s_pStyle != pStyle) {
+        // The pixmaps must not outlive the application.
+        if (s_icon.isNull())
+            qAddPostRoutine([] { s_icon = QIcon(); });
         s_icon = pStyle->standardIcon(QStyle::SP_DirIcon);
         s_pStyle = pStyle;
     }
