@@ -6,6 +6,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreenPrivate.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
+#include "UI/TVWallOperateWnd/TVWallWindowRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <QApplication>
@@ -103,8 +104,8 @@ void FyTVWallDisplayScreenPrivate::WindowPress(FyTVWallDisplayWindow *pWindow, Q
     m_pPressedWindow = pWindow;
     m_ptPress = ToScreen(pEvent);
     m_iSection = FyTVWallDisplayScreen::WindowsSectionAt(
-        QRectF(0, 0, w, h), m_ptPressInWindow, DisplayLook::HitMargin, DisplayLook::HitMargin,
-        DisplayLook::HitMargin, DisplayLook::HitMargin);
+        QRectF(0, 0, w, h), m_ptPressInWindow, TVWallWindowSection::Margin,
+        TVWallWindowSection::Margin, TVWallWindowSection::Margin, TVWallWindowSection::Margin);
     if (pEvent->button() == Qt::LeftButton && m_iSection != 0 && m_iSection != 9)
         m_bResizing = true;
     if (m_iSection >= 5 && m_iSection <= 7) {
@@ -119,8 +120,8 @@ void FyTVWallDisplayScreenPrivate::WindowMove(FyTVWallDisplayWindow *pWindow, QM
         return;
     const int iZone = FyTVWallDisplayScreen::WindowsSectionAt(
         QRectF(0, 0, pWindow->width(), pWindow->height()), pEvent->localPos(),
-        DisplayLook::HitMargin, DisplayLook::HitMargin, DisplayLook::HitMargin,
-        DisplayLook::HitMargin);
+        TVWallWindowSection::Margin, TVWallWindowSection::Margin, TVWallWindowSection::Margin,
+        TVWallWindowSection::Margin);
     if (!pWindow->GetWindowSelectedEnable()
         || (!m_bResizing && (iZone == 0 || iZone == 9 || !m_bSelected))) {
         pWindow->setCursor(Qt::ArrowCursor);
@@ -165,66 +166,19 @@ void FyTVWallDisplayScreenPrivate::WindowMove(FyTVWallDisplayWindow *pWindow, QM
 void FyTVWallDisplayScreenPrivate::ResizeWindow(FyTVWallDisplayWindow *pWindow,
                                                 const QPoint &ptMouse)
 {
-    const int iWs = q_ptr->viewport()->width();
-    const int iHs = q_ptr->viewport()->height();
-    const int iMinW = DisplayLook::MinWindowWidth;
-    const int iMinH = DisplayLook::MinWindowHeight;
-    const QPoint &D = m_ptPressInWindow;
-    const int x0 = m_ptWndTopLeft.x();
-    const int y0 = m_ptWndTopLeft.y();
-    const int R = m_ptWndBottomRight.x();
-    const int B = m_ptWndBottomRight.y();
-    const int mx = ptMouse.x();
-    const int my = ptMouse.y();
-    const int iLeftX = qMin(qMax(mx, D.x()), R - iMinW) - D.x();
-    const int iTopY = qMin(qMax(my, D.y()), B - iMinH) - D.y();
-    const int iRightX
-        = x0 + qMax(qMin(mx, iWs - 1 - m_iRightOffset) - x0, iMinW) + m_iRightOffset - 1;
-    const int iBottomY
-        = y0 + qMax(qMin(my, iHs - 1 - m_iBottomOffset) - y0, iMinH) + m_iBottomOffset - 1;
-    int x1 = x0;
-    int y1 = y0;
-    int x2 = R;
-    int y2 = B;
-    switch (m_iSection) {
-    case 1:
-        x1 = iLeftX;
-        break;
-    case 2:
-        x1 = iLeftX;
-        y1 = iTopY;
-        break;
-    case 3:
-        y1 = iTopY;
-        break;
-    case 4:
-        y1 = qMin(qMax(my, 0), B - iMinH);
-        x2 = qMax(qMin(mx, iWs - 1), x0 + iMinW);
-        break;
-    case 5:
-        x2 = iRightX;
-        break;
-    case 6:
-        x2 = iRightX;
-        y2 = iBottomY;
-        break;
-    case 7:
-        y2 = iBottomY;
-        break;
-    case 8:
-        x1 = qMin(qMax(mx, 0), R - iMinW);
-        y2 = qMax(qMin(my, iHs - 1), y0 + iMinH);
-        break;
-    default:
+    const QRect rectScreen = q_ptr->viewport()->rect();
+    const QRect rectStart(m_ptWndTopLeft, m_ptWndBottomRight);
+    TVWallWindowRule::Edges struEdges;
+    if (!TVWallWindowRule::ResizeEdges(
+            m_iSection, ptMouse,
+            { double(rectStart.left()), double(rectStart.top()), double(rectStart.right()),
+              double(rectStart.bottom()) },
+            { 0.0, 0.0, rectScreen.width() - 1.0, rectScreen.height() - 1.0 }, m_ptPressInWindow,
+            m_iRightOffset, m_iBottomOffset, 1.0, struEdges))
         return;
-    }
-    // On a screen with less room than a window's minimum size, the minimum would carry the
-    // window past the screen's edge, where the export and a rebuild from it cannot follow. The
-    // resize keeps within the screen and wherever the window already reached.
-    const QRect rect(QPoint(x1, y1), QPoint(x2, y2));
-    const QRect inside
-        = rect.intersected(q_ptr->viewport()->rect().united(QRect(QPoint(x0, y0), QPoint(R, B))));
-    pWindow->setGeometry(inside.isEmpty() ? rect : inside);
+    const QRect rect(QPoint(qRound(struEdges.dLeft), qRound(struEdges.dTop)),
+                     QPoint(qRound(struEdges.dRight), qRound(struEdges.dBottom)));
+    pWindow->setGeometry(TVWallWindowRule::KeepInside(rect, rectScreen, rectStart));
 }
 
 void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
@@ -235,19 +189,16 @@ void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
     QRect rectUnion;
     for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it)
         rectUnion |= rectInScreen(it.key());
-    const int iWs = q_ptr->viewport()->width();
-    const int iHs = q_ptr->viewport()->height();
+    const QRectF rectScreen(q_ptr->viewport()->rect());
     QVector<QPair<FyTVWallDisplayWindow *, QPoint>> vecMoves;
     vecMoves.reserve(m_mapMovePos.size());
     for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it) {
         FyTVWallDisplayWindow *pWindow = it.key();
-        const QPoint ptCurrent = pWindow->pos();
-        QPoint ptTarget = it.value() + ptDelta;
-        ptTarget.setX(qMin(ptTarget.x(), ptCurrent.x() + (iWs - 1) - rectUnion.right()));
-        ptTarget.setY(qMin(ptTarget.y(), ptCurrent.y() + (iHs - 1) - rectUnion.bottom()));
-        ptTarget.setX(qMax(ptTarget.x(), ptCurrent.x() - rectUnion.left()));
-        ptTarget.setY(qMax(ptTarget.y(), ptCurrent.y() - rectUnion.top()));
-        vecMoves.append({ pWindow, ptTarget });
+        vecMoves.append({ pWindow,
+                          TVWallWindowRule::GroupMemberPos(rectScreen, QRectF(rectUnion),
+                                                           QPointF(pWindow->pos()),
+                                                           QPointF(it.value() + ptDelta))
+                              .toPoint() });
     }
     // The group moves by one step; the windows in front move first, so none lands on a window
     // still to move and Qt can move each one's pixels instead of repainting it.

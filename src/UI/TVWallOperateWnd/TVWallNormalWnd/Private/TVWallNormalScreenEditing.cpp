@@ -6,6 +6,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
+#include "UI/TVWallOperateWnd/TVWallWindowRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <QApplication>
@@ -256,104 +257,29 @@ void FyTVWallNormalScreenPrivate::MoveSelectedWindows(const QPointF &ptDelta)
     for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it)
         unionRect |= it.key()->mapRectToParent(it.key()->boundingRect());
     const QRectF b = q_ptr->boundingRect();
-    // The group keeps its shape and stays inside the screen, sticking to the left and top
-    // edges when it is larger than the screen.
     for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it) {
         const QRectF r = it.key()->mapRectToParent(it.key()->boundingRect());
-        const QPointF ptTarget = it.value() + ptDelta;
-        const double dOffsetX = r.x() - unionRect.x();
-        const double dOffsetY = r.y() - unionRect.y();
-        const double x
-            = std::max(b.x() + dOffsetX,
-                       std::min(b.x() + b.width() - unionRect.width() + dOffsetX, ptTarget.x()));
-        const double y
-            = std::max(b.y() + dOffsetY,
-                       std::min(b.y() + b.height() - unionRect.height() + dOffsetY, ptTarget.y()));
-        it.key()->setPos(x, y);
+        it.key()->setPos(
+            TVWallWindowRule::GroupMemberPos(b, unionRect, r.topLeft(), it.value() + ptDelta));
     }
 }
 
 void FyTVWallNormalScreenPrivate::ResizeWindow(FyTVWallNormalWindow *pWindow,
                                                QGraphicsSceneMouseEvent *event)
 {
-    using namespace TVWallNormalStyle;
     const QRectF b = q_ptr->boundingRect();
-    const double bx = b.x();
-    const double by = b.y();
-    const double bw = b.width();
-    const double bh = b.height();
     const QRectF g = pWindow->geometry();
-    const double R = g.x() + g.width();
-    const double B = g.y() + g.height();
     // Through the scene: the window may have moved since Qt mapped the event for it.
-    const QPointF P = q_ptr->mapFromScene(event->scenePos());
-    const QPointF D = event->buttonDownPos(Qt::LeftButton);
-    const double px0 = pWindow->pos().x();
-    const double py0 = pWindow->pos().y();
-    const QSizeF size = pWindow->boundingRect().size();
-    const double oR = m_dRightOffset;
-    const double oB = m_dBottomOffset;
-
-    const auto leftEdge
-        = [&] { return std::min(std::max(P.x(), bx + D.x()), R - MinWindowWidth) - D.x(); };
-    const auto topEdge
-        = [&] { return std::min(std::max(P.y(), by + D.y()), B - MinWindowHeight) - D.y(); };
-    const auto rightWidth = [&] {
-        const double qx = std::min(P.x(), bx + bw - oR);
-        return oR + std::max(qx - px0, MinWindowWidth);
-    };
-    const auto bottomHeight = [&] {
-        const double qy = std::min(P.y(), by + bh - oB);
-        return oB + std::max(qy - py0, MinWindowHeight);
-    };
-
-    QRectF geometry = g;
-    switch (m_iSection) {
-    case TVWallWindowSection::Left: {
-        const double nx = leftEdge();
-        geometry = QRectF(nx, py0, R - nx, B - py0);
-        break;
-    }
-    case TVWallWindowSection::TopLeft: {
-        const double nx = leftEdge();
-        const double ny = topEdge();
-        geometry = QRectF(nx, ny, R - nx, B - ny);
-        break;
-    }
-    case TVWallWindowSection::Top: {
-        const double ny = topEdge();
-        geometry = QRectF(px0, ny, R - px0, B - ny);
-        break;
-    }
-    case TVWallWindowSection::TopRight: {
-        const double r = std::max(std::min(P.x(), bx + bw), g.x() + MinWindowWidth);
-        const double ny = std::min(std::max(P.y(), by), B - MinWindowHeight);
-        geometry = QRectF(g.x(), ny, r - g.x(), B - ny);
-        break;
-    }
-    case TVWallWindowSection::Right:
-        geometry = QRectF(px0, py0, rightWidth(), size.height());
-        break;
-    case TVWallWindowSection::BottomRight:
-        geometry = QRectF(px0, py0, rightWidth(), bottomHeight());
-        break;
-    case TVWallWindowSection::Bottom:
-        geometry = QRectF(px0, py0, size.width(), bottomHeight());
-        break;
-    case TVWallWindowSection::BottomLeft: {
-        const double nx = std::min(std::max(P.x(), bx), R - MinWindowWidth);
-        const double nb = std::max(std::min(P.y(), by + bh), g.y() + MinWindowHeight);
-        geometry = QRectF(nx, g.y(), R - nx, nb - g.y());
-        break;
-    }
-    default:
+    const QPointF ptMouse = q_ptr->mapFromScene(event->scenePos());
+    TVWallWindowRule::Edges struEdges;
+    if (!TVWallWindowRule::ResizeEdges(
+            m_iSection, ptMouse, { g.left(), g.top(), g.x() + g.width(), g.y() + g.height() },
+            { b.left(), b.top(), b.x() + b.width(), b.y() + b.height() },
+            event->buttonDownPos(Qt::LeftButton), m_dRightOffset, m_dBottomOffset, 0.0, struEdges))
         return;
-    }
-    // On a screen with less room than a window's minimum size, the minimum would carry the
-    // window past the screen's edge, where the export and a rebuild from it cannot follow. The
-    // resize keeps within the screen and wherever the window already reached.
-    const QRectF inside = geometry.intersected(b.united(g));
-    pWindow->setGeometry(inside.isEmpty() ? geometry : inside);
+    const QRectF geometry(struEdges.dLeft, struEdges.dTop, struEdges.dRight - struEdges.dLeft,
+                          struEdges.dBottom - struEdges.dTop);
+    pWindow->setGeometry(TVWallWindowRule::KeepInside(geometry, b, g));
 }
 
 bool FyTVWallNormalScreenPrivate::WindowRelease(FyTVWallNormalWindow *pWindow, int k,
