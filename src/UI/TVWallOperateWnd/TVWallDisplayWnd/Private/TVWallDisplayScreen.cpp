@@ -424,16 +424,6 @@ bool FyTVWallDisplayScreen::GetDeviceType() const
     return d->m_bDeviceType;
 }
 
-void FyTVWallDisplayScreen::SetPtzSelectedEnable(bool bEnable)
-{
-    d->m_bPtzSelectEnable = bEnable;
-}
-
-bool FyTVWallDisplayScreen::GetPtzSelectedEnable() const
-{
-    return d->m_bPtzSelectEnable;
-}
-
 void FyTVWallDisplayScreen::resizeEvent(QResizeEvent *pEvent)
 {
     QMdiArea::resizeEvent(pEvent);

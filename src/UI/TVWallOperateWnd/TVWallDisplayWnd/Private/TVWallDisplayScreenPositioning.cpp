@@ -9,7 +9,18 @@
 
 // The helpers a client uses to turn a rectangle dragged on the screen into a pan-tilt-zoom
 // (3D positioning) request.
+
 namespace UICommonMdl {
+
+void FyTVWallDisplayScreen::SetPtzSelectedEnable(bool bEnable)
+{
+    d->m_bPtzSelectEnable = bEnable;
+}
+
+bool FyTVWallDisplayScreen::GetPtzSelectedEnable() const
+{
+    return d->m_bPtzSelectEnable;
+}
 
 void FyTVWallDisplayScreen::GetRectByTwoPoint(QPoint &ptA, QPoint &ptB, QRect &rectOut)
 {
