@@ -106,9 +106,10 @@ void FyTVWallDisplayScreenPrivate::WindowPress(FyTVWallDisplayWindow *pWindow, Q
     m_iSection = FyTVWallDisplayScreen::WindowsSectionAt(
         QRectF(0, 0, w, h), m_ptPressInWindow, TVWallWindowSection::Margin,
         TVWallWindowSection::Margin, TVWallWindowSection::Margin, TVWallWindowSection::Margin);
-    if (pEvent->button() == Qt::LeftButton && m_iSection != 0 && m_iSection != 9)
+    if (pEvent->button() == Qt::LeftButton && TVWallWindowSection::IsEdgeOrCorner(m_iSection))
         m_bResizing = true;
-    if (m_iSection >= 5 && m_iSection <= 7) {
+    if (m_iSection == TVWallWindowSection::Right || m_iSection == TVWallWindowSection::BottomRight
+        || m_iSection == TVWallWindowSection::Bottom) {
         m_iRightOffset = w - m_ptPressInWindow.x();
         m_iBottomOffset = h - m_ptPressInWindow.y();
     }
@@ -123,7 +124,7 @@ void FyTVWallDisplayScreenPrivate::WindowMove(FyTVWallDisplayWindow *pWindow, QM
         TVWallWindowSection::Margin, TVWallWindowSection::Margin, TVWallWindowSection::Margin,
         TVWallWindowSection::Margin);
     if (!pWindow->GetWindowSelectedEnable()
-        || (!m_bResizing && (iZone == 0 || iZone == 9 || !m_bSelected))) {
+        || (!m_bResizing && (!TVWallWindowSection::IsEdgeOrCorner(iZone) || !m_bSelected))) {
         pWindow->setCursor(Qt::ArrowCursor);
     } else {
         Qt::CursorShape eShape = Qt::ArrowCursor;
