@@ -2,6 +2,7 @@
 
 #include "uicommonmodule_export.h"
 
+#include <QColor>
 #include <QRectF>
 #include <QSizeF>
 #include <QVector>
@@ -45,6 +46,9 @@ public:
         }
         bool operator!=(const Guides &other) const { return !(*this == other); }
     };
+
+    /** Colour of the one-pixel guide lines both views draw along the lines snapped to. */
+    static QColor GuideColor() { return QColor(0, 174, 255); }
 
     /**
      * The snap lines of a screen of \a sizeScreen pixels: its four edges, the lines between

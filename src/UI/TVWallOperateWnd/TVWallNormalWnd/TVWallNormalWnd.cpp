@@ -170,6 +170,14 @@ int FyTVWallNormalWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const 
             &FyTVWallNormalWnd::OnWindowDoubleClicked);
     connect(pScreen, &FyTVWallNormalScreen::SignalDrawAreaOpenWindow, this,
             &FyTVWallNormalWnd::OnDrawAreaOpenWindow);
+    connect(pScreen, &FyTVWallNormalScreen::SignalWindowDropToScreen, this,
+            [this, pScreen](int iWindow, FyTVWallNormalScreen *pTarget,
+                            const FyGUI::StructScaleRect &struScale) {
+                const int iFrom = d->m_lstScreens.indexOf(pScreen);
+                const int iTo = d->m_lstScreens.indexOf(pTarget);
+                if (iFrom >= 0 && iTo >= 0)
+                    Q_EMIT SignalWindowDropToScreen(iFrom, iWindow, iTo, struScale);
+            });
 
     d->m_lstScreens.append(pScreen);
     // The screen's number prefixes its window titles: 1-1, 1-2, ...
@@ -593,6 +601,26 @@ void FyTVWallNormalWnd::OnDrawAreaOpenWindow(const FyGUI::StructScaleRect &struS
     d->RelayFromScreen(sender(), [this, &struScale](int iScreen) {
         Q_EMIT SignalDrawAreaOpenWindow(iScreen, struScale);
     });
+}
+
+void FyTVWallNormalWnd::SetSnapDistance(int iPixels)
+{
+    d->m_iSnapDistance = std::max(iPixels, 0);
+}
+
+int FyTVWallNormalWnd::GetSnapDistance() const
+{
+    return d->m_iSnapDistance;
+}
+
+void FyTVWallNormalWnd::SetWindowDropToScreenEnabled(bool bEnabled)
+{
+    d->m_bDropToScreen = bEnabled;
+}
+
+bool FyTVWallNormalWnd::IsWindowDropToScreenEnabled() const
+{
+    return d->m_bDropToScreen;
 }
 
 void FyTVWallNormalWnd::OnEagleEyeAreaChanged()

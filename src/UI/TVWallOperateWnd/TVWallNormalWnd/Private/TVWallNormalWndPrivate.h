@@ -43,6 +43,8 @@ public:
     int m_iSelectedScreen = -1;
     FyTVWallNormalEagleEye *m_pEagleEye = nullptr;
     bool m_bWindowTitleShow = false;
+    int m_iSnapDistance = 0;
+    bool m_bDropToScreen = false;
 };
 
 } // namespace UICommonMdl
