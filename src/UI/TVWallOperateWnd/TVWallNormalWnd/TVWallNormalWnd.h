@@ -99,6 +99,15 @@ public:
     void SetAudioBtnVisible(bool bVisible);
 
     /**
+     * With \a bShow, the overview draws every window's rectangle over its monitor grid
+     * (selected windows in a stronger colour) and follows each change. Off by default.
+     * \since 1.1
+     */
+    void SetEagleEyeShowWindows(bool bShow);
+    /** Whether SetEagleEyeShowWindows() turned the overview's windows on. \since 1.1 */
+    bool IsEagleEyeShowWindows() const;
+
+    /**
      * Pulls window edges moved or resized with the mouse onto the screen's edges, its monitor
      * lines and the edges of its other windows when they come within \a iPixels screen
      * pixels; guide lines show along the lines snapped to while the drag lasts. Holding Alt
