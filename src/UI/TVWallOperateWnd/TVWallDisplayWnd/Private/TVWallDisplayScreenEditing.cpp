@@ -390,31 +390,22 @@ FyTVWallDisplayScreenPrivate::DropOnOtherScreen(const QMouseEvent *pEvent,
     const QSize sizeTarget = pScreen ? pScreen->viewport()->size() : QSize();
     if (sizeTarget.width() < 1 || sizeTarget.height() < 1)
         return vecDrops;
-    // The windows keep their size and their place relative to the pointer, as a group
-    // clamped into the target screen.
-    const QPoint ptShift = pScreen->viewport()->mapFromGlobal(pEvent->globalPos()) - m_ptPress;
-    QVector<QRect> vecTargets;
-    QRect rectGroup;
+    // The windows keep their size and their place relative to the pointer.
+    QVector<QRectF> vecStart;
     for (FyTVWallDisplayWindow *pWindow : qAsConst(m_lstWindows)) {
         const auto it = m_mapMovePos.constFind(pWindow);
         if (it == m_mapMovePos.cend())
             continue;
-        const QRect rect(it.value() + ptShift, pWindow->size());
         vecDrops.append(Drop { pWindow, {} });
-        vecTargets.append(rect);
-        rectGroup |= rect;
+        vecStart.append(QRectF(QPointF(it.value()), QSizeF(pWindow->size())));
         pWindow->move(it.value());
     }
-    const QRectF rectBounds(QPointF(0, 0), QSizeF(sizeTarget));
-    for (int i = 0; i < vecDrops.size(); ++i) {
-        const QRect &rect = vecTargets.at(i);
-        const QPoint ptPlaced
-            = TVWallWindowRule::GroupMemberPos(rectBounds, QRectF(rectGroup),
-                                               QPointF(rect.topLeft()), QPointF(rect.topLeft()))
-                  .toPoint();
+    const QPoint ptShift = pScreen->viewport()->mapFromGlobal(pEvent->globalPos()) - m_ptPress;
+    const QVector<QRectF> vecPlaced = TVWallWindowRule::DroppedGroup(
+        vecStart, QPointF(ptShift), QRectF(QPointF(0, 0), QSizeF(sizeTarget)));
+    for (int i = 0; i < vecDrops.size(); ++i)
         vecDrops[i].struScale
-            = scaleIn(QRect(ptPlaced, rect.size()), sizeTarget.width(), sizeTarget.height());
-    }
+            = scaleIn(vecPlaced.at(i).toRect(), sizeTarget.width(), sizeTarget.height());
     pTarget = pScreen;
     return vecDrops;
 }

@@ -430,28 +430,21 @@ FyTVWallNormalScreenPrivate::DropOnOtherScreen(QGraphicsSceneMouseEvent *event,
     }
     if (!pScreen || pScreen == q_ptr || !pScreen->d->HasArea())
         return vecDrops;
-    // The windows keep their size and their place relative to the pointer, as a group
-    // clamped into the target screen.
-    const QPointF ptShift = pScreen->mapFromScene(event->scenePos()) - m_ptPress;
-    QVector<QRectF> vecTargets;
-    QRectF rectGroup;
+    // The windows keep their size and their place relative to the pointer.
+    QVector<QRectF> vecStart;
     for (FyTVWallNormalWindow *pWindow : qAsConst(m_lstWindows)) {
         const auto it = m_mapMovePos.constFind(pWindow);
         if (it == m_mapMovePos.cend())
             continue;
-        const QRectF rect(it.value() + ptShift, pWindow->geometry().size());
         vecDrops.append(Drop { pWindow, {} });
-        vecTargets.append(rect);
-        rectGroup |= rect;
+        vecStart.append(QRectF(it.value(), pWindow->geometry().size()));
         pWindow->setPos(it.value());
     }
     const QRectF b = pScreen->boundingRect();
-    for (int i = 0; i < vecDrops.size(); ++i) {
-        const QRectF &rect = vecTargets.at(i);
-        const QPointF ptPlaced
-            = TVWallWindowRule::GroupMemberPos(b, rectGroup, rect.topLeft(), rect.topLeft());
-        vecDrops[i].struScale = scaleIn(QRectF(ptPlaced, rect.size()), b);
-    }
+    const QVector<QRectF> vecPlaced = TVWallWindowRule::DroppedGroup(
+        vecStart, pScreen->mapFromScene(event->scenePos()) - m_ptPress, b);
+    for (int i = 0; i < vecDrops.size(); ++i)
+        vecDrops[i].struScale = scaleIn(vecPlaced.at(i), b);
     pTarget = pScreen;
     return vecDrops;
 }
