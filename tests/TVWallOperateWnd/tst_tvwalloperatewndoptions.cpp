@@ -30,6 +30,22 @@ FyGUI::StructScaleRect scale(double dLeft, double dTop, double dRight, double dB
     return FyGUI::StructScaleRect { dLeft, dTop, dRight, dBottom, true };
 }
 
+// A drag of a live window with the left button, between two points of the desktop.
+void dragWindow(QWidget *pWindow, const QPoint &ptFrom, const QPoint &ptTo)
+{
+    const auto send = [pWindow](QEvent::Type eType, const QPoint &ptGlobal, Qt::MouseButton button,
+                                Qt::MouseButtons buttons) {
+        QMouseEvent event(eType, QPointF(pWindow->mapFromGlobal(ptGlobal)),
+                          QPointF(pWindow->window()->mapFromGlobal(ptGlobal)), QPointF(ptGlobal),
+                          button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(pWindow, &event);
+    };
+    send(QEvent::MouseButtonPress, ptFrom, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        send(QEvent::MouseMove, ptFrom + (ptTo - ptFrom) * i / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, ptTo, Qt::LeftButton, Qt::NoButton);
+}
+
 // The overview pixel at wall fractions (fX, fY).
 QPoint overviewPoint(double fX, double fY)
 {
@@ -178,20 +194,8 @@ void TestOperateWndOptions::liveOverviewFollowsAMouseMove()
     auto *pView = m_pFacade->findChild<FyTVWallDisplayWnd *>();
     FyTVWallDisplayWindow *pWindow = pView->GetScreen(0)->ItemAt(0);
     QWidget *pArea = pView->GetScreen(0)->viewport();
-    const QPoint ptFrom = pWindow->geometry().center();
-    const QPoint ptTo = ptFrom + QPoint(pArea->width() * 3 / 10, pArea->height() * 3 / 10);
-    const auto send = [pWindow, pArea](QEvent::Type eType, const QPoint &pt, Qt::MouseButton button,
-                                       Qt::MouseButtons buttons) {
-        const QPoint ptGlobal = pArea->mapToGlobal(pt);
-        QMouseEvent event(eType, QPointF(pWindow->mapFromGlobal(ptGlobal)),
-                          QPointF(pWindow->window()->mapFromGlobal(ptGlobal)), QPointF(ptGlobal),
-                          button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(pWindow, &event);
-    };
-    send(QEvent::MouseButtonPress, ptFrom, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= 4; ++i)
-        send(QEvent::MouseMove, ptFrom + (ptTo - ptFrom) * i / 4, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, ptTo, Qt::LeftButton, Qt::NoButton);
+    const QPoint ptFrom = pArea->mapToGlobal(pWindow->geometry().center());
+    dragWindow(pWindow, ptFrom, ptFrom + QPoint(pArea->width() * 3 / 10, pArea->height() * 3 / 10));
     const QImage image = LiveOverview();
     QCOMPARE(image.pixelColor(overviewPoint(0.2, 0.2)), AreaColor);
     QVERIFY(image.pixelColor(overviewPoint(0.5, 0.5)) != AreaColor);
@@ -256,17 +260,7 @@ void TestOperateWndOptions::dropOnAnotherScreenIsRelayed()
     FyTVWallDisplayWindow *pWindow = pView->GetScreen(0)->ItemAt(0);
     const QPoint ptFrom = pWindow->mapToGlobal(pWindow->rect().center());
     const QPoint ptTo = pView->GetScreen(1)->viewport()->mapToGlobal(QPoint(100, 100));
-    const auto send = [pWindow](QEvent::Type eType, const QPoint &ptGlobal, Qt::MouseButton button,
-                                Qt::MouseButtons buttons) {
-        QMouseEvent event(eType, QPointF(pWindow->mapFromGlobal(ptGlobal)),
-                          QPointF(pWindow->window()->mapFromGlobal(ptGlobal)), QPointF(ptGlobal),
-                          button, buttons, Qt::NoModifier);
-        QApplication::sendEvent(pWindow, &event);
-    };
-    send(QEvent::MouseButtonPress, ptFrom, Qt::LeftButton, Qt::LeftButton);
-    for (int i = 1; i <= 4; ++i)
-        send(QEvent::MouseMove, ptFrom + (ptTo - ptFrom) * i / 4, Qt::NoButton, Qt::LeftButton);
-    send(QEvent::MouseButtonRelease, ptTo, Qt::LeftButton, Qt::NoButton);
+    dragWindow(pWindow, ptFrom, ptTo);
     QCOMPARE(dropSpy.count(), 1);
     QCOMPARE(dropSpy.at(0).at(0).toInt(), 0);
     QCOMPARE(dropSpy.at(0).at(1).toInt(), 0);
