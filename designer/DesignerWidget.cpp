@@ -15,22 +15,15 @@ namespace {
 const QString GroupName = QStringLiteral("UICommonModule");
 
 // Designer's own folder holds no skin: unless the base folder has one, the widgets draw with
-// the default skin the build laid out or, where that is gone, the one installed beside the
-// library (both are the same files).
+// the default skin installed with the library (or laid out beside it in a build tree).
 void chooseSkinBaseFolder()
 {
-    const auto hasSkin = [](const QString &strBase) {
-        return QDir(strBase + QStringLiteral("/Skin/") + FyGUI::GetSkinVersion()).exists();
-    };
-    if (hasSkin(FyGUI::FyDir::GetCurrentPath()))
+    const QString strSkin = QStringLiteral("/Skin/") + FyGUI::GetSkinVersion();
+    if (QDir(FyGUI::FyDir::GetCurrentPath() + strSkin).exists())
         return;
-    for (const QString &strBase :
-         { QStringLiteral(UICOMMON_BUILD_BASE_DIR), QStringLiteral(UICOMMON_INSTALLED_BASE_DIR) }) {
-        if (hasSkin(strBase)) {
-            FyGUI::FyDir::SetCurrentPath(strBase);
-            return;
-        }
-    }
+    const QString strInstalled = FyGUI::FyDir::GetInstalledDataPath();
+    if (!strInstalled.isEmpty() && QDir(strInstalled + strSkin).exists())
+        FyGUI::FyDir::SetCurrentPath(strInstalled);
 }
 
 } // namespace

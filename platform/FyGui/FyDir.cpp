@@ -1,15 +1,40 @@
 #include "FyGui/FyDir.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <dlfcn.h>
 
 namespace FyGUI {
 
 namespace {
+
+const QString BaseFolderName = QStringLiteral("UICommonModule");
+const QString SkinFolderName = QStringLiteral("Skin");
+
 QString &chosenPath()
 {
     static QString strPath;
     return strPath;
 }
+
+bool holdsSkin(const QString &strFolder)
+{
+    return !strFolder.isEmpty() && QFileInfo(strFolder + QLatin1Char('/') + SkinFolderName).isDir();
+}
+
+// The folder of the file this code was loaded from: the stand-in library itself.
+QString libraryFolder()
+{
+    Dl_info info {};
+    if (dladdr(reinterpret_cast<void *>(&FyDir::GetInstalledDataPath), &info) == 0
+        || !info.dli_fname)
+        return QString();
+    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
+}
+
 } // namespace
 
 QString FyDir::GetCurrentPath()
@@ -19,12 +44,35 @@ QString FyDir::GetCurrentPath()
     const QString strEnv = qEnvironmentVariable("UICOMMON_BASE_DIR");
     if (!strEnv.isEmpty())
         return strEnv;
-    return QCoreApplication::applicationDirPath();
+    const QString strAppDir = QCoreApplication::applicationDirPath();
+    if (holdsSkin(strAppDir))
+        return strAppDir;
+    const QString strData = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                   BaseFolderName, QStandardPaths::LocateDirectory);
+    if (holdsSkin(strData))
+        return strData;
+    const QString strInstalled = GetInstalledDataPath();
+    if (!strInstalled.isEmpty())
+        return strInstalled;
+    return strAppDir;
 }
 
 void FyDir::SetCurrentPath(const QString &strPath)
 {
     chosenPath() = strPath;
+}
+
+QString FyDir::GetInstalledDataPath()
+{
+    const QString strLibDir = libraryFolder();
+    if (strLibDir.isEmpty())
+        return QString();
+    // A build tree lays the skin out beside the libraries.
+    if (holdsSkin(strLibDir))
+        return strLibDir;
+    const QString strData
+        = QDir::cleanPath(strLibDir + QLatin1Char('/') + QStringLiteral(UICOMMON_LIB_TO_DATA_DIR));
+    return holdsSkin(strData) ? strData : QString();
 }
 
 } // namespace FyGUI

@@ -4,16 +4,17 @@
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
 
 // A client of the installed library: creates the TV-wall facade and a combo box and checks
-// that they work and find the installed skin.
+// that they work and that the library finds its installed skin by itself. With a folder as
+// argument, the base folder must be that one.
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    FyGUI::FyDir::SetCurrentPath(QStringLiteral(CONSUMER_BASE_DIR));
 
     UICommonMdl::FyTVWallOperateWnd wall;
     wall.SetShowMode(1);
@@ -30,12 +31,14 @@ int main(int argc, char **argv)
     UICommonMdl::CCheckComboBox combo;
     combo.RemoveAllItem();
 
+    const QString strBase = QFileInfo(FyGUI::FyDir::GetCurrentPath()).canonicalFilePath();
     const QString strImage = UICommonMdl::CommonFun::GetSkinPath(
         QStringLiteral("UICommonModule"), QStringLiteral("TVWallOperateWnd/Close.png"));
+    const bool bBaseOk
+        = argc < 2 || strBase == QFileInfo(QString::fromLocal8Bit(argv[1])).canonicalFilePath();
     const bool bOk = iScreen == 0 && iWindow == 0 && wall.GetWindowCount(0) == 1
-        && !combo.JudgeItemExist(QVariant(1))
-        && QFileInfo(strImage).isFile();
-    std::printf("consumer: screen %d, window %d, skin image %s: %s\n", iScreen, iWindow,
-                qPrintable(strImage), bOk ? "ok" : "FAILED");
+        && !combo.JudgeItemExist(QVariant(1)) && QFileInfo(strImage).isFile() && bBaseOk;
+    std::printf("consumer: screen %d, window %d, base %s, skin image %s: %s\n", iScreen, iWindow,
+                qPrintable(strBase), qPrintable(strImage), bOk ? "ok" : "FAILED");
     return bOk ? 0 : 1;
 }
