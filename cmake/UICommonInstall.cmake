@@ -12,10 +12,11 @@ install(TARGETS UICommonModule FyGui fyl EXPORT ${UICOMMON_PACKAGE_NAME}Targets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${UICOMMON_INCLUDE_ROOT}
-    FILES_MATCHING PATTERN "*.h")
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/fyl ${PROJECT_SOURCE_DIR}/platform/FyGui
-    DESTINATION ${UICOMMON_INCLUDE_ROOT} FILES_MATCHING PATTERN "*.h")
+foreach(header ${UICOMMON_PUBLIC_HEADERS})
+    string(REGEX REPLACE "^(src|platform)/" "" relative ${header})
+    get_filename_component(relative_dir ${relative} DIRECTORY)
+    install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION ${UICOMMON_INCLUDE_ROOT}/${relative_dir})
+endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/src/include/uicommonmodule_export.h
     DESTINATION ${UICOMMON_INCLUDE_ROOT})
 install(FILES ${PROJECT_BINARY_DIR}/platform/fyl/include/fyl/fyl_export.h

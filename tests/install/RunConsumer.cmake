@@ -58,6 +58,22 @@ foreach(build ${BUILD_DIRS})
         endforeach()
     endforeach()
 
+    # Only public headers, and each finds what it includes among them.
+    set(include_root ${prefix}/include/${package})
+    file(GLOB_RECURSE headers RELATIVE ${include_root} ${include_root}/*)
+    foreach(header ${headers})
+        if(header MATCHES "(^|/)(Private/|ui_)")
+            message(FATAL_ERROR "${package}: a private or generated header is installed: ${header}")
+        endif()
+        file(STRINGS ${include_root}/${header} includes REGEX "^#include \"")
+        foreach(line ${includes})
+            string(REGEX REPLACE "^#include \"([^\"]+)\".*" "\\1" included "${line}")
+            if(NOT EXISTS ${include_root}/${included})
+                message(FATAL_ERROR "${package}: ${header} includes ${included}, not installed")
+            endif()
+        endforeach()
+    endforeach()
+
     run("configuring the find_package consumer" ${CMAKE_COMMAND} -S ${SOURCE_DIR}/consumer
         -B ${work}/cmake -G Ninja -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Debug
         -DUICOMMON_PACKAGE=${package})
