@@ -18,6 +18,7 @@ foreach(header ${UICOMMON_PUBLIC_HEADERS})
     install(FILES ${PROJECT_SOURCE_DIR}/${header} DESTINATION ${UICOMMON_INCLUDE_ROOT}/${relative_dir})
 endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/src/include/uicommonmodule_export.h
+              ${PROJECT_BINARY_DIR}/src/include/uicommonmodule_version.h
     DESTINATION ${UICOMMON_INCLUDE_ROOT})
 install(FILES ${PROJECT_BINARY_DIR}/platform/fyl/include/fyl/fyl_export.h
     DESTINATION ${UICOMMON_INCLUDE_ROOT}/fyl)

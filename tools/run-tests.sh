@@ -55,6 +55,13 @@ for stage in $stages; do
         configure build-qt6 -DUICOMMON_QT_MAJOR=6 -DUICOMMON_TEST_PLATFORM=offscreen
         cmake --build build-qt6 -j "$jobs"
         run_suite build-qt6 "Qt 6" || status=1
+        # With the Qt 5 build of an earlier stage: both installed side by side in one prefix.
+        if [ -f build/CMakeCache.txt ]; then
+            echo "=== Qt 5 and Qt 6 builds installed in one prefix ==="
+            cmake -DBUILD_DIRS="$root/build;$root/build-qt6" -DSOURCE_DIR="$root/tests/install" \
+                -DWORK_DIR="$root/build-qt6/coinstall" -P tests/install/RunConsumer.cmake \
+                >/dev/null || status=1
+        fi
         ;;
     *)
         echo "unknown stage: $stage" >&2

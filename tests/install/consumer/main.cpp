@@ -2,12 +2,17 @@
 #include "UI/Common/CommonFun.h"
 #include "UI/MultipleComboBox/CheckComboBox.h"
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
+#include "uicommonmodule_version.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 
 #include <cstdio>
+
+#if UICOMMONMODULE_VERSION < UICOMMONMODULE_VERSION_CHECK(1, 1, 0)
+#error "the installed version header names an older version"
+#endif
 
 // A client of the installed library: creates the TV-wall facade and a combo box and checks
 // that they work and that the library finds its installed skin by itself. With a folder as
@@ -38,7 +43,7 @@ int main(int argc, char **argv)
         = argc < 2 || strBase == QFileInfo(QString::fromLocal8Bit(argv[1])).canonicalFilePath();
     const bool bOk = iScreen == 0 && iWindow == 0 && wall.GetWindowCount(0) == 1
         && !combo.JudgeItemExist(QVariant(1)) && QFileInfo(strImage).isFile() && bBaseOk;
-    std::printf("consumer: screen %d, window %d, base %s, skin image %s: %s\n", iScreen, iWindow,
+    std::printf("consumer " UICOMMONMODULE_VERSION_STRING ": screen %d, window %d, base %s, skin image %s: %s\n", iScreen, iWindow,
                 qPrintable(strBase), qPrintable(strImage), bOk ? "ok" : "FAILED");
     return bOk ? 0 : 1;
 }
