@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Ninja's automoc step reruns only when a header it already knows changes, not when a glob
 # adds one to the target: when the target's source list changes, remove the step's output
 # stamp so the next build runs it again.

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # cmake --install: the libraries, the public headers (same relative paths), the default skin,
 # a CMake package and a pkg-config file, all named after UICOMMON_PACKAGE_NAME
 # (UICommonModule, or UICommonModule6 for the Qt 6 build). Nothing installed holds an

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # The headers a client of the installed library includes, relative to the source root; the
 # install copies them to the same paths below include/UICommonModule (src/ and platform/ are
 # the include roots). Private/ headers, generated form headers and helpers used only inside

@@ -10,7 +10,9 @@ import os
 import subprocess
 import sys
 
-LINES = ("SPDX-License-Identifier: MIT", "SPDX-FileCopyrightText: 2027 UICommonModule contributors")
+# Split, so that this script's own scan by reuse does not read them as its licence.
+TAG = "SPDX-"
+LINES = (TAG + "License-Identifier: MIT", TAG + "FileCopyrightText: 2027 UICommonModule contributors")
 SLASH = {".cpp", ".h", ".hpp", ".c", ".in.h"}
 HASH = {".cmake", ".sh", ".py", ".supp", ".txt"}
 HASH_NAMES = {"CMakeLists.txt", ".gitignore", ".clang-format", "run"}
@@ -18,7 +20,7 @@ HASH_NAMES = {"CMakeLists.txt", ".gitignore", ".clang-format", "run"}
 
 def comment_prefix(path):
     name = os.path.basename(path)
-    if path.startswith(("skin/", "translations/", "docs/", "fuzz/corpus/", "LICENSES/")):
+    if path.startswith(("skin/files/", "skin/manifest/", "translations/", "docs/", "fuzz/corpus/", "LICENSES/")):
         return None
     if name.endswith(".h.in"):
         return "//"
@@ -48,7 +50,7 @@ def main():
             continue
         with open(path, encoding="utf-8") as handle:
             text = handle.read()
-        if "SPDX-License-Identifier" in text[:400]:
+        if TAG + "License-Identifier" in text[:400]:
             continue
         missing.append(path)
         if check:

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Builds the library with every test and runs the whole suite in each configuration CI checks:
 #   offscreen  the Debug build on Qt's offscreen platform
 #   xvfb       the same binaries under a real X server (Xvfb with openbox)
@@ -31,6 +33,13 @@ status=0
 for stage in $stages; do
     case $stage in
     offscreen)
+        echo "=== licence and copyright of every file (reuse lint) ==="
+        reuse_log=$(mktemp)
+        if ! reuse lint >"$reuse_log" 2>&1; then
+            sed -n '/MISSING/,$p' "$reuse_log"
+            status=1
+        fi
+        rm -f "$reuse_log"
         configure build -DUICOMMON_TEST_PLATFORM=offscreen
         cmake --build build -j "$jobs"
         run_suite build "offscreen platform" || status=1

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Installs one or more built trees (BUILD_DIRS: a Qt 5 and a Qt 6 build may share the prefix)
 # into a fresh prefix, then for each: checks that no build or default-prefix path is compiled
 # into what was installed, builds a consumer with find_package and one with pkg-config, runs
