@@ -20,6 +20,7 @@ class UICOMMONMODULE_EXPORT QIpAddrEdit : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(bool notice READ GetNotice WRITE SetNotice)
+    Q_PROPERTY(QString text READ text WRITE settext NOTIFY textchanged)
 public:
     explicit QIpAddrEdit(QWidget *parent = nullptr);
 

@@ -321,6 +321,29 @@ void FyTVWallOperateWnd::SetShowMode(int iMode)
     d->Resize(size());
 }
 
+int FyTVWallOperateWnd::GetShowMode() const
+{
+    if (d->Normal())
+        return EditingMode;
+    if (d->Display())
+        return DisplayMode;
+    return -1;
+}
+
+void FyTVWallOperateWnd::SetRowCount(int iRows)
+{
+    if (GetShowMode() < 0 || iRows == GetRowCount())
+        return;
+    SetTVWallGridCount(iRows, GetColumnCount());
+}
+
+void FyTVWallOperateWnd::SetColumnCount(int iCols)
+{
+    if (GetShowMode() < 0 || iCols == GetColumnCount())
+        return;
+    SetTVWallGridCount(GetRowCount(), iCols);
+}
+
 void FyTVWallOperateWnd::SetTVWallGridCount(int iRows, int iCols)
 {
     if (FyTVWallNormalWnd *pView = d->Normal())

@@ -33,6 +33,12 @@ class UICOMMONMODULE_EXPORT FyTVWallOperateWnd : public QWidget
 {
     Q_OBJECT
     Q_DISABLE_COPY(FyTVWallOperateWnd)
+    // Declared in the order a form sets them: the view first, then its grid.
+    Q_PROPERTY(int showMode READ GetShowMode WRITE SetShowMode)
+    Q_PROPERTY(int rowCount READ GetRowCount WRITE SetRowCount)
+    Q_PROPERTY(int columnCount READ GetColumnCount WRITE SetColumnCount)
+    Q_PROPERTY(
+        SelectionMode windowSelectionMode READ GetWindowSelectionMode WRITE SetWindowSelectionMode)
 public:
     enum SelectionMode { NoSelection = 0, SingleSelection = 1, MultiSelection = 2 };
     Q_ENUM(SelectionMode)
@@ -41,6 +47,25 @@ public:
     ~FyTVWallOperateWnd() override;
 
     void SetShowMode(int iMode);
+    /**
+     * Returns the show mode whose view serves the operations: 0 (editing view), 1 (live view),
+     * or -1 while neither does (before the first SetShowMode(0) or SetShowMode(1), or after
+     * another value).
+     * \since 1.1
+     */
+    int GetShowMode() const;
+    /**
+     * Sets the grid's row count, keeping its column count; as SetTVWallGridCount, and nothing
+     * when the count is the current one or no view exists.
+     * \since 1.1
+     */
+    void SetRowCount(int iRows);
+    /**
+     * Sets the grid's column count, keeping its row count; as SetTVWallGridCount, and nothing
+     * when the count is the current one or no view exists.
+     * \since 1.1
+     */
+    void SetColumnCount(int iCols);
 
     void SetTVWallGridCount(int iRows, int iCols);
     int GetRowCount() const;

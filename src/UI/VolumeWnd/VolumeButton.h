@@ -15,6 +15,7 @@ class FyVolumeWidget;
 class UICOMMONMODULE_EXPORT FyVolumeButton : public QToolButton
 {
     Q_OBJECT
+    Q_PROPERTY(int volumeValue READ GetVolumeValue WRITE SetVolumeValue)
 public:
     explicit FyVolumeButton(QWidget *parent = nullptr);
     ~FyVolumeButton() override;
