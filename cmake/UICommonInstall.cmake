@@ -27,6 +27,8 @@ install(FILES ${PROJECT_BINARY_DIR}/platform/fyl/include/fyl/fyl_export.h
 install(FILES ${PROJECT_BINARY_DIR}/platform/FyGui/include/FyGui/FyGui_export.h
     DESTINATION ${UICOMMON_INCLUDE_ROOT}/FyGui)
 install(DIRECTORY ${UICOMMON_SKIN_DIR}/ DESTINATION ${UICOMMON_INSTALL_DATA_DIR}/Skin)
+# Also compiled in; InstallTranslator prefers these files, so a language can be added here.
+install(FILES ${UICOMMON_QM_FILES} DESTINATION ${UICOMMON_INSTALL_DATA_DIR}/translations)
 
 install(EXPORT ${UICOMMON_PACKAGE_NAME}Targets NAMESPACE ${UICOMMON_PACKAGE_NAME}::
     DESTINATION ${UICOMMON_CMAKE_DIR})

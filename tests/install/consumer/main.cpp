@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "FyGui/FyDir.h"
 #include "UI/Common/CommonFun.h"
+#include "UI/Common/Translation.h"
 #include "UI/MultipleComboBox/CheckComboBox.h"
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 #include "uicommonmodule_version.h"
@@ -10,6 +11,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cstdio>
 
 #if UICOMMONMODULE_VERSION < UICOMMONMODULE_VERSION_CHECK(1, 1, 0)
@@ -43,9 +45,20 @@ int main(int argc, char **argv)
         QStringLiteral("UICommonModule"), QStringLiteral("TVWallOperateWnd/Close.png"));
     const bool bBaseOk
         = argc < 2 || strBase == QFileInfo(QString::fromLocal8Bit(argv[1])).canonicalFilePath();
-    const bool bOk = iScreen == 0 && iWindow == 0 && wall.GetWindowCount(0) == 1
+    // The translations installed beside the skin are searched and found as well.
+    const QString strTranslations = strBase + QStringLiteral("/translations");
+    bool bTranslated
+        = QFileInfo::exists(strTranslations + QStringLiteral("/uicommonmodule_zh_CN.qm"))
+        && UICommonMdl::InstallTranslator(QLocale(QStringLiteral("zh_CN")));
+    const QStringList searched = UICommonMdl::GetTranslationSearchPaths();
+    bTranslated
+        = bTranslated && std::any_of(searched.begin(), searched.end(), [&](const QString &strPath) {
+              return QFileInfo(strPath).canonicalFilePath() == strTranslations;
+          });
+    const bool bOk = bTranslated && iScreen == 0 && iWindow == 0 && wall.GetWindowCount(0) == 1
         && !combo.JudgeItemExist(QVariant(1)) && QFileInfo(strImage).isFile() && bBaseOk;
-    std::printf("consumer " UICOMMONMODULE_VERSION_STRING ": screen %d, window %d, base %s, skin image %s: %s\n", iScreen, iWindow,
-                qPrintable(strBase), qPrintable(strImage), bOk ? "ok" : "FAILED");
+    std::printf("consumer " UICOMMONMODULE_VERSION_STRING
+                ": screen %d, window %d, base %s, skin image %s: %s\n",
+                iScreen, iWindow, qPrintable(strBase), qPrintable(strImage), bOk ? "ok" : "FAILED");
     return bOk ? 0 : 1;
 }
