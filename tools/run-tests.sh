@@ -43,6 +43,10 @@ for stage in $stages; do
         configure build -DUICOMMON_TEST_PLATFORM=offscreen
         cmake --build build -j "$jobs"
         run_suite build "offscreen platform" || status=1
+        # Reported, not yet enforced: the public headers are being documented.
+        echo "=== API reference of the public headers (Doxygen) ==="
+        ./tools/check-api-docs.sh build >build/api-doc-warnings.txt || status=1
+        tail -n 1 build/api-doc-warnings.txt
         ;;
     xvfb)
         configure build -DUICOMMON_TEST_PLATFORM=offscreen
