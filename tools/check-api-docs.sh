@@ -31,7 +31,9 @@ include=$(find "$work/prefix/include" -mindepth 1 -maxdepth 1 -type d -name 'UIC
     echo "WARN_LOGFILE = $work/warnings.txt"
 } >"$work/Doxyfile"
 doxygen "$work/Doxyfile"
-sed -e "s|$include/||g" -e "s|$root/||g" "$work/warnings.txt" | grep -v '^$' >"$work/listed.txt" || true
+# Doxygen repeats a base class's warnings for each class that inherits the member.
+sed -e "s|$include/||g" -e "s|$root/||g" "$work/warnings.txt" | grep -v '^$' | sort -u -t: -k1,1 -k2,2n -k3 \
+    >"$work/listed.txt" || true
 cat "$work/listed.txt"
 count=$(grep -c ': warning:' "$work/listed.txt" || true)
 echo "API reference: $count warning(s) in the installed public headers"

@@ -8,10 +8,12 @@
 
 namespace FyGUI {
 
+/** The base combo box of the library's combo boxes, drawn by the skin's style sheet. */
 class FYGUI_EXPORT FyComboBox : public QComboBox
 {
     Q_OBJECT
 public:
+    /** Creates an empty combo box. */
     explicit FyComboBox(QWidget *parent = nullptr);
 
 private:

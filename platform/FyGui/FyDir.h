@@ -9,7 +9,7 @@
 namespace FyGUI {
 
 /**
- * The client's base folder, the root under which "Skin/<skin>/..." and the library's
+ * The client's base folder, the root under which "Skin/\<skin\>/..." and the library's
  * translations are found.
  */
 class FYGUI_EXPORT FyDir
@@ -21,7 +21,7 @@ public:
      * directory when it holds a "Skin" folder; the folder "UICommonModule" in the generic data
      * locations (QStandardPaths::GenericDataLocation, for example ~/.local/share/UICommonModule);
      * the data folder installed with the library, found from the library's own location
-     * (<prefix>/share/UICommonModule, or the library's folder in a build tree); the
+     * (\<prefix\>/share/UICommonModule, or the library's folder in a build tree); the
      * application's directory.
      */
     static QString GetCurrentPath();

@@ -9,11 +9,14 @@
 
 namespace FyGUI {
 
+/** Reading skin files. */
 class FYGUI_EXPORT FyFile
 {
 public:
-    // The whole content of strFolder/strFileName, or an empty array when the file is
-    // missing, unreadable or a folder.
+    /**
+     * The whole content of strFolder/strFileName, or an empty array when the file is
+     * missing, unreadable or a folder.
+     */
     static QByteArray ReadAll(const QString &strFileName, const QString &strFolder);
 };
 

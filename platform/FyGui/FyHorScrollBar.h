@@ -8,10 +8,12 @@
 
 namespace FyGUI {
 
+/** A horizontal scroll bar drawn by the skin's style sheet. */
 class FYGUI_EXPORT FyHorScrollBar : public QScrollBar
 {
     Q_OBJECT
 public:
+    /** Creates a horizontal scroll bar. */
     explicit FyHorScrollBar(QWidget *parent = nullptr);
 
 private:

@@ -10,15 +10,21 @@ class QToolButton;
 
 namespace FyGUI {
 
-// A line edit with a search button; a search starts at every edit of the text, on Return
-// and on a click of the button.
+/**
+ * A line edit with a search button; a search starts at every edit of the text, on Return
+ * and on a click of the button.
+ */
 class FYGUI_EXPORT FySearchEdit : public QLineEdit
 {
     Q_OBJECT
 public:
+    /**
+     * Creates the field with the placeholder text "Search" and a search button at its right end.
+     */
     explicit FySearchEdit(QWidget *parent = nullptr);
 
 Q_SIGNALS:
+    /** A search: strText is the field's current text. */
     void SignalSearchBtnClicked(QString &strText);
 
 protected:

@@ -8,10 +8,12 @@
 
 namespace FyGUI {
 
+/** A vertical scroll bar drawn by the skin's style sheet. */
 class FYGUI_EXPORT FyVerScrollBar : public QScrollBar
 {
     Q_OBJECT
 public:
+    /** Creates a vertical scroll bar. */
     explicit FyVerScrollBar(QWidget *parent = nullptr);
 
 private:

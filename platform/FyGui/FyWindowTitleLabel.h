@@ -9,13 +9,16 @@
 
 namespace FyGUI {
 
+/** A dialog's title text, elided at the right end to the label's width. */
 class FYGUI_EXPORT FyWindowTitleLabel : public QLabel
 {
     Q_OBJECT
 public:
+    /** Creates the label with an empty title. */
     explicit FyWindowTitleLabel(QWidget *parent = nullptr);
-    // The full title; the label shows it elided to its width.
+    /** The full title; the label shows it elided to its width. */
     void SetTitleText(const QString &strText);
+    /** Returns the full title, not elided. */
     QString GetTitleText() const;
 
 protected:

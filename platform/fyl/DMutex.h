@@ -8,6 +8,7 @@
 
 namespace fyl {
 
+/** A non-recursive mutex. */
 class FYL_EXPORT DMutex
 {
 public:
@@ -15,18 +16,22 @@ public:
     DMutex(const DMutex &) = delete;
     DMutex &operator=(const DMutex &) = delete;
 
+    /** Waits until the mutex is free and takes it. */
     void Lock();
+    /** Frees the mutex, which the calling thread holds. */
     void Unlock();
+    /** Takes the mutex if it is free; returns whether it did, without waiting. */
     bool TryLock();
 
 private:
     std::mutex m_mutex;
 };
 
-// Holds a DMutex locked for the guard's lifetime.
+/** Holds a DMutex locked for the guard's lifetime. */
 class FYL_EXPORT DMutexGuard
 {
 public:
+    /** Locks mutex until the guard is destroyed. */
     explicit DMutexGuard(DMutex &mutex);
     ~DMutexGuard();
     DMutexGuard(const DMutexGuard &) = delete;
