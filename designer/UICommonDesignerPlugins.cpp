@@ -38,7 +38,7 @@ const char *const TVWallGroup = "UICommonModule: TV Wall";
 const char *const ComboBoxGroup = "UICommonModule: Combo Boxes";
 const char *const InputGroup = "UICommonModule: Inputs";
 const char *const ButtonGroup = "UICommonModule: Buttons";
-const char *const PanelGroup = "UICommonModule: Navigation and Panels";
+const char *const PanelGroup = "UICommonModule: Panels";
 
 template<typename Widget>
 DesignerWidgetInfo describe(const char *pszClass, const char *pszDisplayName, const char *pszGroup,
