@@ -5,7 +5,8 @@
 # into what was installed, builds a consumer with find_package and one with pkg-config, runs
 # both with no LD_LIBRARY_PATH (the installed RUNPATHs must do), checks the base folder the
 # library finds by itself (the installed one, then a generic data location that holds one)
-# and loads the installed Designer plugin with QPluginLoader.
+# and loads the installed Designer plugin with QPluginLoader; then moves the prefix and checks
+# that the .pc file, the libraries and the plugin still serve from there.
 foreach(var BUILD_DIRS SOURCE_DIR WORK_DIR)
     if(NOT DEFINED ${var})
         message(FATAL_ERROR "${var} not set")
@@ -101,4 +102,29 @@ foreach(build ${BUILD_DIRS})
         -B ${work}/pluginloader -G Ninja -DQT_MAJOR=${build_UICOMMON_QT_MAJOR})
     run("building the plugin loader" ${CMAKE_COMMAND} --build ${work}/pluginloader)
     run("loading the Designer plugin" ${run_env} ${work}/pluginloader/pluginloader ${plugin})
+endforeach()
+
+# Moved elsewhere, the installed tree still serves: the .pc file and the libraries find their
+# prefix from their own place (clients are linked anew, their RUNPATH named the old one).
+set(moved ${WORK_DIR}/moved-prefix)
+file(RENAME ${prefix} ${moved})
+foreach(build ${BUILD_DIRS})
+    load_cache(${build} READ_WITH_PREFIX build_ UICOMMON_QT_MAJOR CMAKE_INSTALL_LIBDIR)
+    if(build_UICOMMON_QT_MAJOR EQUAL 6)
+        set(package UICommonModule6)
+    else()
+        set(package UICommonModule)
+    endif()
+    set(libdir ${moved}/${build_CMAKE_INSTALL_LIBDIR})
+    set(work ${WORK_DIR}/${package})
+    run("building the pkg-config consumer in the moved prefix" ${CMAKE_COMMAND} -E env
+        PKG_CONFIG_PATH=${libdir}/pkgconfig sh -c
+        "c++ -std=c++17 -fPIC -o '${work}/consumer-moved' '${SOURCE_DIR}/consumer/main.cpp' \
+         $(pkg-config --cflags --libs ${package}) \
+         -Wl,-rpath,$(pkg-config --variable=libdir ${package})")
+    run("the consumer in the moved prefix" ${run_env} ${work}/consumer-moved
+        ${moved}/share/UICommonModule)
+    file(GLOB plugin ${libdir}/qt${build_UICOMMON_QT_MAJOR}/plugins/designer/*.so)
+    run("loading the Designer plugin from the moved prefix" ${run_env}
+        ${work}/pluginloader/pluginloader ${plugin})
 endforeach()
