@@ -9,6 +9,8 @@
 
 #include <dlfcn.h>
 
+#include <mutex>
+
 namespace FyGUI {
 
 namespace {
@@ -37,6 +39,22 @@ QString libraryFolder()
     return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
 }
 
+// The base folder when none is chosen: one that holds a skin, else the application's folder.
+QString searchDefaultFolder()
+{
+    const QString strAppDir = QCoreApplication::applicationDirPath();
+    if (holdsSkin(strAppDir))
+        return strAppDir;
+    const QString strData = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                   BaseFolderName, QStandardPaths::LocateDirectory);
+    if (holdsSkin(strData))
+        return strData;
+    const QString strInstalled = FyDir::GetInstalledDataPath();
+    if (!strInstalled.isEmpty())
+        return strInstalled;
+    return strAppDir;
+}
+
 } // namespace
 
 QString FyDir::GetCurrentPath()
@@ -46,17 +64,18 @@ QString FyDir::GetCurrentPath()
     const QString strEnv = qEnvironmentVariable("UICOMMON_BASE_DIR");
     if (!strEnv.isEmpty())
         return strEnv;
-    const QString strAppDir = QCoreApplication::applicationDirPath();
-    if (holdsSkin(strAppDir))
-        return strAppDir;
-    const QString strData = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
-                                                   BaseFolderName, QStandardPaths::LocateDirectory);
-    if (holdsSkin(strData))
-        return strData;
-    const QString strInstalled = GetInstalledDataPath();
-    if (!strInstalled.isEmpty())
-        return strInstalled;
-    return strAppDir;
+    // Every skin path asks for the base folder: the folders are searched once per process.
+    static std::mutex mutex;
+    static QString strFound;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (strFound.isEmpty()) {
+        const QString strSearched = searchDefaultFolder();
+        // Without an application object the application's directory is not known yet.
+        if (!QCoreApplication::instance())
+            return strSearched;
+        strFound = strSearched;
+    }
+    return strFound;
 }
 
 void FyDir::SetCurrentPath(const QString &strPath)

@@ -16,11 +16,12 @@ class FYGUI_EXPORT FyDir
 {
 public:
     /**
-     * Returns the base folder, asked afresh at every call. The first that applies: the folder
-     * given to SetCurrentPath; the environment variable UICOMMON_BASE_DIR; the application's
-     * directory when it holds a "Skin" folder; the folder "UICommonModule" in the generic data
-     * locations (QStandardPaths::GenericDataLocation, for example ~/.local/share/UICommonModule);
-     * the data folder installed with the library, found from the library's own location
+     * Returns the base folder. The first that applies: the folder given to SetCurrentPath and
+     * the environment variable UICOMMON_BASE_DIR, both asked at every call; else the first
+     * found of these, searched once per application: the application's directory when it
+     * holds a "Skin" folder; the folder "UICommonModule" in the generic data locations
+     * (QStandardPaths::GenericDataLocation, for example ~/.local/share/UICommonModule); the
+     * data installed with the library, found from the library's own location
      * (\<prefix\>/share/UICommonModule, or the library's folder in a build tree); the
      * application's directory.
      */
