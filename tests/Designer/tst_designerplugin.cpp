@@ -292,7 +292,8 @@ void TestDesignerPlugin::propertiesReachTheWidget_data()
                              << QVariant(QStringLiteral("192.168.1.20"))
                              << QByteArray("textchanged");
     QTest::newRow("volume") << QStringLiteral("UICommonMdl::FyVolumeButton")
-                            << QByteArray("volumeValue") << QVariant(35) << QByteArray();
+                            << QByteArray("volumeValue") << QVariant(35)
+                            << QByteArray("SignalVolumeValueChanged");
     QTest::newRow("password strength") << QStringLiteral("UICommonMdl::CPasswordStrength")
                                        << QByteArray("strength") << QVariant(2) << QByteArray();
     QTest::newRow("required field placeholder")

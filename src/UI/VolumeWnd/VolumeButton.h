@@ -15,7 +15,8 @@ class FyVolumeWidget;
 class UICOMMONMODULE_EXPORT FyVolumeButton : public QToolButton
 {
     Q_OBJECT
-    Q_PROPERTY(int volumeValue READ GetVolumeValue WRITE SetVolumeValue)
+    Q_PROPERTY(
+        int volumeValue READ GetVolumeValue WRITE SetVolumeValue NOTIFY SignalVolumeValueChanged)
 public:
     explicit FyVolumeButton(QWidget *parent = nullptr);
     ~FyVolumeButton() override;
