@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Draws how the TV-wall cases grow with the window count, from the benchmark program's JSON
 # output, as a PNG (medians, ours solid and bare Qt dashed, log-log axes).
 #   bench/plot-growth.sh build-bench/results/results.json growth.png

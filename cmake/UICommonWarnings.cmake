@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Warnings and Qt API settings every target of the project is built with.
 function(uicommon_set_warnings target)
     if(CMAKE_CXX_COMPILER_ID MATCHES "GNU|Clang")

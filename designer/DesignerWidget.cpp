@@ -1,9 +1,12 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "DesignerWidget.h"
 
 #include "FyGui/FyDir.h"
 #include "FyGui/FySkinVersion.h"
 
 #include <QDir>
+#include <QMetaProperty>
 #include <QXmlStreamWriter>
 
 #include <utility>
@@ -12,25 +15,16 @@ namespace UICommonMdl {
 
 namespace {
 
-const QString GroupName = QStringLiteral("UICommonModule");
-
 // Designer's own folder holds no skin: unless the base folder has one, the widgets draw with
-// the default skin the build laid out or, where that is gone, the one installed beside the
-// library (both are the same files).
+// the default skin installed with the library (or laid out beside it in a build tree).
 void chooseSkinBaseFolder()
 {
-    const auto hasSkin = [](const QString &strBase) {
-        return QDir(strBase + QStringLiteral("/Skin/") + FyGUI::GetSkinVersion()).exists();
-    };
-    if (hasSkin(FyGUI::FyDir::GetCurrentPath()))
+    const QString strSkin = QStringLiteral("/Skin/") + FyGUI::GetSkinVersion();
+    if (QDir(FyGUI::FyDir::GetCurrentPath() + strSkin).exists())
         return;
-    for (const QString &strBase :
-         { QStringLiteral(UICOMMON_BUILD_BASE_DIR), QStringLiteral(UICOMMON_INSTALLED_BASE_DIR) }) {
-        if (hasSkin(strBase)) {
-            FyGUI::FyDir::SetCurrentPath(strBase);
-            return;
-        }
-    }
+    const QString strInstalled = FyGUI::FyDir::GetInstalledDataPath();
+    if (!strInstalled.isEmpty() && QDir(strInstalled + strSkin).exists())
+        FyGUI::FyDir::SetCurrentPath(strInstalled);
 }
 
 } // namespace
@@ -47,7 +41,7 @@ QString UICommonDesignerWidget::name() const
 
 QString UICommonDesignerWidget::group() const
 {
-    return GroupName;
+    return m_info.strGroup;
 }
 
 QString UICommonDesignerWidget::toolTip() const
@@ -100,6 +94,7 @@ QString UICommonDesignerWidget::domXml() const
     QXmlStreamWriter writer(&strXml);
     writer.writeStartElement(QStringLiteral("ui"));
     writer.writeAttribute(QStringLiteral("language"), QStringLiteral("c++"));
+    writer.writeAttribute(QStringLiteral("displayname"), m_info.strDisplayName);
     writer.writeStartElement(QStringLiteral("widget"));
     writer.writeAttribute(QStringLiteral("class"), m_info.strClassName);
     writer.writeAttribute(QStringLiteral("name"), m_info.strObjectName);
@@ -112,9 +107,45 @@ QString UICommonDesignerWidget::domXml() const
     writer.writeTextElement(QStringLiteral("height"), QString::number(m_info.size.height()));
     writer.writeEndElement();
     writer.writeEndElement();
+    for (const auto &[strName, iValue] : m_info.initialNumbers) {
+        writer.writeStartElement(QStringLiteral("property"));
+        writer.writeAttribute(QStringLiteral("name"), strName);
+        writer.writeTextElement(QStringLiteral("number"), QString::number(iValue));
+        writer.writeEndElement();
+    }
     writer.writeEndElement();
+    const QStringList dataStrings = untranslatedStringProperties();
+    if (!dataStrings.isEmpty()) {
+        writer.writeStartElement(QStringLiteral("customwidgets"));
+        writer.writeStartElement(QStringLiteral("customwidget"));
+        writer.writeTextElement(QStringLiteral("class"), m_info.strClassName);
+        writer.writeStartElement(QStringLiteral("propertyspecifications"));
+        for (const QString &strName : dataStrings) {
+            writer.writeEmptyElement(QStringLiteral("stringpropertyspecification"));
+            writer.writeAttribute(QStringLiteral("name"), strName);
+            writer.writeAttribute(QStringLiteral("notr"), QStringLiteral("true"));
+            writer.writeAttribute(QStringLiteral("type"), QStringLiteral("singleline"));
+        }
+        writer.writeEndElement();
+        writer.writeEndElement();
+        writer.writeEndElement();
+    }
     writer.writeEndElement();
     return strXml;
+}
+
+QStringList UICommonDesignerWidget::untranslatedStringProperties() const
+{
+    QStringList names;
+    if (!m_info.pMetaObject)
+        return names;
+    for (int i = m_info.pMetaObject->propertyOffset(); i < m_info.pMetaObject->propertyCount();
+         ++i) {
+        const QMetaProperty property = m_info.pMetaObject->property(i);
+        if (property.isWritable() && property.userType() == QMetaType::QString)
+            names << QString::fromLatin1(property.name());
+    }
+    return names;
 }
 
 } // namespace UICommonMdl

@@ -1,11 +1,15 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
 #include <QIcon>
 #include <QObject>
 #include <QSize>
+#include <QVector>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <functional>
+#include <utility>
 
 namespace UICommonMdl {
 
@@ -13,6 +17,8 @@ namespace UICommonMdl {
 struct DesignerWidgetInfo
 {
     QString strClassName;
+    QString strDisplayName;
+    QString strGroup;
     QString strIncludeFile;
     QString strObjectName;
     QString strIconName;
@@ -20,9 +26,14 @@ struct DesignerWidgetInfo
     QString strToolTip;
     QString strWhatsThis;
     std::function<QWidget *(QWidget *)> create;
+    // The class's own properties: string ones are data, not text to translate.
+    const QMetaObject *pMetaObject = nullptr;
+    // Integer properties a newly placed widget starts with.
+    QVector<std::pair<QString, int>> initialNumbers;
 };
 
-// One entry of the widget box: the class as uic writes it, in the group "UICommonModule".
+// One entry of the widget box: the class as uic writes it, shown under a readable name in one
+// of the "UICommonModule: ..." groups.
 class UICommonDesignerWidget : public QObject, public QDesignerCustomWidgetInterface
 {
     Q_OBJECT
@@ -45,6 +56,8 @@ public:
     QString domXml() const override;
 
 private:
+    QStringList untranslatedStringProperties() const;
+
     const DesignerWidgetInfo m_info;
     bool m_bInitialized = false;
 };

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Installs the Debian 12 packages the project builds and tests with; does nothing when all
 # are present. Uses sudo when not run as root.
 set -euo pipefail
@@ -11,6 +13,7 @@ packages=(
     qttools5-dev qttools5-dev-tools
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     clang libclang-rt-14-dev
+    reuse doxygen fonts-noto-cjk
 )
 
 missing=()

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Builds the benchmarks in release mode (build-bench/), runs them on the offscreen platform and
 # prints the report table: case, size, our median, the bare-Qt baseline's median, the ratio,
 # and instruction counts of the fast cases measured under callgrind.

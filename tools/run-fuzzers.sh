@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Builds the libFuzzer targets with clang and fuzzes each for SECONDS (default 10), starting
 # from its committed seed corpus. New inputs go to build-fuzz/corpus/<target>/; crashes are
 # written to build-fuzz/artifacts/. Usage: tools/run-fuzzers.sh [SECONDS] [TARGET...]

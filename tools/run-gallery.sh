@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Builds the library and opens the gallery. Extra arguments go to the gallery
 # (--log, --skin NAME, --base DIR, --screenshot DIR).
 set -euo pipefail

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Builds the library with every test and runs the whole suite in each configuration CI checks:
 #   offscreen  the Debug build on Qt's offscreen platform, and headers-check (each public
 #              header compiled alone under -Wshadow -Wold-style-cast -Werror)
@@ -32,11 +34,22 @@ status=0
 for stage in $stages; do
     case $stage in
     offscreen)
+        echo "=== licence and copyright of every file (reuse lint) ==="
+        reuse_log=$(mktemp)
+        if ! reuse lint >"$reuse_log" 2>&1; then
+            sed -n '/MISSING/,$p' "$reuse_log"
+            status=1
+        fi
+        rm -f "$reuse_log"
         configure build -DUICOMMON_TEST_PLATFORM=offscreen
         cmake --build build -j "$jobs"
         echo "=== public headers, each alone, strict warnings ==="
         cmake --build build --target headers-check -j "$jobs" || status=1
         run_suite build "offscreen platform" || status=1
+        # Reported, not yet enforced: the public headers are being documented.
+        echo "=== API reference of the public headers (Doxygen) ==="
+        ./tools/check-api-docs.sh build >build/api-doc-warnings.txt || status=1
+        tail -n 1 build/api-doc-warnings.txt
         ;;
     xvfb)
         configure build -DUICOMMON_TEST_PLATFORM=offscreen
@@ -58,6 +71,13 @@ for stage in $stages; do
         configure build-qt6 -DUICOMMON_QT_MAJOR=6 -DUICOMMON_TEST_PLATFORM=offscreen
         cmake --build build-qt6 -j "$jobs"
         run_suite build-qt6 "Qt 6" || status=1
+        # With the Qt 5 build of an earlier stage: both installed side by side in one prefix.
+        if [ -f build/CMakeCache.txt ]; then
+            echo "=== Qt 5 and Qt 6 builds installed in one prefix ==="
+            cmake -DBUILD_DIRS="$root/build;$root/build-qt6" -DSOURCE_DIR="$root/tests/install" \
+                -DWORK_DIR="$root/build-qt6/coinstall" -P tests/install/RunConsumer.cmake \
+                >/dev/null || status=1
+        fi
         ;;
     *)
         echo "unknown stage: $stage" >&2

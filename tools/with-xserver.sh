@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Runs a command under a fresh Xvfb server with the openbox window manager, then stops both.
 set -euo pipefail
 display_number=99

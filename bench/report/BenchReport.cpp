@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 // Turns the benchmark program's JSON output into the report table (Markdown) and a plot of
 // how the TV-wall cases grow with the window count.
 //   uicommon-bench-report table results.json [instructions.tsv]

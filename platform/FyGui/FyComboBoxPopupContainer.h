@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
 #include "FyGui/FyGui_export.h"
@@ -12,19 +14,23 @@ namespace FyGUI {
 class FyComboBoxPopupContainerPrivate;
 class FyCustomComboBox;
 
-// The pop-up window a FyCustomComboBox shows under itself. It closes on a click outside
-// itself and on Escape.
+/**
+ * The pop-up window a FyCustomComboBox shows under itself. It closes on a click outside
+ * itself and on Escape.
+ */
 class FYGUI_EXPORT FyComboBoxPopupContainer : public QWidget
 {
     Q_OBJECT
 public:
+    /** Creates the hidden pop-up; hand it to FyCustomComboBox::SetPopupContainer. */
     explicit FyComboBoxPopupContainer(QWidget *parent = nullptr);
     ~FyComboBoxPopupContainer() override;
 
-    // The combo box that shows this container, null while none does.
+    /** The combo box that shows this container, null while none does. */
     FyCustomComboBox *ComboBox() const;
 
 Q_SIGNALS:
+    /** The pop-up was hidden, by a click outside, Escape or its combo box. */
     void SignalPopupHidden();
 
 protected:

@@ -1,15 +1,60 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "FyGui/FyDir.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+#include <dlfcn.h>
+
+#include <mutex>
 
 namespace FyGUI {
 
 namespace {
+
+const QString BaseFolderName = QStringLiteral("UICommonModule");
+const QString SkinFolderName = QStringLiteral("Skin");
+
 QString &chosenPath()
 {
     static QString strPath;
     return strPath;
 }
+
+bool holdsSkin(const QString &strFolder)
+{
+    return !strFolder.isEmpty() && QFileInfo(strFolder + QLatin1Char('/') + SkinFolderName).isDir();
+}
+
+// The folder of the file this code was loaded from: the stand-in library itself.
+QString libraryFolder()
+{
+    Dl_info info {};
+    if (dladdr(reinterpret_cast<void *>(&FyDir::GetInstalledDataPath), &info) == 0
+        || !info.dli_fname)
+        return QString();
+    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
+}
+
+// The base folder when none is chosen: one that holds a skin, else the application's folder.
+QString searchDefaultFolder()
+{
+    const QString strAppDir = QCoreApplication::applicationDirPath();
+    if (holdsSkin(strAppDir))
+        return strAppDir;
+    const QString strData = QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                                   BaseFolderName, QStandardPaths::LocateDirectory);
+    if (holdsSkin(strData))
+        return strData;
+    const QString strInstalled = FyDir::GetInstalledDataPath();
+    if (!strInstalled.isEmpty())
+        return strInstalled;
+    return strAppDir;
+}
+
 } // namespace
 
 QString FyDir::GetCurrentPath()
@@ -19,12 +64,36 @@ QString FyDir::GetCurrentPath()
     const QString strEnv = qEnvironmentVariable("UICOMMON_BASE_DIR");
     if (!strEnv.isEmpty())
         return strEnv;
-    return QCoreApplication::applicationDirPath();
+    // Every skin path asks for the base folder: the folders are searched once per process.
+    static std::mutex mutex;
+    static QString strFound;
+    const std::lock_guard<std::mutex> lock(mutex);
+    if (strFound.isEmpty()) {
+        const QString strSearched = searchDefaultFolder();
+        // Without an application object the application's directory is not known yet.
+        if (!QCoreApplication::instance())
+            return strSearched;
+        strFound = strSearched;
+    }
+    return strFound;
 }
 
 void FyDir::SetCurrentPath(const QString &strPath)
 {
     chosenPath() = strPath;
+}
+
+QString FyDir::GetInstalledDataPath()
+{
+    const QString strLibDir = libraryFolder();
+    if (strLibDir.isEmpty())
+        return QString();
+    // A build tree lays the skin out beside the libraries.
+    if (holdsSkin(strLibDir))
+        return strLibDir;
+    const QString strData
+        = QDir::cleanPath(strLibDir + QLatin1Char('/') + QStringLiteral(UICOMMON_LIB_TO_DATA_DIR));
+    return holdsSkin(strData) ? strData : QString();
 }
 
 } // namespace FyGUI

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
 #include "FyGui/FyGui_export.h"
@@ -6,15 +8,32 @@
 
 namespace FyGUI {
 
-// The client's base folder, the root under which "Skin/<skin>/..." is found.
+/**
+ * The client's base folder, the root under which "Skin/\<skin\>/..." and the library's
+ * translations are found.
+ */
 class FYGUI_EXPORT FyDir
 {
 public:
-    // First found: the folder given to SetCurrentPath, the environment variable
-    // UICOMMON_BASE_DIR, the application's directory. Asked afresh at every call.
+    /**
+     * Returns the base folder. The first that applies: the folder given to SetCurrentPath and
+     * the environment variable UICOMMON_BASE_DIR, both asked at every call; else the first
+     * found of these, searched once per application: the application's directory when it
+     * holds a "Skin" folder; the folder "UICommonModule" in the generic data locations
+     * (QStandardPaths::GenericDataLocation, for example ~/.local/share/UICommonModule); the
+     * data installed with the library, found from the library's own location
+     * (\<prefix\>/share/UICommonModule, or the library's folder in a build tree); the
+     * application's directory.
+     */
     static QString GetCurrentPath();
-    // An empty folder forgets the choice.
+    /** Chooses the base folder; an empty folder forgets the choice. */
     static void SetCurrentPath(const QString &strPath);
+    /**
+     * Returns the data folder installed with the library (skin, translations), found relative
+     * to the library file itself, or an empty string when there is none.
+     * \since 1.1
+     */
+    static QString GetInstalledDataPath();
 };
 
 } // namespace FyGUI

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
 #include "FyGui/FyGui_export.h"
@@ -6,10 +8,12 @@
 
 namespace FyGUI {
 
+/** The base line edit of the library's fields, drawn by the skin's style sheet. */
 class FYGUI_EXPORT FyLineEdit : public QLineEdit
 {
     Q_OBJECT
 public:
+    /** Creates an empty line edit. */
     explicit FyLineEdit(QWidget *parent = nullptr);
 
 private:

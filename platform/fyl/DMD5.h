@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
 #include "fyl/fyl_export.h"
@@ -9,7 +11,7 @@ namespace fyl {
 
 class DMD5Private;
 
-// Incremental MD5 digest (RFC 1321): Init, any number of Update calls, then Final.
+/** Incremental MD5 digest (RFC 1321): Init, any number of Update calls, then Final. */
 class FYL_EXPORT DMD5
 {
 public:
@@ -18,9 +20,11 @@ public:
     DMD5(const DMD5 &) = delete;
     DMD5 &operator=(const DMD5 &) = delete;
 
+    /** Starts a new computation, forgetting the data given so far. */
     void Init();
+    /** Adds nLen bytes at pData to the digest. */
     void Update(const void *pData, std::size_t nLen);
-    // Writes the 16-byte digest and starts a new computation.
+    /** Writes the 16-byte digest and starts a new computation. */
     void Final(unsigned char digest[16]);
 
 private:

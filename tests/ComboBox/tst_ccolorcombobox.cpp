@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/MultipleComboBox/ColorComboBox.h"
 #include "UI/StandardItemModel/ItemDataRoles.h"
 

@@ -1,3 +1,5 @@
+# SPDX-License-Identifier: MIT
+# SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # The Designer plugin's test loads the plugin the build lays out.
 if(TARGET uicommon_designer)
     find_package(Qt${UICOMMON_QT_MAJOR} REQUIRED COMPONENTS UiPlugin)

@@ -1,12 +1,18 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "FyGui/FyDir.h"
 #include "TestSkin.h"
+#include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
+#include <QMetaProperty>
 #include <QPluginLoader>
+#include <QSignalSpy>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
 #include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
+#include <memory>
 #include <utility>
 
 namespace {
@@ -44,6 +50,61 @@ QDesignerCustomWidgetInterface *findWidget(QDesignerCustomWidgetCollectionInterf
     return nullptr;
 }
 
+// What a plugin's domXml says: <ui displayname><widget class name><property name>...
+// and <customwidgets><customwidget><propertyspecifications>.
+struct DomXml
+{
+    QString strError;
+    QString strDisplayName;
+    QString strClass;
+    QString strObjectName;
+    QMap<QString, QString> properties; // name -> element of its value
+    QMap<QString, int> numbers;
+    QMap<QString, int> rect;
+    QStringList untranslated;
+};
+
+DomXml readDomXml(const QString &strXml)
+{
+    DomXml dom;
+    QXmlStreamReader reader(strXml);
+    QStringList path;
+    QString strProperty;
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isStartElement()) {
+            path << reader.name().toString();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            const QString strPath = path.join(QLatin1Char('/'));
+            if (strPath == QLatin1String("ui")) {
+                dom.strDisplayName = attributes.value(QStringLiteral("displayname")).toString();
+            } else if (strPath == QLatin1String("ui/widget")) {
+                dom.strClass = attributes.value(QStringLiteral("class")).toString();
+                dom.strObjectName = attributes.value(QStringLiteral("name")).toString();
+            } else if (strPath == QLatin1String("ui/widget/property")) {
+                strProperty = attributes.value(QStringLiteral("name")).toString();
+            } else if (path.size() == 4 && path[2] == QLatin1String("property")) {
+                dom.properties[strProperty] = path.last();
+                if (path.last() == QLatin1String("number")) {
+                    dom.numbers[strProperty] = reader.readElementText().toInt();
+                    path.removeLast();
+                }
+            } else if (path.size() == 5 && path[3] == QLatin1String("rect")) {
+                dom.rect[path.last()] = reader.readElementText().toInt();
+                path.removeLast();
+            } else if (path.last() == QLatin1String("stringpropertyspecification")
+                       && attributes.value(QStringLiteral("notr")) == QLatin1String("true")) {
+                dom.untranslated << attributes.value(QStringLiteral("name")).toString();
+            }
+        } else if (reader.isEndElement()) {
+            path.removeLast();
+        }
+    }
+    if (reader.hasError())
+        dom.strError = reader.errorString();
+    return dom;
+}
+
 } // namespace
 
 class TestDesignerPlugin : public QObject
@@ -58,6 +119,12 @@ private Q_SLOTS:
     void createsEachWidgetOfItsClass();
     void domXmlNamesTheClassWithADefaultSize_data();
     void domXmlNamesTheClassWithADefaultSize();
+    void widgetBoxShowsReadableUniqueNames();
+    void placedWallStartsInTheEditingView();
+    void dataStringsAreNotMarkedForTranslation();
+    void propertiesReachTheWidget_data();
+    void propertiesReachTheWidget();
+    void wallGridPropertiesKeepTheOtherCount();
     void initializingWithoutASkinTurnsToTheDefaultSkin();
 
 private:
@@ -107,7 +174,8 @@ void TestDesignerPlugin::describesEachWidget()
     QFETCH(QString, strInclude);
     QDesignerCustomWidgetInterface *pWidget = findWidget(m_pCollection, strName);
     QVERIFY(pWidget);
-    QCOMPARE(pWidget->group(), QStringLiteral("UICommonModule"));
+    QVERIFY2(pWidget->group().startsWith(QLatin1String("UICommonModule: ")),
+             qPrintable(pWidget->group()));
     QCOMPARE(pWidget->includeFile(), strInclude);
     QVERIFY(QFile::exists(QStringLiteral(UICOMMON_SOURCE_DIR "/src/") + strInclude));
     QVERIFY(!pWidget->isContainer());
@@ -156,42 +224,138 @@ void TestDesignerPlugin::domXmlNamesTheClassWithADefaultSize()
     QFETCH(QString, strName);
     QDesignerCustomWidgetInterface *pWidget = findWidget(m_pCollection, strName);
     QVERIFY(pWidget);
-    // <ui><widget class name><property name="geometry"><rect>...</rect></property></widget></ui>
-    QXmlStreamReader reader(pWidget->domXml());
-    QStringList path;
-    QString strClass;
-    QString strObjectName;
-    QString strProperty;
-    QMap<QString, int> rect;
-    while (!reader.atEnd()) {
-        reader.readNext();
-        if (reader.isStartElement()) {
-            path << reader.name().toString();
-            const QXmlStreamAttributes attributes = reader.attributes();
-            if (path == QStringList { "ui", "widget" }) {
-                strClass = attributes.value(QStringLiteral("class")).toString();
-                strObjectName = attributes.value(QStringLiteral("name")).toString();
-            } else if (path == QStringList { "ui", "widget", "property" }) {
-                strProperty = attributes.value(QStringLiteral("name")).toString();
-            } else if (path.size() == 5 && path[3] == QLatin1String("rect")) {
-                rect[path.last()] = reader.readElementText().toInt();
-                path.removeLast();
-            }
-        } else if (reader.isEndElement()) {
-            path.removeLast();
-        }
+    const DomXml dom = readDomXml(pWidget->domXml());
+    QVERIFY2(dom.strError.isEmpty(), qPrintable(dom.strError));
+    QCOMPARE(dom.strClass, strName);
+    QVERIFY(QRegularExpression(QStringLiteral("^[a-z][A-Za-z0-9]*$"))
+                .match(dom.strObjectName)
+                .hasMatch());
+    QCOMPARE(dom.properties.value(QStringLiteral("geometry")), QStringLiteral("rect"));
+    QCOMPARE(dom.rect.value(QStringLiteral("x"), -1), 0);
+    QCOMPARE(dom.rect.value(QStringLiteral("y"), -1), 0);
+    const int iWidth = dom.rect.value(QStringLiteral("width"));
+    const int iHeight = dom.rect.value(QStringLiteral("height"));
+    QVERIFY2(iWidth >= 24 && iWidth <= 1024, qPrintable(QString::number(iWidth)));
+    QVERIFY2(iHeight >= 20 && iHeight <= 768, qPrintable(QString::number(iHeight)));
+}
+
+void TestDesignerPlugin::widgetBoxShowsReadableUniqueNames()
+{
+    QStringList displayNames;
+    const auto widgets = m_pCollection->customWidgets();
+    for (const QDesignerCustomWidgetInterface *pWidget : widgets) {
+        const QString strDisplay = readDomXml(pWidget->domXml()).strDisplayName;
+        // The widget box cuts names beyond about 24 characters.
+        QVERIFY2(!strDisplay.isEmpty() && strDisplay.size() <= 28
+                     && !strDisplay.contains(QLatin1String("::")),
+                 qPrintable(pWidget->name() + QStringLiteral(": ") + strDisplay));
+        displayNames << strDisplay;
     }
-    QVERIFY2(!reader.hasError(), qPrintable(reader.errorString()));
-    QCOMPARE(strClass, strName);
-    QVERIFY(
-        QRegularExpression(QStringLiteral("^[a-z][A-Za-z0-9]*$")).match(strObjectName).hasMatch());
-    QCOMPARE(strProperty, QStringLiteral("geometry"));
-    QCOMPARE(rect.value(QStringLiteral("x"), -1), 0);
-    QCOMPARE(rect.value(QStringLiteral("y"), -1), 0);
-    const int iWidth = rect.value(QStringLiteral("width"));
-    const int iHeight = rect.value(QStringLiteral("height"));
-    QVERIFY(iWidth >= 24 && iWidth <= 1024);
-    QVERIFY(iHeight >= 20 && iHeight <= 768);
+    QCOMPARE(QSet<QString>(displayNames.cbegin(), displayNames.cend()).size(), displayNames.size());
+}
+
+void TestDesignerPlugin::placedWallStartsInTheEditingView()
+{
+    QDesignerCustomWidgetInterface *pWidget
+        = findWidget(m_pCollection, QStringLiteral("UICommonMdl::FyTVWallOperateWnd"));
+    QVERIFY(pWidget);
+    const DomXml dom = readDomXml(pWidget->domXml());
+    QCOMPARE(dom.properties.value(QStringLiteral("showMode")), QStringLiteral("number"));
+    QCOMPARE(dom.numbers.value(QStringLiteral("showMode"), -1), 0);
+}
+
+void TestDesignerPlugin::dataStringsAreNotMarkedForTranslation()
+{
+    QDesignerCustomWidgetInterface *pWidget
+        = findWidget(m_pCollection, QStringLiteral("UICommonMdl::QIpAddrEdit"));
+    QVERIFY(pWidget);
+    const DomXml dom = readDomXml(pWidget->domXml());
+    QCOMPARE(dom.untranslated, QStringList { QStringLiteral("text") });
+}
+
+void TestDesignerPlugin::propertiesReachTheWidget_data()
+{
+    QTest::addColumn<QString>("strClass");
+    QTest::addColumn<QByteArray>("property");
+    QTest::addColumn<QVariant>("value");
+    QTest::addColumn<QByteArray>("notify");
+    const QString strWall = QStringLiteral("UICommonMdl::FyTVWallOperateWnd");
+    QTest::newRow("wall show mode")
+        << strWall << QByteArray("showMode") << QVariant(1) << QByteArray();
+    QTest::newRow("wall rows") << strWall << QByteArray("rowCount") << QVariant(3) << QByteArray();
+    QTest::newRow("wall columns") << strWall << QByteArray("columnCount") << QVariant(5)
+                                  << QByteArray();
+    QTest::newRow("wall selection mode")
+        << strWall << QByteArray("windowSelectionMode")
+        << QVariant::fromValue(UICommonMdl::FyTVWallOperateWnd::MultiSelection) << QByteArray();
+    QTest::newRow("IP text") << QStringLiteral("UICommonMdl::QIpAddrEdit") << QByteArray("text")
+                             << QVariant(QStringLiteral("192.168.1.20"))
+                             << QByteArray("textchanged");
+    QTest::newRow("volume") << QStringLiteral("UICommonMdl::FyVolumeButton")
+                            << QByteArray("volumeValue") << QVariant(35)
+                            << QByteArray("SignalVolumeValueChanged");
+    QTest::newRow("password strength") << QStringLiteral("UICommonMdl::CPasswordStrength")
+                                       << QByteArray("strength") << QVariant(2) << QByteArray();
+    QTest::newRow("required field placeholder")
+        << QStringLiteral("UICommonMdl::CRequiredEdit") << QByteArray("placeholderText")
+        << QVariant(QStringLiteral("Name")) << QByteArray();
+}
+
+void TestDesignerPlugin::propertiesReachTheWidget()
+{
+    QFETCH(QString, strClass);
+    QFETCH(QByteArray, property);
+    QFETCH(QVariant, value);
+    QFETCH(QByteArray, notify);
+    QDesignerCustomWidgetInterface *pWidget = findWidget(m_pCollection, strClass);
+    QVERIFY(pWidget);
+    QWidget form;
+    QWidget *pCreated = pWidget->createWidget(&form);
+    QVERIFY(pCreated);
+    // The form applies what the plugin places the widget with, then the author's settings.
+    const DomXml dom = readDomXml(pWidget->domXml());
+    for (auto it = dom.numbers.cbegin(); it != dom.numbers.cend(); ++it)
+        QVERIFY(pCreated->setProperty(it.key().toLatin1(), it.value()));
+    const QMetaObject *pMeta = pCreated->metaObject();
+    const int iIndex = pMeta->indexOfProperty(property);
+    QVERIFY2(iIndex >= 0, property.constData());
+    const QMetaProperty metaProperty = pMeta->property(iIndex);
+    QVERIFY(metaProperty.isDesignable());
+    QVERIFY(metaProperty.isWritable());
+    // Setters named Set... are not the standard set... form: Designer saves the property with
+    // stdset="0" and uic writes setProperty(), which reaches the setter through this property.
+    if (metaProperty.enclosingMetaObject()->className() == strClass)
+        QVERIFY(!metaProperty.hasStdCppSet());
+    QCOMPARE(QByteArray(metaProperty.notifySignal().name()), notify);
+    std::unique_ptr<QSignalSpy> pSpy;
+    if (!notify.isEmpty())
+        pSpy = std::make_unique<QSignalSpy>(pCreated, metaProperty.notifySignal());
+    QVERIFY(pCreated->property(property) != value);
+    QVERIFY(pCreated->setProperty(property, value));
+    QCOMPARE(pCreated->property(property), value);
+    if (pSpy)
+        QVERIFY(!pSpy->isEmpty());
+}
+
+void TestDesignerPlugin::wallGridPropertiesKeepTheOtherCount()
+{
+    UICommonMdl::FyTVWallOperateWnd wall;
+    QCOMPARE(wall.GetShowMode(), -1);
+    wall.SetRowCount(3);
+    QCOMPARE(wall.GetRowCount(), 0);
+    wall.SetShowMode(0);
+    QCOMPARE(wall.GetShowMode(), 0);
+    wall.SetTVWallGridCount(2, 4);
+    wall.SetRowCount(3);
+    QCOMPARE(wall.GetRowCount(), 3);
+    QCOMPARE(wall.GetColumnCount(), 4);
+    wall.SetColumnCount(6);
+    QCOMPARE(wall.GetRowCount(), 3);
+    QCOMPARE(wall.GetColumnCount(), 6);
+    wall.SetShowMode(1);
+    QCOMPARE(wall.GetShowMode(), 1);
+    wall.SetShowMode(7);
+    QCOMPARE(wall.GetShowMode(), -1);
 }
 
 void TestDesignerPlugin::initializingWithoutASkinTurnsToTheDefaultSkin()

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "fyl/DBase64.h"
 #include "fyl/DMD5.h"
 #include "fyl/DMutex.h"

@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
 #include <QtGlobal>
@@ -10,8 +12,8 @@ class QEvent;
 
 namespace UICommonMdl {
 
-// The event type QWidget::enterEvent takes: QEnterEvent since Qt 6, QEvent before.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+/** The event type QWidget::enterEvent takes: QEnterEvent since Qt 6, QEvent before. */
 using EnterEvent = QEnterEvent;
 #else
 using EnterEvent = QEvent;

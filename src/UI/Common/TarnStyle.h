@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
 #include "uicommonmodule_export.h"
@@ -6,12 +8,14 @@
 
 namespace Tarn {
 
-// The same path as UICommonMdl::CommonFun::GetSkinPath.
+/** The same path as UICommonMdl::CommonFun::GetSkinPath. */
 UICOMMONMODULE_EXPORT QString GetSkinPath(const QString &strFolder, const QString &strFileName);
-// Identical to UICommonMdl::CommonFun::loadStyleSheet.
+/** Identical to UICommonMdl::CommonFun::loadStyleSheet. */
 UICOMMONMODULE_EXPORT bool loadStyleSheet(const QString &strPath, QString &strText);
-// Points relative "skin" references of a loaded style sheet into the application bundle's
-// resource folder: every "skin", in any case, becomes "../Resources/skin".
+/**
+ * Points relative "skin" references of a loaded style sheet into the application bundle's
+ * resource folder: every "skin", in any case, becomes "../Resources/skin".
+ */
 UICOMMONMODULE_EXPORT QString BundleStyleSheet(const QString &strText);
 
 } // namespace Tarn

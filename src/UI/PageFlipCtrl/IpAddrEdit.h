@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
 #include "uicommonmodule_export.h"
@@ -21,6 +23,7 @@ class UICOMMONMODULE_EXPORT QIpAddrEdit : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(bool notice READ GetNotice WRITE SetNotice)
+    Q_PROPERTY(QString text READ text WRITE settext NOTIFY textchanged)
 public:
     explicit QIpAddrEdit(QWidget *parent = nullptr);
     ~QIpAddrEdit() override;

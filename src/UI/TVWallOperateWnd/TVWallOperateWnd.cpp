@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
 #include "UI/Common/CommonFun.h"
@@ -375,6 +377,29 @@ void FyTVWallOperateWnd::SetShowMode(int iMode)
     }
     // Fits a new view, and a kept one after the facade was resized in another mode.
     d->Resize(size());
+}
+
+int FyTVWallOperateWnd::GetShowMode() const
+{
+    if (d->Normal())
+        return EditingMode;
+    if (d->Display())
+        return DisplayMode;
+    return -1;
+}
+
+void FyTVWallOperateWnd::SetRowCount(int iRows)
+{
+    if (GetShowMode() < 0 || iRows == GetRowCount())
+        return;
+    SetTVWallGridCount(iRows, GetColumnCount());
+}
+
+void FyTVWallOperateWnd::SetColumnCount(int iCols)
+{
+    if (GetShowMode() < 0 || iCols == GetColumnCount())
+        return;
+    SetTVWallGridCount(GetRowCount(), iCols);
 }
 
 void FyTVWallOperateWnd::SetTVWallGridCount(int iRows, int iCols)

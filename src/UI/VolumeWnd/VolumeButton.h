@@ -1,3 +1,5 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
 #include "uicommonmodule_export.h"
@@ -13,6 +15,8 @@ class FyVolumeWidget;
 class UICOMMONMODULE_EXPORT FyVolumeButton : public QToolButton
 {
     Q_OBJECT
+    Q_PROPERTY(
+        int volumeValue READ GetVolumeValue WRITE SetVolumeValue NOTIFY SignalVolumeValueChanged)
 public:
     explicit FyVolumeButton(QWidget *parent = nullptr);
     ~FyVolumeButton() override;

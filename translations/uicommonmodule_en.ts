@@ -1,0 +1,320 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en">
+<context>
+    <name>AddGroup</name>
+    <message>
+        <source>Form</source>
+        <translation>Add Group</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+</context>
+<context>
+    <name>CDisplayQRcodeDlg</name>
+    <message>
+        <source>CDisplayQRcodeDlg</source>
+        <translation>QR Code</translation>
+    </message>
+</context>
+<context>
+    <name>FyGUI::FyCalendarEx</name>
+    <message>
+        <source>Previous year</source>
+        <translation>Previous year</translation>
+    </message>
+    <message>
+        <source>Previous month</source>
+        <translation>Previous month</translation>
+    </message>
+    <message>
+        <source>Next month</source>
+        <translation>Next month</translation>
+    </message>
+    <message>
+        <source>Next year</source>
+        <translation>Next year</translation>
+    </message>
+    <message>
+        <source>Start time</source>
+        <translation>Start time</translation>
+    </message>
+    <message>
+        <source>End time</source>
+        <translation>End time</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>FyGUI::FyCustomDialog</name>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Save All</source>
+        <translation>Save All</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>Yes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>Yes to All</source>
+        <translation>Yes to All</translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>No to All</source>
+        <translation>No to All</translation>
+    </message>
+    <message>
+        <source>Abort</source>
+        <translation>Abort</translation>
+    </message>
+    <message>
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message>
+        <source>Ignore</source>
+        <translation>Ignore</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message>
+        <source>Help</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Reset</source>
+        <translation>Reset</translation>
+    </message>
+    <message>
+        <source>Restore Defaults</source>
+        <translation>Restore Defaults</translation>
+    </message>
+</context>
+<context>
+    <name>FyGUI::FyDialog</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>FyGUI::FySearchEdit</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CDisplayQRcodeDlg</name>
+    <message>
+        <source>Display QRcode</source>
+        <translation>Display QR Code</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CEditComboxDelegate</name>
+    <message>
+        <source>Modify</source>
+        <translation>Modify</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::FyLineEditWithDirButton</name>
+    <message>
+        <source>Browse</source>
+        <translation>Browse</translation>
+    </message>
+    <message>
+        <source>Opens a dialog to choose the path</source>
+        <translation>Opens a dialog to choose the path</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::FyTVWallDisplayWindow</name>
+    <message>
+        <source>Open Volume</source>
+        <translation>Open Volume</translation>
+    </message>
+    <message>
+        <source>SelfAdaption</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close Volume</source>
+        <translation>Close Volume</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::FyTVWallNormalWindow</name>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Max</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>SelfAdaption</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>Open Volume</source>
+        <translation>Open Volume</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+    <message>
+        <source>Close Volume</source>
+        <translation>Close Volume</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::FyVolumeButton</name>
+    <message>
+        <source>Volume</source>
+        <translation>Volume</translation>
+    </message>
+    <message>
+        <source>Sound is on</source>
+        <translation>Sound is on</translation>
+    </message>
+    <message>
+        <source>Sound is off</source>
+        <translation>Sound is off</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::FyVolumeWidget</name>
+    <message>
+        <source>Sound</source>
+        <translation>Sound</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::RvAddGroup</name>
+    <message>
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Save and New</source>
+        <translation>Save and New</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::RvPersonImage</name>
+    <message>
+        <source>Upload Pic</source>
+        <translation>Upload Picture</translation>
+    </message>
+    <message>
+        <source>CameraCaptchPicture</source>
+        <translation>Camera Capture</translation>
+    </message>
+    <message>
+        <source>ACHCaptchPicture</source>
+        <translation>Access Control Capture</translation>
+    </message>
+    <message>
+        <source>ID card reading</source>
+        <translation>Read ID Card</translation>
+    </message>
+    <message>
+        <source>Delete</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Next Picture</source>
+        <translation>Next Picture</translation>
+    </message>
+    <message>
+        <source>Face</source>
+        <translation>Face</translation>
+    </message>
+    <message>
+        <source>Avatar</source>
+        <translation>Avatar</translation>
+    </message>
+    <message>
+        <source>Previous Picture</source>
+        <translation>Previous Picture</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::TVWallAccessible</name>
+    <message>
+        <source>Screen %1</source>
+        <translation>Screen %1</translation>
+    </message>
+    <message>
+        <source>Window %1-%2</source>
+        <translation>Window %1-%2</translation>
+    </message>
+    <message>
+        <source>Overview</source>
+        <translation>Overview</translation>
+    </message>
+</context>
+</TS>
