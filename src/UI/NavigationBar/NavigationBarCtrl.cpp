@@ -1,5 +1,6 @@
 #include "UI/NavigationBar/NavigationBarCtrl.h"
 
+#include "UI/Common/ReducedMotion.h"
 #include "UI/Common/SkinSearchPath.h"
 #include "UI/NavigationBar/NavBarShadeWidget.h"
 #include "UI/NavigationBar/NavigationBarStyle.h"
@@ -207,7 +208,7 @@ void CNavigationBarCtrl::SizeChange()
     m_pShowAnimation->setStartValue(rect);
     m_pShowAnimation->setEndValue(
         QRect(rect.left(), rect.top(), NavBar::ResizedPanelWidth, rect.height()));
-    m_pShowAnimation->start();
+    StartAnimation(m_pShowAnimation);
 }
 
 void CNavigationBarCtrl::flodItems()
@@ -304,7 +305,7 @@ void CNavigationBarCtrl::OpenShade()
     m_pShowAnimation->setEndValue(rect.adjusted(0, 0, NavBar::OpenExtraWidth, 0));
     setFixedWidth(rect.width() + NavBar::OpenExtraWidth);
     pShade->show();
-    m_pShowAnimation->start();
+    StartAnimation(m_pShowAnimation);
 }
 
 void CNavigationBarCtrl::CloseShade()
@@ -331,7 +332,7 @@ void CNavigationBarCtrl::CloseShade()
         m_pHideAnimation->setStartValue(bOpening ? pShade->geometry()
                                                  : rect.adjusted(0, 0, NavBar::OpenExtraWidth, 0));
         m_pHideAnimation->setEndValue(rect);
-        m_pHideAnimation->start();
+        StartAnimation(m_pHideAnimation);
     }
     setCursor(Qt::ArrowCursor);
     d->ui->m_pNavToolList->show();
