@@ -1,5 +1,7 @@
 #include "UI/AddGroup/AddGroup.h"
+#include "UI/Common/ReducedMotion.h"
 #include "UI/LineEdit/LineEditEx.h"
+#include "UI/MessageWidget/MessageWidget.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void customPatternsFilter();
     void saveAndNewCanBeHidden();
     void canCloseDialogOnlyClearsAfterAClosingSave();
+    void inlineMessagesShowTheTipInABannerUntilTheNameChanges();
 
 private:
     void Show(RvAddGroup &dialog)
@@ -410,6 +413,43 @@ void TestRvAddGroup::canCloseDialogOnlyClearsAfterAClosingSave()
     dialog.EmptyEditLine();
     QVERIFY(NameField(dialog)->text().isEmpty());
     dialog.close();
+}
+
+void TestRvAddGroup::inlineMessagesShowTheTipInABannerUntilTheNameChanges()
+{
+    UICommonMdl::SetReducedMotion(true);
+    RvAddGroup dialog;
+    QVERIFY(!dialog.IsInlineMessages());
+    QVERIFY(dialog.setProperty("inlineMessages", true));
+    QVERIFY(dialog.IsInlineMessages());
+    Show(dialog);
+    QSignalSpy nameSpy(&dialog, NameOnly);
+    QVERIFY(!dialog.findChild<UICommonMdl::CMessageWidget *>(QStringLiteral("messageName")));
+
+    QTest::mouseClick(dialog.GetButton(0x400), Qt::LeftButton);
+    auto *pMessage = dialog.findChild<UICommonMdl::CMessageWidget *>(QStringLiteral("messageName"));
+    QVERIFY(pMessage);
+    QVERIFY(pMessage->isVisible());
+    QCOMPARE(pMessage->GetMessageType(), UICommonMdl::CMessageWidget::Error);
+    QCOMPARE(pMessage->GetText(), QStringLiteral("Enter a name."));
+    QVERIFY(!QToolTip::isVisible());
+    // Below the name field, inside the dialog.
+    QVERIFY2(pMessage->mapTo(&dialog, QPoint(0, 0)).y()
+                 > NameField(dialog)->mapTo(&dialog, QPoint(0, 0)).y(),
+             "the banner sits under the field");
+    QVERIFY(
+        dialog.rect().contains(QRect(pMessage->mapTo(&dialog, QPoint(0, 0)), pMessage->size())));
+
+    dialog.SetToolTip(QStringLiteral("Please enter a group name."));
+    QTest::mouseClick(dialog.GetButton(0x2000), Qt::LeftButton);
+    QCOMPARE(pMessage->GetText(), QStringLiteral("Please enter a group name."));
+    QCOMPARE(nameSpy.count(), 0);
+
+    QTest::keyClick(NameField(dialog), 'L');
+    QVERIFY(pMessage->isHidden());
+    QTest::keyClick(NameField(dialog), Qt::Key_Return);
+    QCOMPARE(nameSpy.count(), 1);
+    UICommonMdl::SetReducedMotion(false);
 }
 
 QTEST_MAIN(TestRvAddGroup)

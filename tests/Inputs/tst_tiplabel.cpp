@@ -1,3 +1,4 @@
+#include "UI/Common/ReducedMotion.h"
 #include "UI/PageFlipCtrl/Private/TipLabelGeometry.h"
 #include "UI/PageFlipCtrl/Private/TipLabelPrivate.h"
 #include "UI/PageFlipCtrl/Private/WindowCompositing.h"
@@ -51,6 +52,7 @@ private Q_SLOTS:
     void maskCutsTheWindowToTheOutline_data();
     void maskCutsTheWindowToTheOutline();
     void uncomposedScreenShowsWhatLiesBehindTheCorners();
+    void reducedMotionShowsAndHidesWithoutFading();
 
 private:
     static CTipLabel *tip() { return CTipLabel::Instance(); }
@@ -95,6 +97,7 @@ void TestTipLabel::cleanup()
     tip()->hide();
     tip()->d->m_iDisplayTime = TipLabelGeometry::DefaultDisplayTime;
     tip()->SetShapeMask(CTipLabel::ShapeMaskAuto);
+    UICommonMdl::SetReducedMotion(false);
 }
 
 void TestTipLabel::newInstanceIsAHiddenFramelessToolTip()
@@ -625,6 +628,22 @@ void TestTipLabel::uncomposedScreenShowsWhatLiesBehindTheCorners()
                  qPrintable(
                      QStringLiteral("(%1, %2) shows %3").arg(pt.x()).arg(pt.y()).arg(seen.name())));
     }
+}
+
+void TestTipLabel::reducedMotionShowsAndHidesWithoutFading()
+{
+    UICommonMdl::SetReducedMotion(true);
+    TargetWindow window;
+    tip()->setDisplayTime(301);
+    tip()->showTips(window.target, QStringLiteral("Saved"), CTipLabel::Left);
+    QVERIFY(tip()->isVisible());
+    QCOMPARE(fadeIn()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(tip()->windowOpacity(), 1.0);
+    QVERIFY(tip()->d->m_displayTimer.isActive());
+    // The display time ends and the bubble is gone in the same step.
+    QTRY_VERIFY(!tip()->d->m_displayTimer.isActive());
+    QVERIFY(!tip()->isVisible());
+    QCOMPARE(fadeOut()->state(), QAbstractAnimation::Stopped);
 }
 
 QTEST_MAIN(TestTipLabel)
