@@ -68,6 +68,7 @@ private Q_SLOTS:
     void escapeOnTheCloseButtonHidesTheBanner();
     void showDuringHideTurnsRound();
     void reducedMotionShowsAndHidesAtOnce();
+    void bannerOutsideALayoutGrowsToItsHeight();
 };
 
 void TestMessageWidget::cleanup()
@@ -254,6 +255,22 @@ void TestMessageWidget::reducedMotionShowsAndHidesAtOnce()
                       Qt::LeftButton);
     QCOMPARE(hidden.count(), 1);
     QVERIFY(form.pMessage->isHidden());
+}
+
+void TestMessageWidget::bannerOutsideALayoutGrowsToItsHeight()
+{
+    QWidget window;
+    window.resize(400, 200);
+    auto *pMessage
+        = new CMessageWidget(CMessageWidget::Error, QStringLiteral("Camera offline"), &window);
+    pMessage->setGeometry(10, 10, 300, 40);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy shown(pMessage, &CMessageWidget::SignalShowAnimationFinished);
+    pMessage->AnimatedShow();
+    QTRY_COMPARE(shown.count(), 1);
+    QVERIFY2(pMessage->height() > 20, qPrintable(QString::number(pMessage->height())));
+    QCOMPARE(pMessage->width(), 300);
 }
 
 QTEST_MAIN(TestMessageWidget)

@@ -45,6 +45,8 @@ public:
     void UpdateType();
     // The height the banner grows to: what its layout needs at its width.
     int FullHeight() const;
+    // Whether a layout of the parent places the banner.
+    bool IsLaidOut() const;
     void Finish();
 
     CMessageWidget *const q;
@@ -84,9 +86,17 @@ int CMessageWidgetPrivate::FullHeight() const
     return pLayout->totalSizeHint().height();
 }
 
+bool CMessageWidgetPrivate::IsLaidOut() const
+{
+    const QWidget *pParent = q->parentWidget();
+    return pParent && pParent->layout() && pParent->layout()->indexOf(q) >= 0;
+}
+
 void CMessageWidgetPrivate::Finish()
 {
     q->setMaximumHeight(QWIDGETSIZE_MAX);
+    if (!m_bHiding && !IsLaidOut())
+        q->resize(q->width(), FullHeight());
     if (m_bHiding) {
         m_bHiding = false;
         q->hide();
@@ -136,6 +146,11 @@ CMessageWidget::CMessageWidget(MessageType eType, const QString &strText, QWidge
     d->m_pAnimation->setDuration(AnimationDuration);
     d->m_pAnimation->setEasingCurve(QEasingCurve::InOutQuad);
     connect(d->m_pAnimation, &QAbstractAnimation::finished, this, [this] { d->Finish(); });
+    // Outside a layout nothing else grows the banner as its maximum height rises.
+    connect(d->m_pAnimation, &QVariantAnimation::valueChanged, this, [this](const QVariant &value) {
+        if (!d->IsLaidOut())
+            resize(width(), value.toInt());
+    });
     connect(d->m_pClose, &QToolButton::clicked, this, &CMessageWidget::AnimatedHide);
 
     if (eType >= Information && eType <= Error)
@@ -198,6 +213,8 @@ void CMessageWidget::AnimatedShow()
         // Shown at its full height at once, without a frame of no height in between.
         setMaximumHeight(QWIDGETSIZE_MAX);
         show();
+        if (!d->IsLaidOut())
+            resize(width(), d->FullHeight());
         Q_EMIT SignalShowAnimationFinished();
         return;
     }
