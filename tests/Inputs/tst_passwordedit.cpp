@@ -38,6 +38,29 @@ QToolButton *actionButton(QLineEdit *pEdit, QAction *pAction)
     return nullptr;
 }
 
+// A password edit offering the reveal action, shown with a typed text revealed.
+struct RevealedEdit
+{
+    QWidget window;
+    CPasswordEdit *pEdit = new CPasswordEdit(&window);
+    QString strTyped;
+
+    explicit RevealedEdit(const QString &strText)
+        : strTyped(strText)
+    {
+        pEdit->SetRevealAvailable(true);
+    }
+    bool Show()
+    {
+        if (!ShowActive(&window))
+            return false;
+        pEdit->setFocus();
+        QTest::keyClicks(pEdit, strTyped);
+        pEdit->GetRevealAction()->trigger();
+        return pEdit->IsRevealed();
+    }
+};
+
 QAction *pasteAction(QMenu *pMenu)
 {
     const QList<QAction *> actions = pMenu->actions();
@@ -274,15 +297,10 @@ void TestPasswordEdit::revealActionShowsAndMasksTheTypedText()
 void TestPasswordEdit::revealIsNeverActiveWhileReadOnly()
 {
     TestSkin skin;
-    QWidget window;
-    auto *pEdit = new CPasswordEdit(&window);
-    pEdit->SetRevealAvailable(true);
-    QVERIFY(ShowActive(&window));
-    pEdit->setFocus();
-    QTest::keyClicks(pEdit, QStringLiteral("hunter22"));
+    RevealedEdit shown(QStringLiteral("hunter22"));
+    QVERIFY(shown.Show());
+    CPasswordEdit *pEdit = shown.pEdit;
     QAction *pReveal = pEdit->GetRevealAction();
-    pReveal->trigger();
-    QVERIFY(pEdit->IsRevealed());
 
     pEdit->setReadOnly(true);
     QVERIFY(!pEdit->IsRevealed());
@@ -302,14 +320,9 @@ void TestPasswordEdit::revealIsNeverActiveWhileReadOnly()
 void TestPasswordEdit::clearingTheTextMasksItAgain()
 {
     TestSkin skin;
-    QWidget window;
-    auto *pEdit = new CPasswordEdit(&window);
-    pEdit->SetRevealAvailable(true);
-    QVERIFY(ShowActive(&window));
-    pEdit->setFocus();
-    QTest::keyClicks(pEdit, QStringLiteral("ab"));
-    pEdit->GetRevealAction()->trigger();
-    QVERIFY(pEdit->IsRevealed());
+    RevealedEdit shown(QStringLiteral("ab"));
+    QVERIFY(shown.Show());
+    CPasswordEdit *pEdit = shown.pEdit;
     QTest::keyClick(pEdit, Qt::Key_Backspace);
     QTest::keyClick(pEdit, Qt::Key_Backspace);
     QVERIFY(!pEdit->IsRevealed());

@@ -81,6 +81,31 @@ QColor pixel(const QImage &image, int x, int y)
     return image.pixelColor(x, y);
 }
 
+// A point on the arrow's tip and one beside the arrow, outside the outline, for each side.
+struct ArrowPoints
+{
+    QPoint ptArrow;
+    QPoint ptBesideArrow;
+};
+
+ArrowPoints arrowPoints(CTipLabel::DisplayPosition position, const QSize &bubble)
+{
+    const int R = bubble.width() - 1;
+    const int B = bubble.height() - 1;
+    const int cx = (R - 9) / 2;
+    switch (position) {
+    case CTipLabel::Right:
+        return { QPoint(R - 2, 14), QPoint(R - 1, 4) };
+    case CTipLabel::Top:
+        return { QPoint(cx + 5, B - 3), QPoint(2, B - 1) };
+    case CTipLabel::Bottom:
+        return { QPoint(cx + 5, 3), QPoint(2, 2) };
+    case CTipLabel::Left:
+        break;
+    }
+    return { QPoint(3, 14), QPoint(2, 4) };
+}
+
 bool near(const QColor &a, const QColor &b)
 {
     return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2
@@ -431,31 +456,8 @@ void TestTipLabel::paintsTheBubbleWithItsArrow()
     const QImage image = tip()->grab().toImage();
     QCOMPARE(image.size(), tip()->size());
     const int R = tip()->width() - 1;
-    const int B = tip()->height() - 1;
-    const int cx = (R - 9) / 2;
-
-    QPoint ptArrow;
-    QPoint ptBesideArrow;
-    QPoint ptOutline(R / 2, 0);
-    switch (position) {
-    case CTipLabel::Left:
-        ptArrow = QPoint(3, 14);
-        ptBesideArrow = QPoint(2, 4);
-        break;
-    case CTipLabel::Right:
-        ptArrow = QPoint(R - 2, 14);
-        ptBesideArrow = QPoint(R - 1, 4);
-        break;
-    case CTipLabel::Top:
-        ptArrow = QPoint(cx + 5, B - 3);
-        ptBesideArrow = QPoint(2, B - 1);
-        break;
-    case CTipLabel::Bottom:
-        ptArrow = QPoint(cx + 5, 3);
-        ptBesideArrow = QPoint(2, 2);
-        ptOutline = QPoint(R - 10, 5);
-        break;
-    }
+    const auto [ptArrow, ptBesideArrow] = arrowPoints(position, tip()->size());
+    const QPoint ptOutline = position == CTipLabel::Bottom ? QPoint(R - 10, 5) : QPoint(R / 2, 0);
     QVERIFY2(near(pixel(image, ptArrow.x(), ptArrow.y()), QColor(0x66, 0x2f, 0x2f)),
              qPrintable(pixel(image, ptArrow.x(), ptArrow.y()).name(QColor::HexArgb)));
     QCOMPARE(pixel(image, ptBesideArrow.x(), ptBesideArrow.y()).alpha(), 0);
@@ -533,11 +535,7 @@ void TestTipLabel::shapeMaskIgnoresValuesOutsideTheEnumeration()
 
 void TestTipLabel::maskCutsTheWindowToTheOutline_data()
 {
-    QTest::addColumn<CTipLabel::DisplayPosition>("position");
-    QTest::newRow("Left") << CTipLabel::Left;
-    QTest::newRow("Right") << CTipLabel::Right;
-    QTest::newRow("Top") << CTipLabel::Top;
-    QTest::newRow("Bottom") << CTipLabel::Bottom;
+    paintsTheBubbleWithItsArrow_data();
 }
 
 void TestTipLabel::maskCutsTheWindowToTheOutline()
@@ -549,28 +547,8 @@ void TestTipLabel::maskCutsTheWindowToTheOutline()
     const QRegion mask = tip()->mask();
     const int R = tip()->width() - 1;
     const int B = tip()->height() - 1;
-    const int cx = (R - 9) / 2;
     // Outside the outline: the four window corners and the strip beside the arrow.
-    QPoint ptBesideArrow;
-    QPoint ptArrow;
-    switch (position) {
-    case CTipLabel::Left:
-        ptBesideArrow = QPoint(2, 4);
-        ptArrow = QPoint(3, 14);
-        break;
-    case CTipLabel::Right:
-        ptBesideArrow = QPoint(R - 1, 4);
-        ptArrow = QPoint(R - 2, 14);
-        break;
-    case CTipLabel::Top:
-        ptBesideArrow = QPoint(2, B - 1);
-        ptArrow = QPoint(cx + 5, B - 3);
-        break;
-    case CTipLabel::Bottom:
-        ptBesideArrow = QPoint(2, 2);
-        ptArrow = QPoint(cx + 5, 3);
-        break;
-    }
+    const auto [ptArrow, ptBesideArrow] = arrowPoints(position, tip()->size());
     for (const QPoint &pt :
          { QPoint(0, 0), QPoint(R, 0), QPoint(0, B), QPoint(R, B), ptBesideArrow })
         QVERIFY2(!mask.contains(pt),

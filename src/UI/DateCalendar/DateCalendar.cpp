@@ -31,11 +31,15 @@ public:
     QBoxLayout *CalendarLayout() const;
     void BuildEntryRow();
     void BuildPresetRow();
+    // Shows or hides an optional row, building it on first use, and refits the pop-up.
+    void ShowRow(QWidget *&pRow, void (RvDateCalendarPrivate::*build)(), bool bOn);
     void UpdateEntryFormat();
     // Fills the fields with the current range (or today) and clears the message.
     void SyncEntry();
     void ApplyTyped();
     void ApplyPreset(RvDateCalendar::Preset ePreset);
+    // Takes a typed or preset range, or says in the pop-up why not.
+    void ApplyFromPopup(const QDateTime &dtStart, QDateTime dtEnd);
     // Checks and cuts the range; an empty text when it may be taken.
     QString Check(const QDateTime &dtStart, QDateTime &dtEnd) const;
     // Selects, shows and reports a checked range.
@@ -138,6 +142,18 @@ void RvDateCalendarPrivate::BuildPresetRow()
     pColumn->insertWidget(0, m_pPresetRow);
 }
 
+void RvDateCalendarPrivate::ShowRow(QWidget *&pRow, void (RvDateCalendarPrivate::*build)(),
+                                    bool bOn)
+{
+    if (bOn == (pRow && !pRow->isHidden()))
+        return;
+    if (!pRow)
+        (this->*build)();
+    if (pRow)
+        pRow->setVisible(bOn);
+    m_pCalendar->resize(m_pCalendar->sizeHint());
+}
+
 void RvDateCalendarPrivate::UpdateEntryFormat()
 {
     if (!m_pEntryRow)
@@ -181,21 +197,19 @@ void RvDateCalendarPrivate::ApplyTyped()
         dtStart.setTime(DayStart);
         dtEnd.setTime(DayEnd);
     }
-    const QString strRefusal = Check(dtStart, dtEnd);
-    if (!strRefusal.isEmpty()) {
-        ShowRefusal(strRefusal);
-        return;
-    }
-    Accept(dtStart, dtEnd);
-    m_pCalendar->hide();
+    ApplyFromPopup(dtStart, dtEnd);
 }
 
 void RvDateCalendarPrivate::ApplyPreset(RvDateCalendar::Preset ePreset)
 {
     QDateTime dtStart;
     QDateTime dtEnd;
-    if (!RvDateCalendar::PresetRange(ePreset, QDateTime::currentDateTime(), dtStart, dtEnd))
-        return;
+    if (RvDateCalendar::PresetRange(ePreset, QDateTime::currentDateTime(), dtStart, dtEnd))
+        ApplyFromPopup(dtStart, dtEnd);
+}
+
+void RvDateCalendarPrivate::ApplyFromPopup(const QDateTime &dtStart, QDateTime dtEnd)
+{
     const QString strRefusal = Check(dtStart, dtEnd);
     if (!strRefusal.isEmpty()) {
         ShowRefusal(strRefusal);
@@ -318,13 +332,7 @@ QPoint RvDateCalendar::GetCalendarPos() const
 
 void RvDateCalendar::SetRangeEditable(bool bOn)
 {
-    if (bOn == IsRangeEditable())
-        return;
-    if (!d->m_pEntryRow)
-        d->BuildEntryRow();
-    if (d->m_pEntryRow)
-        d->m_pEntryRow->setVisible(bOn);
-    d->m_pCalendar->resize(d->m_pCalendar->sizeHint());
+    d->ShowRow(d->m_pEntryRow, &RvDateCalendarPrivate::BuildEntryRow, bOn);
 }
 
 bool RvDateCalendar::IsRangeEditable() const
@@ -334,13 +342,7 @@ bool RvDateCalendar::IsRangeEditable() const
 
 void RvDateCalendar::SetPresetsVisible(bool bOn)
 {
-    if (bOn == IsPresetsVisible())
-        return;
-    if (!d->m_pPresetRow)
-        d->BuildPresetRow();
-    if (d->m_pPresetRow)
-        d->m_pPresetRow->setVisible(bOn);
-    d->m_pCalendar->resize(d->m_pCalendar->sizeHint());
+    d->ShowRow(d->m_pPresetRow, &RvDateCalendarPrivate::BuildPresetRow, bOn);
 }
 
 bool RvDateCalendar::IsPresetsVisible() const
