@@ -40,6 +40,15 @@ void TypeText(QWidget *pWidget, const QString &strText)
     }
 }
 
+// Banners open at once while it lives; the switch goes back off however a case ends.
+struct MotionReduced
+{
+    MotionReduced() { UICommonMdl::SetReducedMotion(true); }
+    ~MotionReduced() { UICommonMdl::SetReducedMotion(false); }
+    MotionReduced(const MotionReduced &) = delete;
+    MotionReduced &operator=(const MotionReduced &) = delete;
+};
+
 QString Repeat(const QString &strPart, int iCount)
 {
     return strPart.repeated(iCount);
@@ -417,7 +426,7 @@ void TestRvAddGroup::canCloseDialogOnlyClearsAfterAClosingSave()
 
 void TestRvAddGroup::inlineMessagesShowTheTipInABannerUntilTheNameChanges()
 {
-    UICommonMdl::SetReducedMotion(true);
+    const MotionReduced reduced;
     RvAddGroup dialog;
     QVERIFY(!dialog.IsInlineMessages());
     QVERIFY(dialog.setProperty("inlineMessages", true));
@@ -449,7 +458,6 @@ void TestRvAddGroup::inlineMessagesShowTheTipInABannerUntilTheNameChanges()
     QVERIFY(pMessage->isHidden());
     QTest::keyClick(NameField(dialog), Qt::Key_Return);
     QCOMPARE(nameSpy.count(), 1);
-    UICommonMdl::SetReducedMotion(false);
 }
 
 QTEST_MAIN(TestRvAddGroup)
