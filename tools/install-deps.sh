@@ -8,7 +8,7 @@ set -euo pipefail
 packages=(
     build-essential cmake ninja-build ccache pkg-config
     qtbase5-dev qtbase5-dev-tools libqt5svg5-dev libqt5svg5
-    libqrencode-dev libbenchmark-dev valgrind
+    libqrencode-dev libxcb1-dev libbenchmark-dev valgrind
     xvfb openbox x11-utils
     qttools5-dev qttools5-dev-tools
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev

@@ -162,6 +162,55 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CMessageWidget</name>
+    <message>
+        <source>Information</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Close message</source>
+        <translation>Close message</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CPasswordEdit</name>
+    <message>
+        <source>Hide password</source>
+        <translation>Hide password</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>Show password</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CPasswordStrength</name>
+    <message>
+        <source>Use at least %1 characters</source>
+        <translation>Use at least %1 characters</translation>
+    </message>
+    <message>
+        <source>Mix upper and lower case letters, digits and symbols</source>
+        <translation>Mix upper and lower case letters, digits and symbols</translation>
+    </message>
+    <message>
+        <source>Avoid repeated characters</source>
+        <translation>Avoid repeated characters</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::FyLineEditWithDirButton</name>
     <message>
         <source>Browse</source>
@@ -261,6 +310,61 @@
     <message>
         <source>Save and New</source>
         <translation>Save and New</translation>
+    </message>
+    <message>
+        <source>Enter a name.</source>
+        <translation>Enter a name.</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::RvDateCalendar</name>
+    <message>
+        <source>From</source>
+        <translation>From</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>To</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>Today</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>Yesterday</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>Last 7 days</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>This month</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>Last month</translation>
+    </message>
+    <message>
+        <source>Enter a start and an end.</source>
+        <translation>Enter a start and an end.</translation>
+    </message>
+    <message>
+        <source>The end lies before the start.</source>
+        <translation>The end lies before the start.</translation>
+    </message>
+    <message>
+        <source>Pick a start no later than %1.</source>
+        <translation>Pick a start no later than %1.</translation>
+    </message>
+    <message>
+        <source>Pick at most %1 days.</source>
+        <translation>Pick at most %1 days.</translation>
     </message>
 </context>
 <context>

@@ -162,6 +162,55 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CMessageWidget</name>
+    <message>
+        <source>Information</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Warning</source>
+        <translation>警告</translation>
+    </message>
+    <message>
+        <source>Error</source>
+        <translation>错误</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Close message</source>
+        <translation>关闭消息</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CPasswordEdit</name>
+    <message>
+        <source>Hide password</source>
+        <translation>隐藏密码</translation>
+    </message>
+    <message>
+        <source>Show password</source>
+        <translation>显示密码</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CPasswordStrength</name>
+    <message>
+        <source>Use at least %1 characters</source>
+        <translation>至少使用 %1 个字符</translation>
+    </message>
+    <message>
+        <source>Mix upper and lower case letters, digits and symbols</source>
+        <translation>混合使用大小写字母、数字和符号</translation>
+    </message>
+    <message>
+        <source>Avoid repeated characters</source>
+        <translation>避免重复字符</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::FyLineEditWithDirButton</name>
     <message>
         <source>Browse</source>
@@ -261,6 +310,61 @@
     <message>
         <source>Save and New</source>
         <translation>保存并新建</translation>
+    </message>
+    <message>
+        <source>Enter a name.</source>
+        <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::RvDateCalendar</name>
+    <message>
+        <source>From</source>
+        <translation>从</translation>
+    </message>
+    <message>
+        <source>To</source>
+        <translation>至</translation>
+    </message>
+    <message>
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message>
+        <source>Today</source>
+        <translation>今天</translation>
+    </message>
+    <message>
+        <source>Yesterday</source>
+        <translation>昨天</translation>
+    </message>
+    <message>
+        <source>Last 7 days</source>
+        <translation>最近 7 天</translation>
+    </message>
+    <message>
+        <source>This month</source>
+        <translation>本月</translation>
+    </message>
+    <message>
+        <source>Last month</source>
+        <translation>上月</translation>
+    </message>
+    <message>
+        <source>Enter a start and an end.</source>
+        <translation>请输入开始和结束时间。</translation>
+    </message>
+    <message>
+        <source>The end lies before the start.</source>
+        <translation>结束时间早于开始时间。</translation>
+    </message>
+    <message>
+        <source>Pick a start no later than %1.</source>
+        <translation>请选择不晚于 %1 的开始时间。</translation>
+    </message>
+    <message>
+        <source>Pick at most %1 days.</source>
+        <translation>最多选择 %1 天。</translation>
     </message>
 </context>
 <context>

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/AddGroup/AddGroup.h"
+#include "UI/Common/ReducedMotion.h"
 #include "UI/LineEdit/LineEditEx.h"
+#include "UI/MessageWidget/MessageWidget.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -40,6 +42,15 @@ void TypeText(QWidget *pWidget, const QString &strText)
     }
 }
 
+// Banners open at once while it lives; the switch goes back off however a case ends.
+struct MotionReduced
+{
+    MotionReduced() { UICommonMdl::SetReducedMotion(true); }
+    ~MotionReduced() { UICommonMdl::SetReducedMotion(false); }
+    MotionReduced(const MotionReduced &) = delete;
+    MotionReduced &operator=(const MotionReduced &) = delete;
+};
+
 QString Repeat(const QString &strPart, int iCount)
 {
     return strPart.repeated(iCount);
@@ -70,6 +81,7 @@ private Q_SLOTS:
     void customPatternsFilter();
     void saveAndNewCanBeHidden();
     void canCloseDialogOnlyClearsAfterAClosingSave();
+    void inlineMessagesShowTheTipInABannerUntilTheNameChanges();
 
 private:
     void Show(RvAddGroup &dialog)
@@ -412,6 +424,42 @@ void TestRvAddGroup::canCloseDialogOnlyClearsAfterAClosingSave()
     dialog.EmptyEditLine();
     QVERIFY(NameField(dialog)->text().isEmpty());
     dialog.close();
+}
+
+void TestRvAddGroup::inlineMessagesShowTheTipInABannerUntilTheNameChanges()
+{
+    const MotionReduced reduced;
+    RvAddGroup dialog;
+    QVERIFY(!dialog.IsInlineMessages());
+    QVERIFY(dialog.setProperty("inlineMessages", true));
+    QVERIFY(dialog.IsInlineMessages());
+    Show(dialog);
+    QSignalSpy nameSpy(&dialog, NameOnly);
+    QVERIFY(!dialog.findChild<UICommonMdl::CMessageWidget *>(QStringLiteral("messageName")));
+
+    QTest::mouseClick(dialog.GetButton(0x400), Qt::LeftButton);
+    auto *pMessage = dialog.findChild<UICommonMdl::CMessageWidget *>(QStringLiteral("messageName"));
+    QVERIFY(pMessage);
+    QVERIFY(pMessage->isVisible());
+    QCOMPARE(pMessage->GetMessageType(), UICommonMdl::CMessageWidget::Error);
+    QCOMPARE(pMessage->GetText(), QStringLiteral("Enter a name."));
+    QVERIFY(!QToolTip::isVisible());
+    // Below the name field, inside the dialog.
+    QVERIFY2(pMessage->mapTo(&dialog, QPoint(0, 0)).y()
+                 > NameField(dialog)->mapTo(&dialog, QPoint(0, 0)).y(),
+             "the banner sits under the field");
+    QVERIFY(
+        dialog.rect().contains(QRect(pMessage->mapTo(&dialog, QPoint(0, 0)), pMessage->size())));
+
+    dialog.SetToolTip(QStringLiteral("Please enter a group name."));
+    QTest::mouseClick(dialog.GetButton(0x2000), Qt::LeftButton);
+    QCOMPARE(pMessage->GetText(), QStringLiteral("Please enter a group name."));
+    QCOMPARE(nameSpy.count(), 0);
+
+    QTest::keyClick(NameField(dialog), 'L');
+    QVERIFY(pMessage->isHidden());
+    QTest::keyClick(NameField(dialog), Qt::Key_Return);
+    QCOMPARE(nameSpy.count(), 1);
 }
 
 QTEST_MAIN(TestRvAddGroup)

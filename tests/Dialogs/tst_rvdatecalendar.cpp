@@ -6,8 +6,12 @@
 #include "FyGui/FyCalendarEx.h"
 #include "UI/DateCalendar/DateCalendar.h"
 
+#include "UI/PageFlipCtrl/TipLabel.h"
+
 #include <QCalendarWidget>
+#include <QDateTimeEdit>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QSignalSpy>
@@ -31,7 +35,23 @@ QCalendarWidget *MonthOf(RvDateCalendar &button, const QString &strSide)
 const QDateTime January5(QDate(2024, 1, 5), QTime(13, 45));
 const QDateTime February1(QDate(2024, 2, 1), QTime(8, 0));
 
+QDateTimeEdit *FieldOf(RvDateCalendar &button, const char *pszName)
+{
+    return button.findChild<QDateTimeEdit *>(QLatin1String(pszName));
+}
+
+// Types a value into a field from its year on, digit by digit; each full section hands the
+// next digits to the section after it, as for a user who clicked into the year.
+void TypeInto(QDateTimeEdit *pEdit, const QString &strDigits)
+{
+    pEdit->setFocus(Qt::TabFocusReason);
+    pEdit->setSelectedSection(QDateTimeEdit::YearSection);
+    QTest::keyClicks(pEdit, strDigits);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(RvDateCalendar::Preset)
 
 class TestRvDateCalendar : public QObject
 {
@@ -51,6 +71,16 @@ private Q_SLOTS:
     void popupPlacement();
 
     void lookDoesNotDependOnWhenStyleSheetsAreApplied();
+
+    void optionsAreOffByDefault();
+    void typedRangeIsAppliedWithEnter();
+    void typedRangeIsChecked_data();
+    void typedRangeIsChecked();
+    void typedTimesGoWithTheTimeEdits();
+    void presetRanges_data();
+    void presetRanges();
+    void presetButtonAppliesItsRangeCutAtTheLatest();
+    void pickAfterTheLatestIsRefusedAndALaterEndIsCut();
 
 private:
     void OpenAt(RvDateCalendar &button, const QPoint &ptPos);
@@ -304,6 +334,232 @@ void TestRvDateCalendar::lookDoesNotDependOnWhenStyleSheetsAreApplied()
     FyGUI::FyCalendarEx *pCalendar = CalendarOf(made);
     QCOMPARE(pCalendar->size(), pCalendar->sizeHint());
     QCOMPARE(LookDifference(*pCalendar, *CalendarOf(reference), pCalendar->size()), QString());
+}
+
+void TestRvDateCalendar::optionsAreOffByDefault()
+{
+    RvDateCalendar button;
+    QVERIFY(!button.IsRangeEditable());
+    QVERIFY(!button.IsPresetsVisible());
+    QVERIFY(!button.GetLatestDateTime().isValid());
+    QVERIFY(!button.property("rangeEditable").toBool());
+    QVERIFY(!FieldOf(button, "dtStartEdit"));
+    QVERIFY(!button.findChild<QPushButton *>(QStringLiteral("btnPresetToday")));
+
+    const QSize plain = CalendarOf(button)->size();
+    QVERIFY(button.setProperty("rangeEditable", true));
+    QVERIFY(button.setProperty("presetsVisible", true));
+    QVERIFY(button.IsRangeEditable() && button.IsPresetsVisible());
+    QVERIFY(CalendarOf(button)->height() > plain.height());
+    button.SetRangeEditable(false);
+    button.SetPresetsVisible(false);
+    QCOMPARE(CalendarOf(button)->size(), plain);
+}
+
+void TestRvDateCalendar::typedRangeIsAppliedWithEnter()
+{
+    RvDateCalendar button;
+    button.SetRangeEditable(true);
+    button.SetSelDate(January5, February1);
+    QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
+    OpenAt(button, QPoint(100, 350));
+    QDateTimeEdit *pStart = FieldOf(button, "dtStartEdit");
+    QDateTimeEdit *pEnd = FieldOf(button, "dtEndEdit");
+    QVERIFY(pStart && pEnd && pStart->isVisible());
+    // The fields open on the current range, as dates.
+    QCOMPARE(pStart->displayFormat(), QStringLiteral("yyyy/MM/dd"));
+    QCOMPARE(pStart->date(), January5.date());
+    QCOMPARE(pEnd->date(), February1.date());
+
+    TypeInto(pStart, QStringLiteral("20240304"));
+    TypeInto(pEnd, QStringLiteral("20240309"));
+    QCOMPARE(spy.count(), 0);
+    QTest::keyClick(pEnd, Qt::Key_Return);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 3, 4), QTime(0, 0)));
+    QCOMPARE(spy.at(0).at(1).toDateTime(), QDateTime(QDate(2024, 3, 9), QTime(23, 59, 59)));
+    QCOMPARE(button.text(), QStringLiteral("2024/03/04-2024/03/09"));
+    QVERIFY(!CalendarOf(button)->isVisible());
+    QVERIFY(!button.isChecked());
+    QDateTime dtStart;
+    QDateTime dtEnd;
+    button.DateTimeRange(dtStart, dtEnd);
+    QCOMPARE(dtStart.date(), QDate(2024, 3, 4));
+    QCOMPARE(dtEnd.date(), QDate(2024, 3, 9));
+
+    // Opened again, the fields show the new range.
+    QTest::mousePress(&button, Qt::LeftButton);
+    QCOMPARE(pStart->date(), QDate(2024, 3, 4));
+}
+
+void TestRvDateCalendar::typedRangeIsChecked_data()
+{
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("end");
+    QTest::addColumn<int>("limit");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("end before start") << "20240309"
+                                      << "20240304" << 0 << "The end lies before the start.";
+    QTest::newRow("longer than the limit") << "20240301"
+                                           << "20240308" << 7 << "Pick at most 7 days.";
+    QTest::newRow("as long as the limit") << "20240301"
+                                          << "20240307" << 7 << QString();
+}
+
+void TestRvDateCalendar::typedRangeIsChecked()
+{
+    QFETCH(QString, start);
+    QFETCH(QString, end);
+    QFETCH(int, limit);
+    QFETCH(QString, message);
+    RvDateCalendar button;
+    button.SetRangeEditable(true);
+    button.SetRestrcitDateRange(limit);
+    button.SetSelDate(January5, February1);
+    QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
+    OpenAt(button, QPoint(100, 350));
+    TypeInto(FieldOf(button, "dtStartEdit"), start);
+    TypeInto(FieldOf(button, "dtEndEdit"), end);
+    QTest::mouseClick(button.findChild<QPushButton *>(QStringLiteral("btnApplyRange")),
+                      Qt::LeftButton);
+    auto *pError = button.findChild<QLabel *>(QStringLiteral("lblRangeError"));
+    QVERIFY(pError);
+    if (message.isEmpty()) {
+        QCOMPARE(spy.count(), 1);
+        QVERIFY(!CalendarOf(button)->isVisible());
+        return;
+    }
+    QCOMPARE(spy.count(), 0);
+    QVERIFY(pError->isVisible());
+    QCOMPARE(pError->text(), message);
+    QVERIFY(CalendarOf(button)->isVisible());
+    QCOMPARE(button.text(), QStringLiteral("2024/01/05-2024/02/01"));
+}
+
+void TestRvDateCalendar::typedTimesGoWithTheTimeEdits()
+{
+    RvDateCalendar button;
+    button.SetTimeEditVisible(true);
+    button.SetRangeEditable(true);
+    QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
+    OpenAt(button, QPoint(100, 300));
+    QDateTimeEdit *pStart = FieldOf(button, "dtStartEdit");
+    QCOMPARE(pStart->displayFormat(), QStringLiteral("yyyy/MM/dd HH:mm:ss"));
+    // Without a range the fields open on today.
+    QCOMPARE(pStart->date(), QDate::currentDate());
+    TypeInto(pStart, QStringLiteral("20240506083000"));
+    TypeInto(FieldOf(button, "dtEndEdit"), QStringLiteral("20240506181530"));
+    QTest::keyClick(FieldOf(button, "dtEndEdit"), Qt::Key_Enter);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 5, 6), QTime(8, 30)));
+    QCOMPARE(spy.at(0).at(1).toDateTime(), QDateTime(QDate(2024, 5, 6), QTime(18, 15, 30)));
+}
+
+void TestRvDateCalendar::presetRanges_data()
+{
+    QTest::addColumn<RvDateCalendar::Preset>("preset");
+    QTest::addColumn<QDateTime>("now");
+    QTest::addColumn<QDate>("first");
+    QTest::addColumn<QDate>("last");
+    const QDateTime march15(QDate(2024, 3, 15), QTime(10, 20));
+    QTest::newRow("today") << RvDateCalendar::PresetToday << march15 << QDate(2024, 3, 15)
+                           << QDate(2024, 3, 15);
+    QTest::newRow("yesterday") << RvDateCalendar::PresetYesterday << march15 << QDate(2024, 3, 14)
+                               << QDate(2024, 3, 14);
+    QTest::newRow("yesterday of the 1st is in the month before")
+        << RvDateCalendar::PresetYesterday << QDateTime(QDate(2024, 3, 1), QTime(9, 0))
+        << QDate(2024, 2, 29) << QDate(2024, 2, 29);
+    QTest::newRow("last 7 days count today")
+        << RvDateCalendar::PresetLast7Days << march15 << QDate(2024, 3, 9) << QDate(2024, 3, 15);
+    QTest::newRow("this month, to its last day")
+        << RvDateCalendar::PresetThisMonth << march15 << QDate(2024, 3, 1) << QDate(2024, 3, 31);
+    QTest::newRow("last month of a leap year")
+        << RvDateCalendar::PresetLastMonth << march15 << QDate(2024, 2, 1) << QDate(2024, 2, 29);
+    QTest::newRow("last month across the year")
+        << RvDateCalendar::PresetLastMonth << QDateTime(QDate(2024, 1, 10), QTime(0, 0))
+        << QDate(2023, 12, 1) << QDate(2023, 12, 31);
+}
+
+void TestRvDateCalendar::presetRanges()
+{
+    QFETCH(RvDateCalendar::Preset, preset);
+    QFETCH(QDateTime, now);
+    QFETCH(QDate, first);
+    QFETCH(QDate, last);
+    QDateTime dtStart;
+    QDateTime dtEnd;
+    QVERIFY(RvDateCalendar::PresetRange(preset, now, dtStart, dtEnd));
+    QCOMPARE(dtStart, QDateTime(first, QTime(0, 0)));
+    QCOMPARE(dtEnd, QDateTime(last, QTime(23, 59, 59)));
+
+    QDateTime dtUntouched(QDate(2000, 1, 1), QTime(1, 0));
+    QDateTime dtAlso = dtUntouched;
+    QVERIFY(!RvDateCalendar::PresetRange(preset, QDateTime(), dtUntouched, dtAlso));
+    QVERIFY(!RvDateCalendar::PresetRange(static_cast<RvDateCalendar::Preset>(9), now, dtUntouched,
+                                         dtAlso));
+    QCOMPARE(dtUntouched, QDateTime(QDate(2000, 1, 1), QTime(1, 0)));
+}
+
+void TestRvDateCalendar::presetButtonAppliesItsRangeCutAtTheLatest()
+{
+    RvDateCalendar button;
+    button.SetPresetsVisible(true);
+    const QDateTime dtNow = QDateTime::currentDateTime();
+    const QDateTime dtLatest(dtNow.date(), QTime(dtNow.time().hour(), dtNow.time().minute()));
+    button.SetLatestDateTime(dtLatest);
+    QCOMPARE(button.GetLatestDateTime(), dtLatest);
+    QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
+    OpenAt(button, QPoint(100, 350));
+    const QStringList names { "Today", "Yesterday", "Last7Days", "ThisMonth", "LastMonth" };
+    for (const QString &strName : names) {
+        auto *pPreset = button.findChild<QPushButton *>(QStringLiteral("btnPreset") + strName);
+        QVERIFY2(pPreset && pPreset->isVisible(), qPrintable(strName));
+    }
+    QTest::mouseClick(button.findChild<QPushButton *>(QStringLiteral("btnPresetToday")),
+                      Qt::LeftButton);
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDateTime(), QDateTime(dtNow.date(), QTime(0, 0)));
+    QCOMPARE(spy.at(0).at(1).toDateTime(), dtLatest);
+    QVERIFY(!CalendarOf(button)->isVisible());
+
+    QTest::mousePress(&button, Qt::LeftButton);
+    QTest::mouseClick(button.findChild<QPushButton *>(QStringLiteral("btnPresetYesterday")),
+                      Qt::LeftButton);
+    QCOMPARE(spy.count(), 2);
+    QCOMPARE(spy.at(1).at(1).toDateTime(), QDateTime(dtNow.date().addDays(-1), QTime(23, 59, 59)));
+}
+
+void TestRvDateCalendar::pickAfterTheLatestIsRefusedAndALaterEndIsCut()
+{
+    RvDateCalendar button;
+    button.SetSelDate(January5, February1);
+    const QDateTime dtLatest(QDate(2024, 1, 20), QTime(12, 0));
+    QVERIFY(button.setProperty("latestDateTime", dtLatest));
+    QSignalSpy spy(&button, &RvDateCalendar::SgnDateTimeChanged);
+    OpenAt(button, QPoint(100, 350));
+    QCalendarWidget *pStart = MonthOf(button, QStringLiteral("Start"));
+    QVERIFY(ClickCalendarDay(pStart, 22));
+    QVERIFY(ClickCalendarDay(pStart, 25));
+    QCOMPARE(spy.count(), 0);
+    QCOMPARE(button.text(), QStringLiteral("2024/01/05-2024/02/01"));
+    QDateTime dtStart;
+    QDateTime dtEnd;
+    button.DateTimeRange(dtStart, dtEnd);
+    QCOMPARE(dtStart, January5);
+    QCOMPARE(dtEnd, February1);
+    QTRY_VERIFY(UICommonMdl::CTipLabel::Instance()->isVisible());
+
+    QTest::mousePress(&button, Qt::LeftButton);
+    QVERIFY(QTest::qWaitForWindowExposed(CalendarOf(button)));
+    QVERIFY(ClickCalendarDay(pStart, 10));
+    QVERIFY(ClickCalendarDay(pStart, 24));
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toDateTime(), QDateTime(QDate(2024, 1, 10), January5.time()));
+    QCOMPARE(spy.at(0).at(1).toDateTime(), dtLatest);
+    button.DateTimeRange(dtStart, dtEnd);
+    QCOMPARE(dtEnd, dtLatest);
+    QCOMPARE(button.text(), QStringLiteral("2024/01/10-2024/01/20"));
+    delete UICommonMdl::CTipLabel::Instance();
 }
 
 QTEST_MAIN(TestRvDateCalendar)

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+#include <QToolButton>
 #include <QtTest>
 
 using UICommonMdl::CPasswordEdit;
@@ -27,6 +28,40 @@ QMenu *visibleMenu()
     }
     return nullptr;
 }
+
+// The button QLineEdit shows for an action at its end.
+QToolButton *actionButton(QLineEdit *pEdit, QAction *pAction)
+{
+    const QList<QToolButton *> buttons = pEdit->findChildren<QToolButton *>();
+    for (QToolButton *pButton : buttons) {
+        if (pButton->defaultAction() == pAction)
+            return pButton;
+    }
+    return nullptr;
+}
+
+// A password edit offering the reveal action, shown with a typed text revealed.
+struct RevealedEdit
+{
+    QWidget window;
+    CPasswordEdit *pEdit = new CPasswordEdit(&window);
+    QString strTyped;
+
+    explicit RevealedEdit(const QString &strText)
+        : strTyped(strText)
+    {
+        pEdit->SetRevealAvailable(true);
+    }
+    bool Show()
+    {
+        if (!ShowActive(&window))
+            return false;
+        pEdit->setFocus();
+        QTest::keyClicks(pEdit, strTyped);
+        pEdit->GetRevealAction()->trigger();
+        return pEdit->IsRevealed();
+    }
+};
 
 QAction *pasteAction(QMenu *pMenu)
 {
@@ -52,6 +87,10 @@ private Q_SLOTS:
     void contextMenuOffersNoPasteAndKeepsTheClipboard();
     void contextMenuKeepsClipboardContentOtherThanText();
     void lookDoesNotDependOnWhenStyleSheetsAreApplied();
+    void revealIsOffByDefault();
+    void revealActionShowsAndMasksTheTypedText();
+    void revealIsNeverActiveWhileReadOnly();
+    void clearingTheTextMasksItAgain();
 };
 
 void TestPasswordEdit::newEditMasksItsTextAndKeepsTheStar()
@@ -192,6 +231,107 @@ void TestPasswordEdit::lookDoesNotDependOnWhenStyleSheetsAreApplied()
     UICommonMdl::CPasswordEdit reference;
     ReapplyStyleSheets(reference);
     QCOMPARE(LookDifference(made, reference, QSize(200, 30)), QString());
+}
+
+void TestPasswordEdit::revealIsOffByDefault()
+{
+    TestSkin skin;
+    QWidget window;
+    auto *pEdit = new CPasswordEdit(&window);
+    QVERIFY(ShowActive(&window));
+    QVERIFY(!pEdit->IsRevealAvailable());
+    QVERIFY(!pEdit->property("revealAvailable").toBool());
+    pEdit->setFocus();
+    QTest::keyClicks(pEdit, QStringLiteral("s3cret"));
+    QVERIFY(!pEdit->GetRevealAction()->isVisible());
+    QToolButton *pButton = actionButton(pEdit, pEdit->GetRevealAction());
+    QVERIFY(!pButton || !pButton->isVisible());
+    QCOMPARE(pEdit->echoMode(), QLineEdit::Password);
+}
+
+void TestPasswordEdit::revealActionShowsAndMasksTheTypedText()
+{
+    TestSkin skin;
+    QWidget window;
+    window.resize(240, 40);
+    auto *pEdit = new CPasswordEdit(&window);
+    pEdit->setGeometry(10, 5, 200, 28);
+    QVERIFY(pEdit->setProperty("revealAvailable", true));
+    QVERIFY(pEdit->IsRevealAvailable());
+    QVERIFY(ShowActive(&window));
+    QAction *pReveal = pEdit->GetRevealAction();
+    QCOMPARE(pReveal->objectName(), QStringLiteral("actionReveal"));
+    // Nothing typed yet: nothing to reveal.
+    QVERIFY(!pReveal->isVisible());
+
+    pEdit->setFocus();
+    QTest::keyClicks(pEdit, QStringLiteral("s3cret"));
+    QVERIFY(pReveal->isVisible());
+    QToolButton *pButton = actionButton(pEdit, pReveal);
+    QVERIFY(pButton);
+    QTRY_VERIFY(pButton->isVisible());
+    QCOMPARE(pReveal->toolTip(), QStringLiteral("Show password"));
+
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QVERIFY(pEdit->IsRevealed());
+    QCOMPARE(pEdit->echoMode(), QLineEdit::Normal);
+    QCOMPARE(pEdit->displayText(), QStringLiteral("s3cret"));
+    QCOMPARE(pReveal->toolTip(), QStringLiteral("Hide password"));
+    // Still a password edit: no input method, no paste.
+    QVERIFY(!pEdit->testAttribute(Qt::WA_InputMethodEnabled));
+    QApplication::clipboard()->setText(QStringLiteral("xyz"));
+    QTest::keyClick(pEdit, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(pEdit->text(), QStringLiteral("s3cret"));
+
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QVERIFY(!pEdit->IsRevealed());
+    QCOMPARE(pEdit->echoMode(), QLineEdit::Password);
+    QVERIFY(pEdit->displayText() != pEdit->text());
+
+    // Turning the option off masks a revealed text and takes the action away.
+    QTest::mouseClick(pButton, Qt::LeftButton);
+    QVERIFY(pEdit->IsRevealed());
+    pEdit->SetRevealAvailable(false);
+    QCOMPARE(pEdit->echoMode(), QLineEdit::Password);
+    QVERIFY(!pReveal->isVisible());
+}
+
+void TestPasswordEdit::revealIsNeverActiveWhileReadOnly()
+{
+    TestSkin skin;
+    RevealedEdit shown(QStringLiteral("hunter22"));
+    QVERIFY(shown.Show());
+    CPasswordEdit *pEdit = shown.pEdit;
+    QAction *pReveal = pEdit->GetRevealAction();
+
+    pEdit->setReadOnly(true);
+    QVERIFY(!pEdit->IsRevealed());
+    QCOMPARE(pEdit->echoMode(), QLineEdit::Password);
+    QVERIFY(!pReveal->isVisible());
+    QVERIFY(!pReveal->isEnabled());
+    pReveal->trigger();
+    QVERIFY(!pEdit->IsRevealed());
+
+    pEdit->setReadOnly(false);
+    QVERIFY(pReveal->isVisible());
+    QVERIFY(!pEdit->IsRevealed());
+    // Editable again, it is still an edit without input method.
+    QVERIFY(!pEdit->testAttribute(Qt::WA_InputMethodEnabled));
+}
+
+void TestPasswordEdit::clearingTheTextMasksItAgain()
+{
+    TestSkin skin;
+    RevealedEdit shown(QStringLiteral("ab"));
+    QVERIFY(shown.Show());
+    CPasswordEdit *pEdit = shown.pEdit;
+    QTest::keyClick(pEdit, Qt::Key_Backspace);
+    QTest::keyClick(pEdit, Qt::Key_Backspace);
+    QVERIFY(!pEdit->IsRevealed());
+    QVERIFY(!pEdit->GetRevealAction()->isVisible());
+    // What is typed next starts masked.
+    QTest::keyClicks(pEdit, QStringLiteral("new"));
+    QCOMPARE(pEdit->echoMode(), QLineEdit::Password);
 }
 
 QTEST_MAIN(TestPasswordEdit)

@@ -58,6 +58,9 @@ private Q_SLOTS:
     void strengthIsAProperty();
     void changingTheLevelRepaints();
     void missingImagesPaintNothing();
+    void hintsNameWhatIsMissing_data();
+    void hintsNameWhatIsMissing();
+    void hintsAreWrittenBesideTheImagesOnlyWhenAskedFor();
 };
 
 void TestPasswordStrength::newMeterIsBlankAtLevelZero()
@@ -155,6 +158,75 @@ void TestPasswordStrength::missingImagesPaintNothing()
     meter.SetStrength(3);
     const QImage image = paintedImage(meter);
     QCOMPARE(image.pixelColor(5, 10).alpha(), 0);
+}
+
+void TestPasswordStrength::hintsNameWhatIsMissing_data()
+{
+    QTest::addColumn<QString>("password");
+    QTest::addColumn<QStringList>("hints");
+    const QString strLength = QStringLiteral("Use at least 8 characters");
+    const QString strMix = QStringLiteral("Mix upper and lower case letters, digits and symbols");
+    const QString strRepeat = QStringLiteral("Avoid repeated characters");
+    QTest::newRow("empty: nothing to say") << QString() << QStringList();
+    QTest::newRow("short, one kind") << QStringLiteral("abc") << QStringList { strLength, strMix };
+    QTest::newRow("long, two kinds") << QStringLiteral("abcdefg1") << QStringList { strMix };
+    QTest::newRow("three kinds, long enough") << QStringLiteral("abcDEF12") << QStringList();
+    QTest::newRow("symbols count as a kind") << QStringLiteral("ab#de!12") << QStringList();
+    QTest::newRow("three in a row") << QStringLiteral("Pa55wooord") << QStringList { strRepeat };
+    QTest::newRow("one piece over again")
+        << QStringLiteral("aB3aB3aB3") << QStringList { strRepeat };
+    QTest::newRow("all three") << QStringLiteral("aaaa")
+                               << QStringList { strLength, strMix, strRepeat };
+}
+
+void TestPasswordStrength::hintsNameWhatIsMissing()
+{
+    QFETCH(QString, password);
+    QFETCH(QStringList, hints);
+    QCOMPARE(CPasswordStrength::PasswordHints(password), hints);
+    TestSkin skin;
+    CPasswordStrength meter;
+    QVERIFY(meter.GetHints().isEmpty());
+    meter.SetPassword(password);
+    QCOMPARE(meter.GetHints(), hints);
+}
+
+void TestPasswordStrength::hintsAreWrittenBesideTheImagesOnlyWhenAskedFor()
+{
+    TestSkin skin;
+    writeStrengthImages(skin);
+    QWidget window;
+    CPasswordStrength meter(&window);
+    meter.setGeometry(0, 0, 300, 20);
+    meter.SetStrength(1);
+    meter.SetPassword(QStringLiteral("abc"));
+    QVERIFY(!meter.IsHintsVisible());
+    QVERIFY(meter.toolTip().isEmpty());
+
+    // Counts the pixels right of the 40 px background that are painted.
+    const auto painted = [&meter] {
+        const QImage image = paintedImage(meter);
+        int iCount = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 41; x < image.width(); ++x)
+                iCount += image.pixelColor(x, y).alpha() > 0 ? 1 : 0;
+        return iCount;
+    };
+    QCOMPARE(painted(), 0);
+
+    QVERIFY(meter.setProperty("hintsVisible", true));
+    QVERIFY(meter.IsHintsVisible());
+    QVERIFY2(painted() > 20, qPrintable(QString::number(painted())));
+    // The images stay where they were.
+    const QImage image = paintedImage(meter);
+    QCOMPARE(image.pixelColor(0, 5), QColor(Qt::red));
+    QCOMPARE(image.pixelColor(39, 14), QColor(Qt::blue));
+    QCOMPARE(meter.toolTip(), CPasswordStrength::PasswordHints(QStringLiteral("abc")).join('\n'));
+    QCOMPARE(meter.accessibleDescription(), meter.toolTip());
+
+    meter.SetPassword(QStringLiteral("abcDEF12"));
+    QCOMPARE(painted(), 0);
+    QVERIFY(meter.toolTip().isEmpty());
 }
 
 QTEST_MAIN(TestPasswordStrength)

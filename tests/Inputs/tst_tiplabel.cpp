@@ -1,13 +1,20 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
+#include "UI/Common/ReducedMotion.h"
 #include "UI/PageFlipCtrl/Private/TipLabelGeometry.h"
+#include "UI/PageFlipCtrl/Private/TipLabelPrivate.h"
+#include "UI/PageFlipCtrl/Private/WindowCompositing.h"
 #include "UI/PageFlipCtrl/TipLabel.h"
 
+#include <QAbstractTextDocumentLayout>
 #include <QElapsedTimer>
 #include <QPointer>
 #include <QPropertyAnimation>
+#include <QScreen>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QtTest>
 
 using UICommonMdl::CTipLabel;
@@ -42,12 +49,18 @@ private Q_SLOTS:
     void paintsTheBubbleWithItsArrow_data();
     void paintsTheBubbleWithItsArrow();
     void textAreaChangeGrowsTheBubbleUpwards();
+    void longTextWrapsBetweenWords();
+    void shapeMaskIgnoresValuesOutsideTheEnumeration();
+    void maskCutsTheWindowToTheOutline_data();
+    void maskCutsTheWindowToTheOutline();
+    void uncomposedScreenShowsWhatLiesBehindTheCorners();
+    void reducedMotionShowsAndHidesWithoutFading();
 
 private:
     static CTipLabel *tip() { return CTipLabel::Instance(); }
-    static QPropertyAnimation *fadeIn() { return tip()->m_pFadeInAnimation.get(); }
-    static QPropertyAnimation *fadeOut() { return tip()->m_pFadeOutAnimation.get(); }
-    static QTextEdit *textArea() { return tip()->m_tipLabel; }
+    static QPropertyAnimation *fadeIn() { return tip()->d->m_pFadeInAnimation.get(); }
+    static QPropertyAnimation *fadeOut() { return tip()->d->m_pFadeOutAnimation.get(); }
+    static QTextEdit *textArea() { return tip()->d->m_tipLabel; }
 };
 
 namespace {
@@ -70,6 +83,31 @@ QColor pixel(const QImage &image, int x, int y)
     return image.pixelColor(x, y);
 }
 
+// A point on the arrow's tip and one beside the arrow, outside the outline, for each side.
+struct ArrowPoints
+{
+    QPoint ptArrow;
+    QPoint ptBesideArrow;
+};
+
+ArrowPoints arrowPoints(CTipLabel::DisplayPosition position, const QSize &bubble)
+{
+    const int R = bubble.width() - 1;
+    const int B = bubble.height() - 1;
+    const int cx = (R - 9) / 2;
+    switch (position) {
+    case CTipLabel::Right:
+        return { QPoint(R - 2, 14), QPoint(R - 1, 4) };
+    case CTipLabel::Top:
+        return { QPoint(cx + 5, B - 3), QPoint(2, B - 1) };
+    case CTipLabel::Bottom:
+        return { QPoint(cx + 5, 3), QPoint(2, 2) };
+    case CTipLabel::Left:
+        break;
+    }
+    return { QPoint(3, 14), QPoint(2, 4) };
+}
+
 bool near(const QColor &a, const QColor &b)
 {
     return qAbs(a.red() - b.red()) <= 2 && qAbs(a.green() - b.green()) <= 2
@@ -80,11 +118,13 @@ bool near(const QColor &a, const QColor &b)
 
 void TestTipLabel::cleanup()
 {
-    tip()->m_displayTimer.stop();
+    tip()->d->m_displayTimer.stop();
     fadeIn()->stop();
     fadeOut()->stop();
     tip()->hide();
-    tip()->m_iDisplayTime = TipLabelGeometry::DefaultDisplayTime;
+    tip()->d->m_iDisplayTime = TipLabelGeometry::DefaultDisplayTime;
+    tip()->SetShapeMask(CTipLabel::ShapeMaskAuto);
+    UICommonMdl::SetReducedMotion(false);
 }
 
 void TestTipLabel::newInstanceIsAHiddenFramelessToolTip()
@@ -100,9 +140,11 @@ void TestTipLabel::newInstanceIsAHiddenFramelessToolTip()
     QVERIFY(pTip->testAttribute(Qt::WA_TranslucentBackground));
     QVERIFY(pTip->testAttribute(Qt::WA_ShowWithoutActivating));
     QCOMPARE(pTip->focusPolicy(), Qt::NoFocus);
-    QCOMPARE(int(pTip->m_ePosition), 4);
-    QCOMPARE(pTip->m_iDisplayTime, 3000);
-    QVERIFY(!pTip->m_displayTimer.isActive());
+    QCOMPARE(int(pTip->d->m_ePosition), 4);
+    QCOMPARE(pTip->d->m_iDisplayTime, 3000);
+    QCOMPARE(pTip->GetShapeMask(), CTipLabel::ShapeMaskAuto);
+    QCOMPARE(pTip->property("shapeMask").toInt(), int(CTipLabel::ShapeMaskAuto));
+    QVERIFY(!pTip->d->m_displayTimer.isActive());
 
     QTextEdit *pText = pTip->findChild<QTextEdit *>(QStringLiteral("m_tipLabel"));
     QCOMPARE(pText, textArea());
@@ -113,7 +155,7 @@ void TestTipLabel::newInstanceIsAHiddenFramelessToolTip()
     QCOMPARE(pText->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(pText->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(pText->contextMenuPolicy(), Qt::NoContextMenu);
-    QCOMPARE(pText->wordWrapMode(), QTextOption::WrapAnywhere);
+    QCOMPARE(pText->wordWrapMode(), QTextOption::WrapAtWordBoundaryOrAnywhere);
 
     QVERIFY(!fadeIn()->parent());
     QVERIFY(!fadeOut()->parent());
@@ -216,9 +258,19 @@ void TestTipLabel::showTipsSizesBubbleFromTheTextAreaFont()
         const QSize textSize = TipLabelGeometry::TextSize(metrics.boundingRect(strText).width(),
                                                           metrics.lineSpacing(), metrics.leading());
         tip()->showTips(window.target, strText, CTipLabel::Bottom);
-        QCOMPARE(textArea()->geometry(),
-                 TipLabelGeometry::TextAreaRect(CTipLabel::Bottom, textSize));
-        QCOMPARE(tip()->size(), TipLabelGeometry::BubbleSize(CTipLabel::Bottom, textSize));
+        // Wrapped between words, a long text may need a line more than the rule gives; the
+        // bubble then grows by that much and no more.
+        const QRect rcRule = TipLabelGeometry::TextAreaRect(CTipLabel::Bottom, textSize);
+        const QRect rcText = textArea()->geometry();
+        QCOMPARE(rcText.topLeft(), rcRule.topLeft());
+        QCOMPARE(rcText.width(), rcRule.width());
+        QVERIFY2(rcText.height() >= rcRule.height()
+                     && rcText.height() <= rcRule.height() + metrics.lineSpacing() * 2,
+                 qPrintable(QStringLiteral("%1 for %2").arg(rcText.height()).arg(rcRule.height())));
+        if (textSize.height() == TipLabelGeometry::SingleLineHeight)
+            QCOMPARE(rcText, rcRule);
+        QCOMPARE(tip()->size(),
+                 TipLabelGeometry::BubbleSize(CTipLabel::Bottom, rcText.size() - QSize(16, 0)));
         QCOMPARE(tip()->minimumSize(), tip()->maximumSize());
         QCOMPARE(textArea()->toPlainText(), strText);
     }
@@ -265,7 +317,7 @@ void TestTipLabel::positionOutsideTheSidesBehavesAsLeft()
     const QSize rightSize = tip()->size();
     tip()->showTips(window.target, QStringLiteral("Check the value"),
                     static_cast<CTipLabel::DisplayPosition>(7));
-    QCOMPARE(int(tip()->m_ePosition), int(CTipLabel::Left));
+    QCOMPARE(int(tip()->d->m_ePosition), int(CTipLabel::Left));
     QCOMPARE(tip()->size(), rightSize);
     QCOMPARE(textArea()->x(), 6);
     QCOMPARE(tip()->pos(), window.window.mapToGlobal(QPoint(224, 80)));
@@ -319,7 +371,7 @@ void TestTipLabel::displayTimeHasA301msFloor()
     QFETCH(int, ms);
     QFETCH(int, displayTime);
     tip()->setDisplayTime(ms);
-    QCOMPARE(tip()->m_iDisplayTime, displayTime);
+    QCOMPARE(tip()->d->m_iDisplayTime, displayTime);
 }
 
 void TestTipLabel::fadesInStaysThenFadesOutAndHides()
@@ -331,7 +383,7 @@ void TestTipLabel::fadesInStaysThenFadesOutAndHides()
     tip()->showTips(window.target, QStringLiteral("Saved"), CTipLabel::Top);
 
     QVERIFY(tip()->isVisible());
-    QVERIFY(tip()->m_displayTimer.isActive());
+    QVERIFY(tip()->d->m_displayTimer.isActive());
     QCOMPARE(fadeIn()->state(), QAbstractAnimation::Running);
     QCOMPARE(fadeIn()->duration(), 1000);
     QCOMPARE(fadeIn()->startValue().toDouble(), 0.0);
@@ -346,7 +398,7 @@ void TestTipLabel::fadesInStaysThenFadesOutAndHides()
 
     QTRY_COMPARE(fadeOut()->state(), QAbstractAnimation::Running);
     QVERIFY(elapsed.elapsed() >= 250);
-    QVERIFY(!tip()->m_displayTimer.isActive());
+    QVERIFY(!tip()->d->m_displayTimer.isActive());
     QCOMPARE(fadeOut()->duration(), 1000);
     QCOMPARE(fadeOut()->startValue().toDouble(), 1.0);
     QCOMPARE(fadeOut()->endValue().toDouble(), 0.0);
@@ -386,7 +438,7 @@ void TestTipLabel::secondShowTipsRestartsTheFadeIn()
     QCOMPARE(fadeIn()->state(), QAbstractAnimation::Running);
     QVERIFY(fadeIn()->currentTime() < 100);
     QVERIFY(tip()->windowOpacity() < 0.1);
-    QVERIFY(tip()->m_displayTimer.isActive());
+    QVERIFY(tip()->d->m_displayTimer.isActive());
 }
 
 void TestTipLabel::paintsTheBubbleWithItsArrow_data()
@@ -406,31 +458,8 @@ void TestTipLabel::paintsTheBubbleWithItsArrow()
     const QImage image = tip()->grab().toImage();
     QCOMPARE(image.size(), tip()->size());
     const int R = tip()->width() - 1;
-    const int B = tip()->height() - 1;
-    const int cx = (R - 9) / 2;
-
-    QPoint ptArrow;
-    QPoint ptBesideArrow;
-    QPoint ptOutline(R / 2, 0);
-    switch (position) {
-    case CTipLabel::Left:
-        ptArrow = QPoint(3, 14);
-        ptBesideArrow = QPoint(2, 4);
-        break;
-    case CTipLabel::Right:
-        ptArrow = QPoint(R - 2, 14);
-        ptBesideArrow = QPoint(R - 1, 4);
-        break;
-    case CTipLabel::Top:
-        ptArrow = QPoint(cx + 5, B - 3);
-        ptBesideArrow = QPoint(2, B - 1);
-        break;
-    case CTipLabel::Bottom:
-        ptArrow = QPoint(cx + 5, 3);
-        ptBesideArrow = QPoint(2, 2);
-        ptOutline = QPoint(R - 10, 5);
-        break;
-    }
+    const auto [ptArrow, ptBesideArrow] = arrowPoints(position, tip()->size());
+    const QPoint ptOutline = position == CTipLabel::Bottom ? QPoint(R - 10, 5) : QPoint(R / 2, 0);
     QVERIFY2(near(pixel(image, ptArrow.x(), ptArrow.y()), QColor(0x66, 0x2f, 0x2f)),
              qPrintable(pixel(image, ptArrow.x(), ptArrow.y()).name(QColor::HexArgb)));
     QCOMPARE(pixel(image, ptBesideArrow.x(), ptBesideArrow.y()).alpha(), 0);
@@ -459,6 +488,142 @@ void TestTipLabel::textAreaChangeGrowsTheBubbleUpwards()
     QCOMPARE(tip()->height(), iDocumentHeight + 7);
     QCOMPARE(textArea()->height(), iDocumentHeight);
     QCOMPARE(tip()->width(), sizeBefore.width());
+}
+
+void TestTipLabel::longTextWrapsBetweenWords()
+{
+    TargetWindow window;
+    const QString strText = QStringLiteral(
+        "Recording could not start because no storage is assigned on this channel. Assign a "
+        "disk group to the channel and try again.");
+    tip()->showTips(window.target, strText, CTipLabel::Bottom);
+    QTextDocument *pDocument = textArea()->document();
+    QVERIFY2(pDocument->size().width() > 0, "the text area laid out its document");
+    int iLines = 0;
+    for (QTextBlock block = pDocument->begin(); block.isValid(); block = block.next()) {
+        const QTextLayout *pLayout = block.layout();
+        for (int i = 0; i < pLayout->lineCount(); ++i) {
+            const int iStart = pLayout->lineAt(i).textStart();
+            ++iLines;
+            if (iStart == 0)
+                continue;
+            const QString strBefore = block.text().mid(iStart - 1, 1);
+            QVERIFY2(strBefore == QLatin1String(" "),
+                     qPrintable(QStringLiteral("line %1 starts inside a word: \"%2|%3\"")
+                                    .arg(i)
+                                    .arg(block.text().mid(qMax(0, iStart - 8), 8),
+                                         block.text().mid(iStart, 8))));
+        }
+    }
+    QVERIFY2(iLines > 1, qPrintable(QString::number(iLines)));
+    // The wrapped text still fits: the text area shows its last line.
+    const QRectF rcLast = pDocument->documentLayout()->blockBoundingRect(pDocument->lastBlock());
+    QVERIFY2(
+        rcLast.bottom() <= textArea()->viewport()->height(),
+        qPrintable(
+            QStringLiteral("%1 > %2").arg(rcLast.bottom()).arg(textArea()->viewport()->height())));
+    QCOMPARE(tip()->height() - textArea()->height(), 7);
+}
+
+void TestTipLabel::shapeMaskIgnoresValuesOutsideTheEnumeration()
+{
+    tip()->SetShapeMask(CTipLabel::ShapeMaskNever);
+    QCOMPARE(tip()->GetShapeMask(), CTipLabel::ShapeMaskNever);
+    tip()->SetShapeMask(static_cast<CTipLabel::ShapeMask>(3));
+    QCOMPARE(tip()->GetShapeMask(), CTipLabel::ShapeMaskNever);
+    QVERIFY(tip()->setProperty("shapeMask", int(CTipLabel::ShapeMaskAlways)));
+    QCOMPARE(tip()->GetShapeMask(), CTipLabel::ShapeMaskAlways);
+}
+
+void TestTipLabel::maskCutsTheWindowToTheOutline_data()
+{
+    paintsTheBubbleWithItsArrow_data();
+}
+
+void TestTipLabel::maskCutsTheWindowToTheOutline()
+{
+    QFETCH(CTipLabel::DisplayPosition, position);
+    TargetWindow window;
+    tip()->SetShapeMask(CTipLabel::ShapeMaskAlways);
+    tip()->showTips(window.target, QStringLiteral("Port already in use"), position);
+    const QRegion mask = tip()->mask();
+    const int R = tip()->width() - 1;
+    const int B = tip()->height() - 1;
+    // Outside the outline: the four window corners and the strip beside the arrow.
+    const auto [ptArrow, ptBesideArrow] = arrowPoints(position, tip()->size());
+    for (const QPoint &pt :
+         { QPoint(0, 0), QPoint(R, 0), QPoint(0, B), QPoint(R, B), ptBesideArrow })
+        QVERIFY2(!mask.contains(pt),
+                 qPrintable(QStringLiteral("(%1, %2) is not cut away").arg(pt.x()).arg(pt.y())));
+    for (const QPoint &pt :
+         { ptArrow, QPoint(R / 2, B / 2), QPoint(R / 2, position == CTipLabel::Bottom ? 5 : 0) })
+        QVERIFY2(mask.contains(pt),
+                 qPrintable(QStringLiteral("(%1, %2) is cut away").arg(pt.x()).arg(pt.y())));
+
+    // The mask follows a later text and goes with the option.
+    tip()->showTips(window.target, QStringLiteral("A longer hint than the one before"), position);
+    QVERIFY(tip()->mask().boundingRect().width() > mask.boundingRect().width());
+    tip()->SetShapeMask(CTipLabel::ShapeMaskNever);
+    QVERIFY(tip()->mask().isEmpty());
+}
+
+void TestTipLabel::uncomposedScreenShowsWhatLiesBehindTheCorners()
+{
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("Needs an X server: other platforms compose translucent windows themselves");
+    if (UICommonMdl::WindowSystemComposesTranslucency())
+        QSKIP("A compositing manager runs: the translucent corners need no mask");
+    const QColor background(0x20, 0xa0, 0x40);
+    TargetWindow window;
+    window.window.setWindowFlags(Qt::FramelessWindowHint | Qt::X11BypassWindowManagerHint);
+    QPalette palette = window.window.palette();
+    palette.setColor(QPalette::Window, background);
+    window.window.setPalette(palette);
+    window.window.setAutoFillBackground(true);
+    window.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.window));
+
+    tip()->showTips(window.target, QStringLiteral("Port already in use"), CTipLabel::Bottom);
+    fadeIn()->setCurrentTime(1000);
+    QVERIFY(QTest::qWaitForWindowExposed(tip()));
+    QVERIFY(!tip()->mask().isEmpty());
+    const QRect rcBubble(tip()->mapToGlobal(QPoint(0, 0)), tip()->size());
+    QVERIFY(window.window.geometry().contains(rcBubble));
+    const int cx = (rcBubble.width() - 1 - 9) / 2;
+    QTRY_VERIFY2(
+        near(QGuiApplication::primaryScreen()
+                 ->grabWindow(0, rcBubble.x(), rcBubble.y(), rcBubble.width(), rcBubble.height())
+                 .toImage()
+                 .pixelColor(cx + 5, 12),
+             TipLabelGeometry::FillColor()),
+        "the bubble is on the screen");
+    const QImage screen
+        = QGuiApplication::primaryScreen()
+              ->grabWindow(0, rcBubble.x(), rcBubble.y(), rcBubble.width(), rcBubble.height())
+              .toImage();
+    for (const QPoint &pt :
+         { QPoint(0, 5), QPoint(rcBubble.width() - 1, rcBubble.height() - 1), QPoint(2, 2) }) {
+        const QColor seen = screen.pixelColor(pt);
+        QVERIFY2(near(seen, background),
+                 qPrintable(
+                     QStringLiteral("(%1, %2) shows %3").arg(pt.x()).arg(pt.y()).arg(seen.name())));
+    }
+}
+
+void TestTipLabel::reducedMotionShowsAndHidesWithoutFading()
+{
+    UICommonMdl::SetReducedMotion(true);
+    TargetWindow window;
+    tip()->setDisplayTime(301);
+    tip()->showTips(window.target, QStringLiteral("Saved"), CTipLabel::Left);
+    QVERIFY(tip()->isVisible());
+    QCOMPARE(fadeIn()->state(), QAbstractAnimation::Stopped);
+    QCOMPARE(tip()->windowOpacity(), 1.0);
+    QVERIFY(tip()->d->m_displayTimer.isActive());
+    // The display time ends and the bubble is gone in the same step.
+    QTRY_VERIFY(!tip()->d->m_displayTimer.isActive());
+    QVERIFY(!tip()->isVisible());
+    QCOMPARE(fadeOut()->state(), QAbstractAnimation::Stopped);
 }
 
 QTEST_MAIN(TestTipLabel)

@@ -11,7 +11,9 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSlider>
+#include <QStyleOptionSlider>
 #include <QToolButton>
+#include <QWheelEvent>
 #include <QWindow>
 #include <QtTest>
 
@@ -88,6 +90,12 @@ private Q_SLOTS:
     void pressElsewhereIsReplayed();
     void releaseAndHideResetTheButton();
     void hidingTheButtonHidesThePopup();
+    void popupSliderTakesTheWheelAnywhereOverThePopup();
+    void popupSliderTakesTheKeysOnceShown_data();
+    void popupSliderTakesTheKeysOnceShown();
+    void buttonTakesTheWheelWhileSoundIsOn();
+    void dragBesideTheGrooveMovesTheSlider_data();
+    void dragBesideTheGrooveMovesTheSlider();
 };
 
 void TestVolumeButton::newButtonIsMutedAtHalfVolume()
@@ -410,6 +418,166 @@ void TestVolumeButton::hidingTheButtonHidesThePopup()
     QVERIFY(p.Popup()->isVisible());
     p.pButton->hide();
     QVERIFY(p.Popup()->isHidden());
+}
+
+namespace {
+
+// One wheel notch up (positive) or down, at pt in pWidget.
+void Wheel(QWidget *pWidget, const QPoint &pt, int iNotches)
+{
+    QWheelEvent event(pt, pWidget->mapToGlobal(pt), QPoint(), QPoint(0, 120 * iNotches),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(pWidget, &event);
+}
+
+void SendMouse(QWidget *pWidget, QEvent::Type eType, const QPoint &pt, Qt::MouseButtons buttons)
+{
+    QMouseEvent event(eType, pt, pWidget->mapToGlobal(pt),
+                      eType == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, buttons,
+                      Qt::NoModifier);
+    QApplication::sendEvent(pWidget, &event);
+}
+
+} // namespace
+
+void TestVolumeButton::popupSliderTakesTheWheelAnywhereOverThePopup()
+{
+    Placed p;
+    QVERIFY(p.ShowAt(Available().center()));
+    p.pButton->SetVolumeState(true);
+    p.pButton->PopupVolumeWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(p.Popup()));
+    QSignalSpy changes(p.pButton, &FyVolumeButton::SignalVolumeValueChanged);
+    const int iStep = QApplication::wheelScrollLines() * p.Slider()->singleStep();
+
+    Wheel(p.Slider(), p.Slider()->rect().center(), 1);
+    QCOMPARE(p.pButton->GetVolumeValue(), 50 + iStep);
+    // Over the toggle the wheel still moves the slider.
+    Wheel(p.Toggle(), p.Toggle()->rect().center(), -2);
+    QCOMPARE(p.pButton->GetVolumeValue(), 50 - iStep);
+    QCOMPARE(changes.count(), 2);
+    QCOMPARE(p.Slider()->toolTip(), QStringLiteral("%1%").arg(50 - iStep));
+
+    // At the end of the range nothing bounces back and forth.
+    p.pButton->SetVolumeValue(100);
+    Wheel(p.Toggle(), p.Toggle()->rect().center(), 1);
+    QCOMPARE(p.pButton->GetVolumeValue(), 100);
+
+    // A muted pop-up's disabled slider stays where it is.
+    p.pButton->SetVolumeState(false);
+    Wheel(p.Toggle(), p.Toggle()->rect().center(), -1);
+    QCOMPARE(p.pButton->GetVolumeValue(), 100);
+}
+
+void TestVolumeButton::popupSliderTakesTheKeysOnceShown_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("value");
+    QTest::newRow("Up: one step louder") << int(Qt::Key_Up) << 51;
+    QTest::newRow("Down: one step quieter") << int(Qt::Key_Down) << 49;
+    QTest::newRow("Page Up: a page louder") << int(Qt::Key_PageUp) << 60;
+    QTest::newRow("Page Down: a page quieter") << int(Qt::Key_PageDown) << 40;
+    QTest::newRow("Home: silent") << int(Qt::Key_Home) << 0;
+    QTest::newRow("End: loudest") << int(Qt::Key_End) << 100;
+}
+
+void TestVolumeButton::popupSliderTakesTheKeysOnceShown()
+{
+    QFETCH(int, key);
+    QFETCH(int, value);
+    Placed p;
+    QVERIFY(p.ShowAt(Available().center()));
+    p.pButton->SetVolumeState(true);
+    // Opened with the mouse, as a user does.
+    QTest::mouseClick(p.window.windowHandle(), Qt::LeftButton, {}, p.pButton->rect().center());
+    QTRY_VERIFY(p.Popup()->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(p.Popup()));
+    QCOMPARE(QApplication::activePopupWidget(), p.Popup());
+    QTest::keyClick(p.Popup()->windowHandle(), Qt::Key(key));
+    QCOMPARE(p.pButton->GetVolumeValue(), value);
+    QVERIFY(p.Popup()->isVisible());
+    QTest::keyClick(p.Popup()->windowHandle(), Qt::Key_Escape);
+    QTRY_VERIFY(p.Popup()->isHidden());
+}
+
+void TestVolumeButton::buttonTakesTheWheelWhileSoundIsOn()
+{
+    Placed p;
+    QVERIFY(p.ShowAt(Available().center()));
+    const int iStep = QApplication::wheelScrollLines() * p.Slider()->singleStep();
+    QSignalSpy changes(p.pButton, &FyVolumeButton::SignalVolumeValueChanged);
+    Wheel(p.pButton, p.pButton->rect().center(), 1);
+    QCOMPARE(p.pButton->GetVolumeValue(), 50);
+    QCOMPARE(changes.count(), 0);
+
+    p.pButton->SetVolumeState(true);
+    Wheel(p.pButton, p.pButton->rect().center(), 1);
+    QCOMPARE(p.pButton->GetVolumeValue(), 50 + iStep);
+    Wheel(p.pButton, p.pButton->rect().center(), -3);
+    QCOMPARE(p.pButton->GetVolumeValue(), 50 - 2 * iStep);
+    QCOMPARE(changes.count(), 2);
+    QVERIFY(p.Popup()->isHidden());
+}
+
+void TestVolumeButton::dragBesideTheGrooveMovesTheSlider_data()
+{
+    QTest::addColumn<int>("hitWidth");
+    QTest::addColumn<int>("offset");
+    QTest::addColumn<bool>("moves");
+
+    // Offsets from the groove's centre line, in pixels.
+    QTest::newRow("pop-up's width: right edge of the pop-up") << 0 << 1000 << true;
+    QTest::newRow("pop-up's width: left edge of the pop-up") << 0 << -1000 << true;
+    QTest::newRow("24 px: 11 px left of the groove") << 24 << -11 << true;
+    QTest::newRow("24 px: 11 px right of the groove") << 24 << 11 << true;
+    QTest::newRow("24 px: 13 px right is outside") << 24 << 13 << false;
+}
+
+void TestVolumeButton::dragBesideTheGrooveMovesTheSlider()
+{
+    QFETCH(int, hitWidth);
+    QFETCH(int, offset);
+    QFETCH(bool, moves);
+    Placed p;
+    QVERIFY(p.ShowAt(Available().center()));
+    p.pButton->SetVolumeState(true);
+    FyVolumeWidget *pPopup = p.Popup();
+    QCOMPARE(pPopup->GetSliderHitWidth(), 0);
+    pPopup->SetSliderHitWidth(-4);
+    QCOMPARE(pPopup->GetSliderHitWidth(), 0);
+    QVERIFY(pPopup->setProperty("sliderHitWidth", hitWidth));
+    QCOMPARE(pPopup->GetSliderHitWidth(), hitWidth);
+    p.pButton->PopupVolumeWidget();
+    QVERIFY(QTest::qWaitForWindowExposed(pPopup));
+
+    // The handle's row, beside the drawn groove: outside the slider's own narrow rectangle.
+    QSlider *pSlider = p.Slider();
+    QStyleOptionSlider option;
+    option.initFrom(pSlider);
+    option.orientation = Qt::Vertical;
+    option.minimum = pSlider->minimum();
+    option.maximum = pSlider->maximum();
+    option.sliderPosition = option.sliderValue = pSlider->value();
+    const QRect rcHandle = pSlider->style()->subControlRect(QStyle::CC_Slider, &option,
+                                                            QStyle::SC_SliderHandle, pSlider);
+    const int iCentre = pSlider->geometry().center().x();
+    const int iX = offset == 1000 ? pPopup->width() - 1 : offset == -1000 ? 0 : iCentre + offset;
+    const int iY = pSlider->y() + rcHandle.center().y();
+    QVERIFY2(
+        !pSlider->geometry().contains(iX, iY) || offset == -1000,
+        qPrintable(QStringLiteral("x %1 lies on the slider %2").arg(iX).arg(pSlider->width())));
+
+    SendMouse(pPopup, QEvent::MouseButtonPress, QPoint(iX, iY), Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        SendMouse(pPopup, QEvent::MouseMove, QPoint(iX + i % 2, iY - 5 * i), Qt::LeftButton);
+    SendMouse(pPopup, QEvent::MouseButtonRelease, QPoint(iX, iY - 20), Qt::NoButton);
+    if (moves) {
+        QVERIFY2(p.pButton->GetVolumeValue() > 60,
+                 qPrintable(QString::number(p.pButton->GetVolumeValue())));
+        QVERIFY(!pSlider->isSliderDown());
+    } else {
+        QCOMPARE(p.pButton->GetVolumeValue(), 50);
+    }
 }
 
 QTEST_MAIN(TestVolumeButton)

@@ -4,6 +4,7 @@
 
 #include "UI/AddGroup/ui_AddGroup.h"
 #include "UI/Common/CommonFun.h"
+#include "UI/MessageWidget/MessageWidget.h"
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 #include <QRegExp>
@@ -39,6 +40,8 @@ public:
     bool m_bCloseAfterSave = true;
     bool m_bClosePending = false;
     int m_iMaxLen = 0;
+    bool m_bInlineMessages = false;
+    CMessageWidget *m_pMessage = nullptr;
 };
 
 RvAddGroupPrivate::RvAddGroupPrivate(RvAddGroup *q)
@@ -57,7 +60,18 @@ QString RvAddGroupPrivate::TakeName()
 {
     const QString strName = m_pUi->edtName->text().trimmed();
     if (CommonFun::IsQStrEmpty(strName)) {
-        QToolTip::showText(m_pUi->edtName->mapToGlobal(QPoint(0, 0)), m_strToolTip);
+        if (!m_bInlineMessages) {
+            QToolTip::showText(m_pUi->edtName->mapToGlobal(QPoint(0, 0)), m_strToolTip);
+            return QString();
+        }
+        if (!m_pMessage) {
+            m_pMessage = new CMessageWidget(CMessageWidget::Error, QString());
+            m_pMessage->setObjectName(QStringLiteral("messageName"));
+            m_pUi->verticalLayout->insertWidget(1, m_pMessage);
+        }
+        m_pMessage->SetText(m_strToolTip.isEmpty() ? RvAddGroup::tr("Enter a name.")
+                                                   : m_strToolTip);
+        m_pMessage->AnimatedShow();
         return QString();
     }
     return strName;
@@ -152,6 +166,20 @@ void RvAddGroup::SetToolTip(const QString &strTip)
     d->m_strToolTip = strTip;
 }
 
+void RvAddGroup::SetInlineMessages(bool bOn)
+{
+    if (bOn == d->m_bInlineMessages)
+        return;
+    d->m_bInlineMessages = bOn;
+    if (!bOn && d->m_pMessage)
+        d->m_pMessage->hide();
+}
+
+bool RvAddGroup::IsInlineMessages() const
+{
+    return d->m_bInlineMessages;
+}
+
 void RvAddGroup::SetParentGroupID(long long llParentGroupId)
 {
     d->m_llParentGroupId = llParentGroupId;
@@ -219,6 +247,8 @@ void RvAddGroup::OnBtnSaveAndNew()
 
 void RvAddGroup::OnLineEditTextChanged(const QString &strText)
 {
+    if (d->m_pMessage && !strText.isEmpty())
+        d->m_pMessage->AnimatedHide();
     const bool bLocal8Bit = d->m_eLenCheckType == NameLenCheckLocal8Bit;
     const int iBytes = bLocal8Bit ? strText.toLocal8Bit().size() : strText.toUtf8().size();
     if (iBytes < d->m_iMaxLen)

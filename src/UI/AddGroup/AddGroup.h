@@ -24,6 +24,7 @@ class RvAddGroupPrivate;
 class UICOMMONMODULE_EXPORT RvAddGroup : public FyGUI::FyCustomDialog
 {
     Q_OBJECT
+    Q_PROPERTY(bool inlineMessages READ IsInlineMessages WRITE SetInlineMessages)
 public:
     enum NameLenCheckType_e {
         // The name's limit counts bytes of the locale's 8-bit encoding.
@@ -46,6 +47,15 @@ public:
 #endif
     // Shown when Save is pressed without a name.
     void SetToolTip(const QString &strTip);
+    /**
+     * Shows the validation message (the SetToolTip text, or "Enter a name." without one) in
+     * an error banner (CMessageWidget, object name "messageName") under the name field instead
+     * of a tool tip; the banner closes when the name changes. Default false.
+     * \since 1.1
+     */
+    void SetInlineMessages(bool bOn);
+    /** Whether validation messages show in a banner (SetInlineMessages). \since 1.1 */
+    bool IsInlineMessages() const;
     void SetParentGroupID(long long llParentGroupId);
     void SetSaveAndNewVisible(bool bVisible);
     void EmptyEditLine();

@@ -8,18 +8,38 @@
 #include <QPoint>
 #include <QPushButton>
 
+#include <memory>
+
 namespace FyGUI {
 class FyCalendarEx;
 }
 
 namespace UICommonMdl {
 
+class RvDateCalendarPrivate;
+
 // A date-range picker for search forms: a checkable button showing the chosen range that
-// opens a two-month calendar beside itself.
+// opens a two-month calendar beside itself. Options add to the pop-up a row of fields to type
+// the range into (SetRangeEditable), a row of ready ranges (SetPresetsVisible), and a latest
+// time no range may reach past (SetLatestDateTime).
 class UICOMMONMODULE_EXPORT RvDateCalendar : public QPushButton
 {
     Q_OBJECT
+    Q_PROPERTY(bool rangeEditable READ IsRangeEditable WRITE SetRangeEditable)
+    Q_PROPERTY(bool presetsVisible READ IsPresetsVisible WRITE SetPresetsVisible)
+    Q_PROPERTY(QDateTime latestDateTime READ GetLatestDateTime WRITE SetLatestDateTime)
 public:
+    /** The ready ranges of the preset row, each from 00:00:00 of its first day to 23:59:59
+     * of its last. \since 1.1 */
+    enum Preset : int {
+        PresetToday = 0,
+        PresetYesterday = 1,
+        PresetLast7Days = 2, ///< today and the six days before it
+        PresetThisMonth = 3,
+        PresetLastMonth = 4,
+    };
+    Q_ENUM(Preset)
+
     explicit RvDateCalendar(QWidget *parent = nullptr);
     ~RvDateCalendar() override;
 
@@ -33,6 +53,47 @@ public:
     // Global position of the pop-up: right of the button, bottoms level, or tops level when
     // there is no room above.
     QPoint GetCalendarPos() const;
+
+    /**
+     * Adds to the pop-up, under the months, two fields ("dtStartEdit", "dtEndEdit") in which
+     * the range is typed ("yyyy/MM/dd", with the time edits also "HH:mm:ss"), and an Apply
+     * button ("btnApplyRange"); Enter in a field applies too. A range is refused with a
+     * message ("lblRangeError") when its end lies before its start, when it is longer than
+     * the SetRestrcitDateRange limit, or when it starts after the latest time; an end after
+     * the latest time is cut to it. An applied range is selected, shown and reported by
+     * SgnDateTimeChanged, and the pop-up closes. Default false.
+     * \since 1.1
+     */
+    void SetRangeEditable(bool bOn);
+    /** Whether the range can be typed (SetRangeEditable). \since 1.1 */
+    bool IsRangeEditable() const;
+    /**
+     * Adds to the pop-up, above the months, a row of buttons for the Preset ranges
+     * ("btnPresetToday", "btnPresetYesterday", "btnPresetLast7Days", "btnPresetThisMonth",
+     * "btnPresetLastMonth"). A click applies the range as a typed one is applied. Default false.
+     * \since 1.1
+     */
+    void SetPresetsVisible(bool bOn);
+    /** Whether the preset row shows (SetPresetsVisible). \since 1.1 */
+    bool IsPresetsVisible() const;
+    /**
+     * The latest time a range may reach, for searches in what was recorded (set the current
+     * time). A picked, typed or preset range that ends later is cut to it; one that starts
+     * later is refused with a hint at the button, and the previous range stays. An invalid
+     * value (the default) sets no limit. SetSelDate is not limited.
+     * \since 1.1
+     */
+    void SetLatestDateTime(const QDateTime &dtLatest);
+    /** The latest selectable time (SetLatestDateTime); invalid for none. \since 1.1 */
+    QDateTime GetLatestDateTime() const;
+
+    /**
+     * The range of ePreset seen from the day of dtNow. Returns false, leaving the outputs
+     * untouched, for an invalid dtNow or preset.
+     * \since 1.1
+     */
+    static bool PresetRange(Preset ePreset, const QDateTime &dtNow, QDateTime &dtStart,
+                            QDateTime &dtEnd);
 
 Q_SIGNALS:
     void SgnDateTimeChanged(const QDateTime &start, const QDateTime &end);
@@ -50,8 +111,9 @@ private Q_SLOTS:
     void OnCalendarHide();
 
 private:
-    FyGUI::FyCalendarEx *m_pCalendar = nullptr;
+    const std::unique_ptr<RvDateCalendarPrivate> d;
 
+    friend class RvDateCalendarPrivate;
     Q_DISABLE_COPY(RvDateCalendar)
 };
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/NavigationBar/NavigationBarCtrl.h"
 
+#include "UI/Common/ReducedMotion.h"
 #include "UI/Common/SkinSearchPath.h"
 #include "UI/NavigationBar/NavBarShadeWidget.h"
 #include "UI/NavigationBar/NavigationBarStyle.h"
@@ -209,7 +210,7 @@ void CNavigationBarCtrl::SizeChange()
     d->m_pShowAnimation->setStartValue(rect);
     d->m_pShowAnimation->setEndValue(
         QRect(rect.left(), rect.top(), NavBar::ResizedPanelWidth, rect.height()));
-    d->m_pShowAnimation->start();
+    StartAnimation(d->m_pShowAnimation);
 }
 
 void CNavigationBarCtrl::flodItems()
@@ -306,7 +307,7 @@ void CNavigationBarCtrl::OpenShade()
     d->m_pShowAnimation->setEndValue(rect.adjusted(0, 0, NavBar::OpenExtraWidth, 0));
     setFixedWidth(rect.width() + NavBar::OpenExtraWidth);
     pShade->show();
-    d->m_pShowAnimation->start();
+    StartAnimation(d->m_pShowAnimation);
 }
 
 void CNavigationBarCtrl::CloseShade()
@@ -330,10 +331,10 @@ void CNavigationBarCtrl::CloseShade()
     setFixedWidth(NavBar::ClosedBarWidth);
     if (d->m_pHideAnimation->state() != QAbstractAnimation::Running) {
         const QRect rect = geometry();
-        d->m_pHideAnimation->setStartValue(
-            bOpening ? pShade->geometry() : rect.adjusted(0, 0, NavBar::OpenExtraWidth, 0));
+        d->m_pHideAnimation->setStartValue(bOpening ? pShade->geometry()
+                                                 : rect.adjusted(0, 0, NavBar::OpenExtraWidth, 0));
         d->m_pHideAnimation->setEndValue(rect);
-        d->m_pHideAnimation->start();
+        StartAnimation(d->m_pHideAnimation);
     }
     setCursor(Qt::ArrowCursor);
     d->ui->m_pNavToolList->show();

@@ -2,16 +2,24 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/PageFlipCtrl/TipLabel.h"
 
+#include "UI/Common/ReducedMotion.h"
 #include "UI/PageFlipCtrl/Private/TipLabelGeometry.h"
+#include "UI/PageFlipCtrl/Private/TipLabelPrivate.h"
+#include "UI/PageFlipCtrl/Private/WindowCompositing.h"
 
+#include <QAbstractTextDocumentLayout>
+#include <QBitmap>
 #include <QFontMetrics>
+#include <QImage>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPropertyAnimation>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTimerEvent>
+#include <QtMath>
 
 namespace UICommonMdl {
 
@@ -33,12 +41,53 @@ CTipLabel *CTipLabel::Instance()
     return instance;
 }
 
+CTipLabelPrivate::CTipLabelPrivate(CTipLabel *q)
+    : q(q)
+    , m_tipLabel(new QTextEdit(q))
+    , m_iDisplayTime(TipLabelGeometry::DefaultDisplayTime)
+    , m_pFadeInAnimation(std::make_unique<QPropertyAnimation>(q, "windowOpacity"))
+    , m_pFadeOutAnimation(std::make_unique<QPropertyAnimation>(q, "windowOpacity"))
+{ }
+
+void CTipLabelPrivate::FitWrappedText()
+{
+    QTextDocument *pDocument = m_tipLabel->document();
+    const int iFrame = m_tipLabel->frameWidth();
+    pDocument->setTextWidth(m_tipLabel->width() - 2 * iFrame);
+    // The last line has to show; the document's bottom margin may be cut, as in the rule's
+    // single-line height.
+    const QRectF rcLast = pDocument->documentLayout()->blockBoundingRect(pDocument->lastBlock());
+    const int iNeeded = qCeil(rcLast.bottom()) + 2 * iFrame;
+    if (iNeeded <= m_tipLabel->height())
+        return;
+    m_tipLabel->resize(m_tipLabel->width(), iNeeded);
+    q->setFixedSize(TipLabelGeometry::BubbleSize(
+        m_ePosition, QSize(m_tipLabel->width() - TipLabelGeometry::TextAreaExtraWidth, iNeeded)));
+}
+
+void CTipLabelPrivate::UpdateMask()
+{
+    const bool bMask = m_eShapeMask == CTipLabel::ShapeMaskAlways
+        || (m_eShapeMask == CTipLabel::ShapeMaskAuto && !WindowSystemComposesTranslucency());
+    if (!bMask || m_ePosition < CTipLabel::Left || m_ePosition > CTipLabel::Bottom) {
+        q->clearMask();
+        return;
+    }
+    // The outline as painted, antialiasing included: pixels at least half covered stay.
+    QImage image(q->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(TipLabelGeometry::OutlineColor());
+    painter.setBrush(TipLabelGeometry::FillColor());
+    painter.drawPath(TipLabelGeometry::BubblePath(m_ePosition, q->size()));
+    painter.end();
+    q->setMask(QBitmap::fromImage(image.createAlphaMask()));
+}
+
 CTipLabel::CTipLabel(QWidget *parent)
     : QWidget(parent)
-    , m_tipLabel(new QTextEdit(this))
-    , m_iDisplayTime(TipLabelGeometry::DefaultDisplayTime)
-    , m_pFadeInAnimation(std::make_unique<QPropertyAnimation>(this, "windowOpacity"))
-    , m_pFadeOutAnimation(std::make_unique<QPropertyAnimation>(this, "windowOpacity"))
+    , d(std::make_unique<CTipLabelPrivate>(this))
 {
     setWindowFlags(Qt::ToolTip | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -46,40 +95,43 @@ CTipLabel::CTipLabel(QWidget *parent)
     setAttribute(Qt::WA_ShowWithoutActivating);
     setFocusPolicy(Qt::NoFocus);
 
-    m_tipLabel->setObjectName(QStringLiteral("m_tipLabel"));
-    m_tipLabel->setStyleSheet(
+    d->m_tipLabel->setObjectName(QStringLiteral("m_tipLabel"));
+    d->m_tipLabel->setStyleSheet(
         QStringLiteral("QTextEdit#m_tipLabel{border-radius:%1px;background-color:#662f2f;"
                        "color:#abb2bd;}")
             .arg(TipLabelGeometry::TextAreaRadius));
-    m_tipLabel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_tipLabel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_tipLabel->setReadOnly(true);
-    m_tipLabel->setContextMenuPolicy(Qt::NoContextMenu);
-    m_tipLabel->setWordWrapMode(QTextOption::WrapAnywhere);
+    d->m_tipLabel->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    d->m_tipLabel->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    d->m_tipLabel->setReadOnly(true);
+    d->m_tipLabel->setContextMenuPolicy(Qt::NoContextMenu);
+    d->m_tipLabel->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
 
-    connect(m_pFadeOutAnimation.get(), &QPropertyAnimation::finished, this,
+    connect(d->m_pFadeOutAnimation.get(), &QPropertyAnimation::finished, this,
             &CTipLabel::OnFadeOutFinished);
 }
 
 CTipLabel::~CTipLabel()
 {
-    m_displayTimer.stop();
-    m_pFadeInAnimation->stop();
-    m_pFadeOutAnimation->stop();
+    d->m_displayTimer.stop();
+    d->m_pFadeInAnimation->stop();
+    d->m_pFadeOutAnimation->stop();
     if (instance == this)
         instance = nullptr;
 }
 
 void CTipLabel::showTips(QWidget *target, const QString &text, DisplayPosition pos)
 {
-    m_ePosition = pos;
-    const QFontMetrics metrics(m_tipLabel->font());
+    d->m_ePosition = pos;
+    const QFontMetrics metrics(d->m_tipLabel->font());
     const QSize textSize = TipLabelGeometry::TextSize(metrics.boundingRect(text).width(),
                                                       metrics.lineSpacing(), metrics.leading());
-    if (m_ePosition < Left || m_ePosition > Bottom)
-        m_ePosition = Left;
-    m_tipLabel->setGeometry(TipLabelGeometry::TextAreaRect(m_ePosition, textSize));
-    setFixedSize(TipLabelGeometry::BubbleSize(m_ePosition, textSize));
+    if (d->m_ePosition < Left || d->m_ePosition > Bottom)
+        d->m_ePosition = Left;
+    // A height fixed by OnTextAreaChanged for an earlier text would hold against the new one.
+    d->m_tipLabel->setMinimumHeight(0);
+    d->m_tipLabel->setMaximumHeight(QWIDGETSIZE_MAX);
+    d->m_tipLabel->setGeometry(TipLabelGeometry::TextAreaRect(d->m_ePosition, textSize));
+    setFixedSize(TipLabelGeometry::BubbleSize(d->m_ePosition, textSize));
 
     if (target) {
         const QPoint ptDisplay = calcDisplayPos(target);
@@ -87,9 +139,11 @@ void CTipLabel::showTips(QWidget *target, const QString &text, DisplayPosition p
             move(pParent->mapToGlobal(ptDisplay));
     }
 
-    m_tipLabel->setText(text);
+    d->m_tipLabel->setText(text);
+    d->FitWrappedText();
+    d->UpdateMask();
     show();
-    m_displayTimer.start(m_iDisplayTime, this);
+    d->m_displayTimer.start(d->m_iDisplayTime, this);
     displayFadeIn();
 }
 
@@ -97,13 +151,13 @@ QPoint CTipLabel::calcDisplayPos(QWidget *target)
 {
     if (!target)
         return QPoint(0, 0);
-    return TipLabelGeometry::DisplayPoint(m_ePosition, target->geometry(), size());
+    return TipLabelGeometry::DisplayPoint(d->m_ePosition, target->geometry(), size());
 }
 
 void CTipLabel::setDisplayTime(int ms)
 {
     if (ms >= TipLabelGeometry::MinDisplayTime)
-        m_iDisplayTime = ms;
+        d->m_iDisplayTime = ms;
 }
 
 void CTipLabel::OnTextAreaChanged()
@@ -113,12 +167,27 @@ void CTipLabel::OnTextAreaChanged()
         return;
     pDocument->adjustSize();
     const int iDocumentHeight = static_cast<int>(pDocument->size().height());
-    move(x(), y() - iDocumentHeight + m_tipLabel->height());
-    if (m_tipLabel->height() < iDocumentHeight) {
+    move(x(), y() - iDocumentHeight + d->m_tipLabel->height());
+    if (d->m_tipLabel->height() < iDocumentHeight) {
         setFixedHeight(iDocumentHeight + 2 + TipLabelGeometry::ArrowDepth);
-        m_tipLabel->setFixedHeight(iDocumentHeight);
+        d->m_tipLabel->setFixedHeight(iDocumentHeight);
+        d->UpdateMask();
         repaint();
     }
+}
+
+void CTipLabel::SetShapeMask(ShapeMask eMask)
+{
+    if (eMask == d->m_eShapeMask || eMask < ShapeMaskAuto || eMask > ShapeMaskNever)
+        return;
+    d->m_eShapeMask = eMask;
+    if (isVisible())
+        d->UpdateMask();
+}
+
+CTipLabel::ShapeMask CTipLabel::GetShapeMask() const
+{
+    return d->m_eShapeMask;
 }
 
 void CTipLabel::OnFadeOutFinished()
@@ -137,7 +206,7 @@ void CTipLabel::paintEvent(QPaintEvent *pEvent)
     gradient.setColorAt(0.5, TipLabelGeometry::FillColor());
     gradient.setColorAt(1.0, TipLabelGeometry::FillColor());
     painter.setBrush(gradient);
-    switch (m_ePosition) {
+    switch (d->m_ePosition) {
     case Left:
         displayLeft(painter);
         break;
@@ -155,115 +224,51 @@ void CTipLabel::paintEvent(QPaintEvent *pEvent)
 
 void CTipLabel::timerEvent(QTimerEvent *pEvent)
 {
-    if (pEvent->timerId() != m_displayTimer.timerId())
+    if (pEvent->timerId() != d->m_displayTimer.timerId())
         return;
-    m_displayTimer.stop();
+    d->m_displayTimer.stop();
     displayFadeOut();
 }
 
 void CTipLabel::displayFadeIn()
 {
     // A fade-out still running would hide the bubble just shown; a running fade-in restarts.
-    m_pFadeOutAnimation->stop();
-    m_pFadeInAnimation->stop();
-    m_pFadeInAnimation->setDuration(TipLabelGeometry::FadeDuration);
-    m_pFadeInAnimation->setStartValue(0.0);
-    m_pFadeInAnimation->setEndValue(1.0);
-    m_pFadeInAnimation->setEasingCurve(QEasingCurve::Linear);
-    m_pFadeInAnimation->start();
+    d->m_pFadeOutAnimation->stop();
+    d->m_pFadeInAnimation->stop();
+    d->m_pFadeInAnimation->setDuration(TipLabelGeometry::FadeDuration);
+    d->m_pFadeInAnimation->setStartValue(0.0);
+    d->m_pFadeInAnimation->setEndValue(1.0);
+    d->m_pFadeInAnimation->setEasingCurve(QEasingCurve::Linear);
+    StartAnimation(d->m_pFadeInAnimation.get());
 }
 
 void CTipLabel::displayFadeOut()
 {
-    m_pFadeOutAnimation->setDuration(TipLabelGeometry::FadeDuration);
-    m_pFadeOutAnimation->setStartValue(1.0);
-    m_pFadeOutAnimation->setEndValue(0.0);
-    m_pFadeOutAnimation->setEasingCurve(QEasingCurve::Linear);
-    m_pFadeOutAnimation->start();
+    d->m_pFadeOutAnimation->setDuration(TipLabelGeometry::FadeDuration);
+    d->m_pFadeOutAnimation->setStartValue(1.0);
+    d->m_pFadeOutAnimation->setEndValue(0.0);
+    d->m_pFadeOutAnimation->setEasingCurve(QEasingCurve::Linear);
+    StartAnimation(d->m_pFadeOutAnimation.get());
 }
 
-// Corners of radius 4; side arrows 5 px deep and 10 px tall with their tip at y = 14, top and
-// bottom arrows 10 px wide around the middle.
 void CTipLabel::displayLeft(QPainter &painter)
 {
-    const int R = width() - 1;
-    const int B = height() - 1;
-    QPainterPath path;
-    path.moveTo(R - 4, 0);
-    path.lineTo(9, 0);
-    path.quadTo(5, 0, 5, 4);
-    path.lineTo(5, 9);
-    path.lineTo(0, 14);
-    path.lineTo(5, 19);
-    path.lineTo(5, B - 4);
-    path.quadTo(5, B, 9, B);
-    path.lineTo(R - 4, B);
-    path.quadTo(R, B, R, B - 4);
-    path.lineTo(R, 4);
-    path.quadTo(R, 0, R - 4, 0);
-    painter.drawPath(path);
+    painter.drawPath(TipLabelGeometry::BubblePath(Left, size()));
 }
 
 void CTipLabel::displayRight(QPainter &painter)
 {
-    const int R = width() - 1;
-    const int B = height() - 1;
-    QPainterPath path;
-    path.moveTo(R - 9, 0);
-    path.lineTo(4, 0);
-    path.quadTo(0, 0, 0, 4);
-    path.lineTo(0, B - 4);
-    path.quadTo(0, B, 4, B);
-    path.lineTo(R - 9, B);
-    path.quadTo(R - 5, B, R - 5, B - 4);
-    path.lineTo(R - 4, 19);
-    path.lineTo(R + 1, 14);
-    path.lineTo(R - 4, 9);
-    path.lineTo(R - 5, 4);
-    path.quadTo(R - 5, 0, R - 9, 0);
-    painter.drawPath(path);
+    painter.drawPath(TipLabelGeometry::BubblePath(Right, size()));
 }
 
 void CTipLabel::displayTop(QPainter &painter)
 {
-    const int R = width() - 1;
-    const int B = height() - 1;
-    const int cx = (R - 9) / 2;
-    QPainterPath path;
-    path.moveTo(R - 4, 0);
-    path.lineTo(4, 0);
-    path.quadTo(0, 0, 0, 4);
-    path.lineTo(0, B - 9);
-    path.quadTo(0, B - 5, 4, B - 5);
-    path.lineTo(cx, B - 4);
-    path.lineTo(cx + 5, B);
-    path.lineTo(cx + 10, B - 4);
-    path.lineTo(R - 4, B - 5);
-    path.quadTo(R, B - 5, R, B - 9);
-    path.lineTo(R, 4);
-    path.quadTo(R, 0, R - 4, 0);
-    painter.drawPath(path);
+    painter.drawPath(TipLabelGeometry::BubblePath(Top, size()));
 }
 
 void CTipLabel::displayBottom(QPainter &painter)
 {
-    const int R = width() - 1;
-    const int B = height() - 1;
-    const int cx = (R - 9) / 2;
-    QPainterPath path;
-    path.moveTo(R - 4, 5);
-    path.lineTo(cx + 10, 5);
-    path.lineTo(cx + 5, 1);
-    path.lineTo(cx, 5);
-    path.lineTo(4, 5);
-    path.quadTo(0, 5, 0, 9);
-    path.lineTo(0, B - 4);
-    path.quadTo(0, B, 4, B);
-    path.lineTo(R - 4, B);
-    path.quadTo(R, B, R, B - 4);
-    path.lineTo(R, 9);
-    path.quadTo(R, 5, R - 4, 5);
-    painter.drawPath(path);
+    painter.drawPath(TipLabelGeometry::BubblePath(Bottom, size()));
 }
 
 } // namespace UICommonMdl

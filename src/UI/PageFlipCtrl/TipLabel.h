@@ -4,26 +4,42 @@
 
 #include "uicommonmodule_export.h"
 
-#include <QBasicTimer>
 #include <QWidget>
 
 #include <memory>
-
-class QPropertyAnimation;
-class QTextEdit;
 
 class TestTipLabel;
 
 namespace UICommonMdl {
 
+class CTipLabelPrivate;
+
 // The process-wide hint bubble: a frameless translucent tool-tip window whose arrow points at
-// a target widget. It fades in, stays for the display time, fades out and hides.
+// a target widget. It fades in, stays for the display time, fades out and hides. Long texts
+// wrap between words. With reduced motion (SetReducedMotion) it appears and hides at once.
 class UICOMMONMODULE_EXPORT CTipLabel : public QWidget
 {
     Q_OBJECT
+    Q_PROPERTY(ShapeMask shapeMask READ GetShapeMask WRITE SetShapeMask)
 public:
     // Side of the bubble's arrow; the bubble itself sits on the opposite side of the target.
     enum DisplayPosition : int { Left = 0, Right = 1, Top = 2, Bottom = 3 };
+
+    /**
+     * When the bubble cuts its window to its outline (QWidget::setMask), so that the corners
+     * and the strip beside the arrow stay see-through where the window system cannot show
+     * translucent windows.
+     * \since 1.1
+     */
+    enum ShapeMask : int {
+        // Masked on an X11 display without a compositing manager (no owner of the screen's
+        // _NET_WM_CM_Sn selection), checked at each showTips; elsewhere the window system
+        // composes the translucent bubble itself.
+        ShapeMaskAuto = 0,
+        ShapeMaskAlways = 1,
+        ShapeMaskNever = 2,
+    };
+    Q_ENUM(ShapeMask)
 
     static CTipLabel *Instance();
 
@@ -35,6 +51,15 @@ public:
     void setDisplayTime(int ms);
     // Re-fits the bubble to the QTextDocument that sent the signal this is connected to.
     void OnTextAreaChanged();
+
+    /**
+     * Sets when the bubble is cut to its outline; applied at once to a shown bubble.
+     * Default ShapeMaskAuto; values outside the enumeration are ignored.
+     * \since 1.1
+     */
+    void SetShapeMask(ShapeMask eMask);
+    /** When the bubble is cut to its outline (SetShapeMask). \since 1.1 */
+    ShapeMask GetShapeMask() const;
 
 private Q_SLOTS:
     void OnFadeOutFinished();
@@ -62,16 +87,12 @@ private:
     void displayTop(QPainter &painter);
     void displayBottom(QPainter &painter);
 
-    QTextEdit *m_tipLabel = nullptr;
-    DisplayPosition m_ePosition = static_cast<DisplayPosition>(4);
-    QBasicTimer m_displayTimer;
-    int m_iDisplayTime;
-    const std::unique_ptr<QPropertyAnimation> m_pFadeInAnimation;
-    const std::unique_ptr<QPropertyAnimation> m_pFadeOutAnimation;
+    const std::unique_ptr<CTipLabelPrivate> d;
 
     static CTipLabel *instance;
     static Garbo garbo;
 
+    friend class CTipLabelPrivate;
     friend class ::TestTipLabel;
     Q_DISABLE_COPY(CTipLabel)
 };

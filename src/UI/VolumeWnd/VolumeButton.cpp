@@ -7,8 +7,10 @@
 #include "UI/VolumeWnd/Private/VolumeWidget.h"
 #include "UI/VolumeWnd/VolumeStyle.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QWheelEvent>
 
 #include <limits>
 
@@ -64,19 +66,26 @@ QPoint KeepOnScreen(const QPoint &q, const QSize &size, const QRect &screen)
 
 } // namespace
 
+class FyVolumeButtonPrivate
+{
+public:
+    FyVolumeWidget *m_pVolumeWidget = nullptr;
+};
+
 FyVolumeButton::FyVolumeButton(QWidget *parent)
     : QToolButton(parent)
-    , m_pVolumeWidget(new FyVolumeWidget(this))
+    , d(std::make_unique<FyVolumeButtonPrivate>())
 {
+    d->m_pVolumeWidget = new FyVolumeWidget(this);
     setAccessibleName(tr("Volume"));
-    OnSoundOpenedChanged(m_pVolumeWidget->IsSoundOpened());
-    connect(m_pVolumeWidget, &FyVolumeWidget::SignalVolumeValueChanged, this,
+    OnSoundOpenedChanged(d->m_pVolumeWidget->IsSoundOpened());
+    connect(d->m_pVolumeWidget, &FyVolumeWidget::SignalVolumeValueChanged, this,
             &FyVolumeButton::SignalVolumeValueChanged);
-    connect(m_pVolumeWidget, &FyVolumeWidget::SignalSoundOpened, this,
+    connect(d->m_pVolumeWidget, &FyVolumeWidget::SignalSoundOpened, this,
             &FyVolumeButton::OnSoundOpenedChanged);
-    connect(m_pVolumeWidget, &FyVolumeWidget::SignalSoundOpened, this,
+    connect(d->m_pVolumeWidget, &FyVolumeWidget::SignalSoundOpened, this,
             &FyVolumeButton::SignalSoundOpened);
-    connect(m_pVolumeWidget, &FyVolumeWidget::resetButton, this, &FyVolumeButton::OnResetButton);
+    connect(d->m_pVolumeWidget, &FyVolumeWidget::resetButton, this, &FyVolumeButton::OnResetButton);
     SkinSearchPath::Update();
     CommonFun::SetStyleSheet(this, Volume::SkinFolder, QString(), QString());
 }
@@ -86,26 +95,26 @@ FyVolumeButton::~FyVolumeButton() = default;
 void FyVolumeButton::SetVolumeState(bool bOpened)
 {
     OnSoundOpenedChanged(bOpened);
-    m_pVolumeWidget->SetVolumeState(bOpened);
+    d->m_pVolumeWidget->SetVolumeState(bOpened);
 }
 
 void FyVolumeButton::SetVolumeValue(int iValue)
 {
-    m_pVolumeWidget->SetVolumeValue(iValue);
+    d->m_pVolumeWidget->SetVolumeValue(iValue);
 }
 
 int FyVolumeButton::GetVolumeValue() const
 {
-    return m_pVolumeWidget->GetVolumeValue();
+    return d->m_pVolumeWidget->GetVolumeValue();
 }
 
 void FyVolumeButton::PopupVolumeWidget()
 {
-    const QSize popupSize = m_pVolumeWidget->size();
+    const QSize popupSize = d->m_pVolumeWidget->size();
     const QPoint p = mapToGlobal(QPoint((width() - popupSize.width()) / 2, -popupSize.height()));
     const QPoint q = GetAvailablePoint(p);
-    m_pVolumeWidget->move(KeepOnScreen(q, popupSize, ScreenGeometryOf(this)));
-    m_pVolumeWidget->show();
+    d->m_pVolumeWidget->move(KeepOnScreen(q, popupSize, ScreenGeometryOf(this)));
+    d->m_pVolumeWidget->show();
 }
 
 QPoint FyVolumeButton::GetAvailablePoint(QPoint pt)
@@ -130,12 +139,12 @@ QRect FyVolumeButton::GetAvailableGeometry(const QRect &rect, const QWidget *pWi
 
 FyVolumeWidget *FyVolumeButton::GetVolumeWidget() const
 {
-    return m_pVolumeWidget;
+    return d->m_pVolumeWidget;
 }
 
 void FyVolumeButton::OnSoundOpenedChanged(bool bOpened)
 {
-    if (m_pVolumeWidget)
+    if (d->m_pVolumeWidget)
         Volume::Restyle(this, bOpened, style());
 }
 
@@ -150,9 +159,14 @@ void FyVolumeButton::mousePressEvent(QMouseEvent *pEvent)
     PopupVolumeWidget();
 }
 
+void FyVolumeButton::wheelEvent(QWheelEvent *pEvent)
+{
+    QCoreApplication::sendEvent(d->m_pVolumeWidget, pEvent);
+}
+
 void FyVolumeButton::hideEvent(QHideEvent *pEvent)
 {
-    m_pVolumeWidget->hide();
+    d->m_pVolumeWidget->hide();
     QToolButton::hideEvent(pEvent);
 }
 

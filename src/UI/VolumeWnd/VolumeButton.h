@@ -6,12 +6,17 @@
 
 #include <QToolButton>
 
+#include <memory>
+
 namespace UICommonMdl {
 
 class FyVolumeWidget;
+class FyVolumeButtonPrivate;
 
 // A tool button that pops up a volume slider with a mute toggle above itself. Its object
-// name ("btnVolumeOn" / "btnVolumeOff") follows the sound state, for the style sheet.
+// name ("btnVolumeOn" / "btnVolumeOff") follows the sound state, for the style sheet. The
+// wheel over the button changes the volume as it does over the pop-up's slider (not while
+// the sound is off, when the slider is disabled).
 class UICOMMONMODULE_EXPORT FyVolumeButton : public QToolButton
 {
     Q_OBJECT
@@ -42,9 +47,10 @@ public Q_SLOTS:
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
     void hideEvent(QHideEvent *pEvent) override;
+    void wheelEvent(QWheelEvent *pEvent) override;
 
 private:
-    FyVolumeWidget *m_pVolumeWidget;
+    const std::unique_ptr<FyVolumeButtonPrivate> d;
 
     Q_DISABLE_COPY(FyVolumeButton)
 };

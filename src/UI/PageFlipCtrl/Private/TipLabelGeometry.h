@@ -5,6 +5,7 @@
 #include "uicommonmodule_export.h"
 
 #include <QColor>
+#include <QPainterPath>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -39,6 +40,9 @@ public:
     // The bubble's top-left point beside rcTarget (both in the target's parent coordinates);
     // (0, 0) for positions outside 0..3.
     static QPoint DisplayPoint(int iPosition, const QRect &rcTarget, const QSize &bubbleSize);
+    // The bubble's outline with its arrow for a bubble of the given size; empty for positions
+    // outside 0..3. The painting and the window mask both use it.
+    static QPainterPath BubblePath(int iPosition, const QSize &size);
 };
 
 } // namespace UICommonMdl

@@ -6,19 +6,65 @@
 #include "UI/Common/SkinSearchPath.h"
 #include "UI/VolumeWnd/VolumeStyle.h"
 
+#include <QCoreApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QSlider>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QWheelEvent>
 
 namespace UICommonMdl {
 
+class FyVolumeWidgetPrivate
+{
+public:
+    explicit FyVolumeWidgetPrivate(FyVolumeWidget *q);
+
+    // The band of presses that reach the slider, in pop-up coordinates: the slider's rows,
+    // centred on its groove.
+    QRect SliderHitRect() const;
+    // A mouse event at the pop-up point pt, passed to the slider on its groove's centre line.
+    void ForwardToSlider(const QMouseEvent *pEvent, QEvent::Type eType);
+
+    FyVolumeWidget *const q;
+    bool m_bSoundOpened = false;
+    QSlider *m_pSlider = nullptr;
+    QToolButton *m_pVolumeBtn = nullptr;
+    int m_iSliderHitWidth = 0;
+    // A press beside the groove went to the slider; its moves and release follow it there.
+    bool m_bForwarding = false;
+    // A wheel or key event relayed to the slider and ignored there comes back to the pop-up.
+    bool m_bRelaying = false;
+};
+
+FyVolumeWidgetPrivate::FyVolumeWidgetPrivate(FyVolumeWidget *q)
+    : q(q)
+{ }
+
+QRect FyVolumeWidgetPrivate::SliderHitRect() const
+{
+    const QRect rcSlider = m_pSlider->geometry();
+    if (m_iSliderHitWidth <= 0)
+        return QRect(0, rcSlider.top(), q->width(), rcSlider.height());
+    const int iCentre = rcSlider.center().x();
+    return QRect(iCentre - m_iSliderHitWidth / 2, rcSlider.top(), m_iSliderHitWidth,
+                 rcSlider.height());
+}
+
+void FyVolumeWidgetPrivate::ForwardToSlider(const QMouseEvent *pEvent, QEvent::Type eType)
+{
+    const QPoint ptPopup = pEvent->pos();
+    const QPoint ptSlider(m_pSlider->width() / 2, ptPopup.y() - m_pSlider->y());
+    QMouseEvent forwarded(eType, ptSlider, m_pSlider->mapToGlobal(ptSlider), pEvent->button(),
+                          pEvent->buttons(), pEvent->modifiers());
+    QCoreApplication::sendEvent(m_pSlider, &forwarded);
+}
+
 FyVolumeWidget::FyVolumeWidget(QWidget *parent)
     : QWidget(parent, Qt::Popup)
-    , m_bSoundOpened(false)
-    , m_pSlider(nullptr)
-    , m_pVolumeBtn(nullptr)
+    , d(std::make_unique<FyVolumeWidgetPrivate>(this))
 {
     setAttribute(Qt::WA_WindowPropagation);
     // The skin draws the pop-up's frame through its style sheet.
@@ -26,25 +72,27 @@ FyVolumeWidget::FyVolumeWidget(QWidget *parent)
     setFixedSize(Volume::PopupSize);
 
     auto *pLayout = new QVBoxLayout;
-    m_pSlider = new QSlider(this);
-    m_pSlider->setObjectName(QStringLiteral("sliderVolume"));
-    m_pVolumeBtn = new QToolButton(this);
-    m_pVolumeBtn->setAccessibleName(tr("Sound"));
-    pLayout->addWidget(m_pSlider);
-    pLayout->addWidget(m_pVolumeBtn);
+    d->m_pSlider = new QSlider(this);
+    d->m_pSlider->setObjectName(QStringLiteral("sliderVolume"));
+    d->m_pVolumeBtn = new QToolButton(this);
+    d->m_pVolumeBtn->setAccessibleName(tr("Sound"));
+    d->m_pVolumeBtn->installEventFilter(this);
+    pLayout->addWidget(d->m_pSlider);
+    pLayout->addWidget(d->m_pVolumeBtn);
     pLayout->setContentsMargins(0, Volume::PopupMargin, 0, Volume::PopupMargin);
     pLayout->setSpacing(Volume::PopupSpacing);
     setLayout(pLayout);
 
-    m_pSlider->setRange(Volume::MinimumValue, Volume::MaximumValue);
-    m_pSlider->setValue(Volume::InitialValue);
-    m_pSlider->setToolTip(Volume::ToolTipText(Volume::InitialValue));
+    d->m_pSlider->setRange(Volume::MinimumValue, Volume::MaximumValue);
+    d->m_pSlider->setValue(Volume::InitialValue);
+    d->m_pSlider->setToolTip(Volume::ToolTipText(Volume::InitialValue));
 
     UpdateVolumeIcon();
 
-    connect(m_pSlider, &QSlider::valueChanged, this, &FyVolumeWidget::SignalVolumeValueChanged);
-    connect(m_pSlider, &QSlider::valueChanged, this, &FyVolumeWidget::OnSignalVolumeValueChanged);
-    connect(m_pVolumeBtn, &QToolButton::clicked, this, &FyVolumeWidget::OnVolumeBtnClicked);
+    connect(d->m_pSlider, &QSlider::valueChanged, this, &FyVolumeWidget::SignalVolumeValueChanged);
+    connect(d->m_pSlider, &QSlider::valueChanged, this,
+            &FyVolumeWidget::OnSignalVolumeValueChanged);
+    connect(d->m_pVolumeBtn, &QToolButton::clicked, this, &FyVolumeWidget::OnVolumeBtnClicked);
 
     SkinSearchPath::Update();
     CommonFun::SetStyleSheet(this, Volume::SkinFolder, QString(), QString());
@@ -54,57 +102,74 @@ FyVolumeWidget::~FyVolumeWidget() = default;
 
 void FyVolumeWidget::SetVolumeState(bool bOpened)
 {
-    m_bSoundOpened = bOpened;
+    d->m_bSoundOpened = bOpened;
     UpdateVolumeIcon();
 }
 
 bool FyVolumeWidget::IsSoundOpened() const
 {
-    return m_bSoundOpened;
+    return d->m_bSoundOpened;
 }
 
 void FyVolumeWidget::SetVolumeValue(int iValue)
 {
-    m_pSlider->setValue(iValue);
+    d->m_pSlider->setValue(iValue);
 }
 
 int FyVolumeWidget::GetVolumeValue() const
 {
-    return m_pSlider->value();
+    return d->m_pSlider->value();
 }
 
 void FyVolumeWidget::UpdateVolumeIcon()
 {
-    Volume::Restyle(m_pVolumeBtn, m_bSoundOpened, style());
-    m_pSlider->setEnabled(m_bSoundOpened);
+    Volume::Restyle(d->m_pVolumeBtn, d->m_bSoundOpened, style());
+    d->m_pSlider->setEnabled(d->m_bSoundOpened);
 }
 
 void FyVolumeWidget::OnVolumeBtnClicked()
 {
-    m_bSoundOpened = !m_bSoundOpened;
+    d->m_bSoundOpened = !d->m_bSoundOpened;
     UpdateVolumeIcon();
-    emit SignalSoundOpened(m_bSoundOpened);
+    emit SignalSoundOpened(d->m_bSoundOpened);
 }
 
 void FyVolumeWidget::OnSignalVolumeValueChanged(int iValue)
 {
-    m_pSlider->setToolTip(Volume::ToolTipText(iValue));
+    d->m_pSlider->setToolTip(Volume::ToolTipText(iValue));
 }
 
 void FyVolumeWidget::OnVolumeValueChanged(int iValue)
 {
-    const bool bBlocked = m_pSlider->blockSignals(true);
-    m_pSlider->setValue(iValue);
-    m_pSlider->blockSignals(bBlocked);
+    const bool bBlocked = d->m_pSlider->blockSignals(true);
+    d->m_pSlider->setValue(iValue);
+    d->m_pSlider->blockSignals(bBlocked);
 }
 
 void FyVolumeWidget::OnVolumeRangeChanged(int iMin, int iMax)
 {
-    m_pSlider->setRange(iMin, iMax);
+    d->m_pSlider->setRange(iMin, iMax);
+}
+
+void FyVolumeWidget::SetSliderHitWidth(int iPixels)
+{
+    if (iPixels >= 0)
+        d->m_iSliderHitWidth = iPixels;
+}
+
+int FyVolumeWidget::GetSliderHitWidth() const
+{
+    return d->m_iSliderHitWidth;
 }
 
 void FyVolumeWidget::mousePressEvent(QMouseEvent *pEvent)
 {
+    if (pEvent->button() == Qt::LeftButton && d->m_pSlider->isEnabled()
+        && d->SliderHitRect().contains(pEvent->pos())) {
+        d->m_bForwarding = true;
+        d->ForwardToSlider(pEvent, QEvent::MouseButtonPress);
+        return;
+    }
     if (QWidget *pButton = parentWidget()) {
         const QRect buttonRect(pButton->mapToGlobal(QPoint(0, 0)), pButton->size());
         // A press over the button only closes the pop-up; replayed, it would reopen it. Any
@@ -114,13 +179,73 @@ void FyVolumeWidget::mousePressEvent(QMouseEvent *pEvent)
     QWidget::mousePressEvent(pEvent);
 }
 
-void FyVolumeWidget::mouseReleaseEvent(QMouseEvent *)
+void FyVolumeWidget::mouseMoveEvent(QMouseEvent *pEvent)
 {
+    if (d->m_bForwarding)
+        d->ForwardToSlider(pEvent, QEvent::MouseMove);
+}
+
+void FyVolumeWidget::mouseReleaseEvent(QMouseEvent *pEvent)
+{
+    if (d->m_bForwarding && pEvent->button() == Qt::LeftButton) {
+        d->m_bForwarding = false;
+        d->ForwardToSlider(pEvent, QEvent::MouseButtonRelease);
+    }
     emit resetButton();
+}
+
+void FyVolumeWidget::wheelEvent(QWheelEvent *pEvent)
+{
+    // Over the margins the wheel still means the volume.
+    if (d->m_bRelaying) {
+        pEvent->ignore();
+        return;
+    }
+    d->m_bRelaying = true;
+    QCoreApplication::sendEvent(d->m_pSlider, pEvent);
+    d->m_bRelaying = false;
+}
+
+bool FyVolumeWidget::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    // The toggle has no use for the wheel; over it the wheel still means the volume.
+    if (pWatched == d->m_pVolumeBtn && pEvent->type() == QEvent::Wheel) {
+        wheelEvent(static_cast<QWheelEvent *>(pEvent));
+        return true;
+    }
+    return QWidget::eventFilter(pWatched, pEvent);
+}
+
+void FyVolumeWidget::keyPressEvent(QKeyEvent *pEvent)
+{
+    switch (pEvent->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!d->m_bRelaying) {
+            d->m_bRelaying = true;
+            QCoreApplication::sendEvent(d->m_pSlider, pEvent);
+            d->m_bRelaying = false;
+        }
+        return;
+    default:
+        QWidget::keyPressEvent(pEvent);
+    }
+}
+
+void FyVolumeWidget::showEvent(QShowEvent *pEvent)
+{
+    QWidget::showEvent(pEvent);
+    d->m_bForwarding = false;
+    d->m_pSlider->setFocus(Qt::PopupFocusReason);
 }
 
 void FyVolumeWidget::hideEvent(QHideEvent *pEvent)
 {
+    d->m_bForwarding = false;
     emit resetButton();
     QWidget::hideEvent(pEvent);
 }
