@@ -8,6 +8,7 @@ set(UICOMMON_PUBLIC_HEADERS
     src/UI/AddGroup/AddGroup.h
     src/UI/Common/AccessibleName.h
     src/UI/Common/CommonFun.h
+    src/UI/Common/InstalledData.h
     src/UI/Common/QtCompat.h
     src/UI/Common/SkinSearchPath.h
     src/UI/Common/StyleSheetText.h
