@@ -42,3 +42,21 @@ function(uicommon_add_headers_check)
     target_compile_definitions(headers-check PRIVATE QT_DISABLE_DEPRECATED_BEFORE=0x050F00
                                                      QT_NO_FOREACH)
 endfunction()
+
+# Fails configure when a folder holds a source file that no list names: with explicit lists
+# a forgotten file would otherwise be left out of the build without a word.
+function(uicommon_check_listed folder)
+    file(GLOB_RECURSE present RELATIVE ${folder} ${folder}/*.cpp ${folder}/*.h)
+    set(unlisted)
+    foreach(file ${present})
+        list(FIND ARGN ${folder}/${file} index)
+        if(index EQUAL -1)
+            list(APPEND unlisted ${file})
+        endif()
+    endforeach()
+    if(unlisted)
+        list(JOIN unlisted "\n  " text)
+        message(FATAL_ERROR "Not in any source list of ${folder}:\n  ${text}")
+    endif()
+endfunction()
+

@@ -4,6 +4,7 @@
 
 #include "FyGui/FyDir.h"
 #include "FyGui/FySkinVersion.h"
+#include "UI/Common/InstalledData.h"
 
 #include <QDir>
 #include <QMetaProperty>
@@ -22,7 +23,7 @@ void chooseSkinBaseFolder()
     const QString strSkin = QStringLiteral("/Skin/") + FyGUI::GetSkinVersion();
     if (QDir(FyGUI::FyDir::GetCurrentPath() + strSkin).exists())
         return;
-    const QString strInstalled = FyGUI::FyDir::GetInstalledDataPath();
+    const QString strInstalled = UICommonMdl::GetInstalledDataPath();
     if (!strInstalled.isEmpty() && QDir(strInstalled + strSkin).exists())
         FyGUI::FyDir::SetCurrentPath(strInstalled);
 }

@@ -29,14 +29,21 @@ bool holdsSkin(const QString &strFolder)
     return !strFolder.isEmpty() && QFileInfo(strFolder + QLatin1Char('/') + SkinFolderName).isDir();
 }
 
-// The folder of the file this code was loaded from: the stand-in library itself.
-QString libraryFolder()
+// The data installed with this library, relative to the library file. UICommonModule has the
+// same lookup (UICommonMdl::GetInstalledDataPath): a deployment replaces this stand-in.
+QString installedDataFolder()
 {
     Dl_info info {};
-    if (dladdr(reinterpret_cast<void *>(&FyDir::GetInstalledDataPath), &info) == 0
-        || !info.dli_fname)
+    if (dladdr(reinterpret_cast<void *>(&FyDir::GetCurrentPath), &info) == 0 || !info.dli_fname)
         return QString();
-    return QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
+    const QString strLibDir = QFileInfo(QFile::decodeName(info.dli_fname)).canonicalPath();
+    if (strLibDir.isEmpty())
+        return QString();
+    if (holdsSkin(strLibDir))
+        return strLibDir;
+    const QString strData
+        = QDir::cleanPath(strLibDir + QLatin1Char('/') + QStringLiteral(UICOMMON_LIB_TO_DATA_DIR));
+    return holdsSkin(strData) ? strData : QString();
 }
 
 // The base folder when none is chosen: one that holds a skin, else the application's folder.
@@ -49,7 +56,7 @@ QString searchDefaultFolder()
                                                    BaseFolderName, QStandardPaths::LocateDirectory);
     if (holdsSkin(strData))
         return strData;
-    const QString strInstalled = FyDir::GetInstalledDataPath();
+    const QString strInstalled = installedDataFolder();
     if (!strInstalled.isEmpty())
         return strInstalled;
     return strAppDir;
@@ -81,19 +88,6 @@ QString FyDir::GetCurrentPath()
 void FyDir::SetCurrentPath(const QString &strPath)
 {
     chosenPath() = strPath;
-}
-
-QString FyDir::GetInstalledDataPath()
-{
-    const QString strLibDir = libraryFolder();
-    if (strLibDir.isEmpty())
-        return QString();
-    // A build tree lays the skin out beside the libraries.
-    if (holdsSkin(strLibDir))
-        return strLibDir;
-    const QString strData
-        = QDir::cleanPath(strLibDir + QLatin1Char('/') + QStringLiteral(UICOMMON_LIB_TO_DATA_DIR));
-    return holdsSkin(strData) ? strData : QString();
 }
 
 } // namespace FyGUI

@@ -21,19 +21,13 @@ public:
      * found of these, searched once per application: the application's directory when it
      * holds a "Skin" folder; the folder "UICommonModule" in the generic data locations
      * (QStandardPaths::GenericDataLocation, for example ~/.local/share/UICommonModule); the
-     * data installed with the library, found from the library's own location
+     * data installed with this stand-in library, found from its own location
      * (\<prefix\>/share/UICommonModule, or the library's folder in a build tree); the
      * application's directory.
      */
     static QString GetCurrentPath();
     /** Chooses the base folder; an empty folder forgets the choice. */
     static void SetCurrentPath(const QString &strPath);
-    /**
-     * Returns the data folder installed with the library (skin, translations), found relative
-     * to the library file itself, or an empty string when there is none.
-     * \since 1.1
-     */
-    static QString GetInstalledDataPath();
 };
 
 } // namespace FyGUI

@@ -1,7 +1,5 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
-#include "TestSkin.h"
-
 #include "FyGui/FyDir.h"
 
 #include <QtTest>
@@ -10,17 +8,8 @@ class TestFyDir : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
-    void installedDataIsTheLibrarysFolderInABuildTree();
     void chosenAndEnvironmentFoldersComeFirst();
 };
-
-void TestFyDir::installedDataIsTheLibrarysFolderInABuildTree()
-{
-    // The build lays the skin out beside the libraries; installed, it lies in
-    // <prefix>/share/UICommonModule (checked by the install test).
-    const QString strFound = QFileInfo(FyGUI::FyDir::GetInstalledDataPath()).canonicalFilePath();
-    QCOMPARE(strFound, QFileInfo(DefaultSkinRoot()).dir().canonicalPath());
-}
 
 void TestFyDir::chosenAndEnvironmentFoldersComeFirst()
 {
@@ -31,7 +20,8 @@ void TestFyDir::chosenAndEnvironmentFoldersComeFirst()
     QCOMPARE(FyGUI::FyDir::GetCurrentPath(), chosen.path());
     FyGUI::FyDir::SetCurrentPath(QString());
     qunsetenv("UICOMMON_BASE_DIR");
-    // With neither, this test's own folder holds the laid-out skin and is the base.
+    // With neither, this test's own folder holds the laid-out skin and is the base; the other
+    // places (the user's data folder, the installed data) are checked by the install test.
     QCOMPARE(FyGUI::FyDir::GetCurrentPath(), QCoreApplication::applicationDirPath());
 }
 

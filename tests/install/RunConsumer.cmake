@@ -27,11 +27,25 @@ function(run what)
     endif()
 endfunction()
 
+# Builds the consumer into output with the flags pkg-config gives for package from the .pc
+# files in libdir. A client outside the system's library folders names the folder to its
+# loader, as with any library: here by a RUNPATH from the .pc file's libdir.
+function(build_pkg_config_consumer output)
+    run("building the pkg-config consumer ${output}" ${CMAKE_COMMAND} -E env
+        PKG_CONFIG_PATH=${libdir}/pkgconfig sh -c
+        "c++ -std=c++17 -fPIC -o '${output}' '${SOURCE_DIR}/consumer/main.cpp' \
+         $(pkg-config --cflags --libs ${package}) \
+         -Wl,-rpath,$(pkg-config --variable=libdir ${package})")
+endfunction()
+
 foreach(build ${BUILD_DIRS})
     run("installing ${build}" ${CMAKE_COMMAND} --install ${build} --prefix ${prefix} --strip)
 endforeach()
 
-foreach(build ${BUILD_DIRS})
+# What a build tree installs: its Qt major version (build_UICOMMON_QT_MAJOR), default prefix
+# (build_CMAKE_INSTALL_PREFIX), library folder below the prefix (build_CMAKE_INSTALL_LIBDIR) and
+# package name (package), set in the caller's scope.
+macro(read_build build)
     load_cache(${build} READ_WITH_PREFIX build_ UICOMMON_QT_MAJOR CMAKE_INSTALL_PREFIX
                CMAKE_INSTALL_LIBDIR)
     if(build_UICOMMON_QT_MAJOR EQUAL 6)
@@ -39,6 +53,10 @@ foreach(build ${BUILD_DIRS})
     else()
         set(package UICommonModule)
     endif()
+endmacro()
+
+foreach(build ${BUILD_DIRS})
+    read_build(${build})
     set(libdir ${prefix}/${build_CMAKE_INSTALL_LIBDIR})
     set(base ${prefix}/share/UICommonModule)
     set(work ${WORK_DIR}/${package})
@@ -83,13 +101,7 @@ foreach(build ${BUILD_DIRS})
     run("building the find_package consumer" ${CMAKE_COMMAND} --build ${work}/cmake)
     run("the find_package consumer" ${run_env} ${work}/cmake/consumer ${base})
 
-    # A client outside the system's library folders names the folder to its loader, as with
-    # any library: here by a RUNPATH from the .pc file's libdir.
-    run("building the pkg-config consumer" ${CMAKE_COMMAND} -E env
-        PKG_CONFIG_PATH=${libdir}/pkgconfig sh -c
-        "c++ -std=c++17 -fPIC -o '${work}/consumer-pc' '${SOURCE_DIR}/consumer/main.cpp' \
-         $(pkg-config --cflags --libs ${package}) \
-         -Wl,-rpath,$(pkg-config --variable=libdir ${package})")
+    build_pkg_config_consumer(${work}/consumer-pc)
     run("the pkg-config consumer" ${run_env} ${work}/consumer-pc ${base})
 
     # A base folder in the user's data location comes before the installed one.
@@ -109,19 +121,10 @@ endforeach()
 set(moved ${WORK_DIR}/moved-prefix)
 file(RENAME ${prefix} ${moved})
 foreach(build ${BUILD_DIRS})
-    load_cache(${build} READ_WITH_PREFIX build_ UICOMMON_QT_MAJOR CMAKE_INSTALL_LIBDIR)
-    if(build_UICOMMON_QT_MAJOR EQUAL 6)
-        set(package UICommonModule6)
-    else()
-        set(package UICommonModule)
-    endif()
+    read_build(${build})
     set(libdir ${moved}/${build_CMAKE_INSTALL_LIBDIR})
     set(work ${WORK_DIR}/${package})
-    run("building the pkg-config consumer in the moved prefix" ${CMAKE_COMMAND} -E env
-        PKG_CONFIG_PATH=${libdir}/pkgconfig sh -c
-        "c++ -std=c++17 -fPIC -o '${work}/consumer-moved' '${SOURCE_DIR}/consumer/main.cpp' \
-         $(pkg-config --cflags --libs ${package}) \
-         -Wl,-rpath,$(pkg-config --variable=libdir ${package})")
+    build_pkg_config_consumer(${work}/consumer-moved)
     run("the consumer in the moved prefix" ${run_env} ${work}/consumer-moved
         ${moved}/share/UICommonModule)
     file(GLOB plugin ${libdir}/qt${build_UICOMMON_QT_MAJOR}/plugins/designer/*.so)

@@ -3,6 +3,7 @@
 #include "UI/Common/Translation.h"
 
 #include "FyGui/FyDir.h"
+#include "UI/Common/InstalledData.h"
 
 #include <QCoreApplication>
 #include <QTranslator>
@@ -21,7 +22,7 @@ QStringList GetTranslationSearchPaths()
     const QString strBase = FyGUI::FyDir::GetCurrentPath();
     if (!strBase.isEmpty())
         folders << strBase + TranslationsFolder;
-    const QString strInstalled = FyGUI::FyDir::GetInstalledDataPath();
+    const QString strInstalled = GetInstalledDataPath();
     if (!strInstalled.isEmpty() && !folders.contains(strInstalled + TranslationsFolder))
         folders << strInstalled + TranslationsFolder;
     folders << QStringLiteral(":/uicommonmodule/translations");

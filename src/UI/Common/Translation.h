@@ -14,7 +14,7 @@ namespace UICommonMdl {
  * call installed before. The translation is the first "uicommonmodule_<language>.qm" found
  * (QTranslator's locale rules) in: the folder "translations" of the base folder
  * (FyGUI::FyDir::GetCurrentPath()), the folder "translations" of the data installed with the
- * library (FyGUI::FyDir::GetInstalledDataPath()), and the translations compiled into the
+ * library (GetInstalledDataPath()), and the translations compiled into the
  * library. So a language can be added or mended by dropping a .qm file there, without a
  * rebuild.
  *

@@ -14,29 +14,23 @@ class QSettings;
 
 namespace UICommonMdl {
 
-/** An INI file in UTF-8, addressed by section and key. Every change is written at once. */
+// An INI file in UTF-8, addressed by section and key. Every change is written at once.
 class UICOMMONMODULE_EXPORT CIniFile
 {
 public:
-    /** Opens the INI file at strFilePath; a missing file is created on the first write. */
     explicit CIniFile(const QString &strFilePath);
     ~CIniFile();
 
-    /** Opens strFilePath in place of the current file; always true. */
+    // Opens strFilePath in place of the current file; always true.
     bool loadIniFile(const QString &strFilePath);
-    /** Whether the file at strFilePath holds data (not empty, not zeros), whatever is open. */
+    // Whether the file at strFilePath holds data (not empty, not zeros), whatever is open.
     bool CheckIniFile(const QString &strFilePath) const;
-    /** Returns the names of the file's sections. */
     QStringList ReadAllSecName() const;
-    /** A list value (unquoted commas in the file) comes back as one text joined with ",". */
+    // A list value (unquoted commas in the file) comes back as one text joined with ",".
     QVariant ReadValue(const QString &strSection, const QString &strKey,
                        const QVariant &defaultValue = QVariant()) const;
-    /** Stores and writes the file; a file that cannot be written gives a warning. */
+    // Stores and writes the file; a file that cannot be written gives a warning.
     void WriteValue(const QString &strSection, const QString &strKey, const QVariant &value);
-    /**
-     * Removes the key from the section and writes the file; a file that cannot be written gives a
-     * warning.
-     */
     void RemoveValue(const QString &strSection, const QString &strKey);
 
 private:

@@ -9,17 +9,13 @@
 
 namespace UICommonMdl {
 
-/** INI files in the client's base folder, opened for one read or write at a time. */
+// INI files in the client's base folder, opened for one read or write at a time.
 class UICOMMONMODULE_EXPORT CLocalIniFile
 {
 public:
-    /** The value under section/key of base folder + "/" + strFileName, or an invalid QVariant. */
+    // The value under section/key of base folder + "/" + strFileName, or an invalid QVariant.
     static QVariant ReadValue(const QString &strSection, const QString &strKey,
                               const QString &strFileName);
-    /**
-     * Stores value under section/key of base folder + "/" + strFileName and writes the file at
-     * once, as CIniFile::WriteValue.
-     */
     static void WriteValue(const QString &strSection, const QString &strKey, QVariant value,
                            const QString &strFileName);
 };

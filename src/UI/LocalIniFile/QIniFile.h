@@ -13,20 +13,17 @@ class QSettings;
 
 namespace Tarn {
 
-/** An INI file in UTF-8, addressed by section and key. Every change is written at once. */
+// An INI file in UTF-8, addressed by section and key. Every change is written at once.
 class UICOMMONMODULE_EXPORT QIniFile
 {
 public:
-    /** Opens the INI file at strFilePath; a missing file is created on the first write. */
     explicit QIniFile(const QString &strFilePath);
     ~QIniFile();
 
-    /**
-     * The value under section/key, or an invalid QVariant; a list value comes back joined
-     * with ",".
-     */
+    // The value under section/key, or an invalid QVariant; a list value comes back joined
+    // with ",".
     QVariant ReadValue(const QString &strSection, const QString &strKey) const;
-    /** Stores and writes the file; a file that cannot be written gives a warning. */
+    // Stores and writes the file; a file that cannot be written gives a warning.
     void WriteValue(const QString &strSection, const QString &strKey, const QVariant &value);
 
 private:
