@@ -1,5 +1,6 @@
 #include "UI/Common/SkinImageCache.h"
 
+#include "UI/Common/SkinDiagnostics.h"
 #include "UI/Common/SkinFileStamp.h"
 
 #include <QCoreApplication>
@@ -32,9 +33,12 @@ void clearCachedImages()
 template<typename Image> Image cachedImage(const QString &strPath)
 {
     SkinFileStamp stamp;
-    if (!QDir::isAbsolutePath(strPath) || strPath.startsWith(QLatin1Char(':'))
-        || !SkinFileStamp::Of(strPath, stamp))
+    if (!QDir::isAbsolutePath(strPath) || strPath.startsWith(QLatin1Char(':')))
         return Image(strPath);
+    if (!SkinFileStamp::Of(strPath, stamp)) {
+        SkinDiagnostics::ReportMissing(strPath);
+        return Image(strPath);
+    }
     if (cachedImages<QPixmap>().isEmpty() && cachedImages<QIcon>().isEmpty())
         qAddPostRoutine(clearCachedImages);
     CachedImage<Image> &cached = cachedImages<Image>()[strPath];
