@@ -93,9 +93,8 @@ WritePath writePath(const QString &strName)
     const auto writeOld = [=](const QString &strFolder) {
         WriteBytes(strFolder + QLatin1Char('/') + strIni, OldConfig);
     };
-    const auto iniPath = [=](const QString &strFolder) {
-        return strFolder + QLatin1Char('/') + strIni;
-    };
+    const auto iniPath
+        = [=](const QString &strFolder) { return strFolder + QLatin1Char('/') + strIni; };
     // Writes the port and checks that the same object then reads what the disk holds.
     const auto writePort = [=](const QString &strFolder) {
         CIniFile iniFile(iniPath(strFolder));
@@ -111,33 +110,39 @@ WritePath writePath(const QString &strName)
     if (strName == QLatin1String("CIniFile::WriteValue"))
         return { { strIni }, writeOld, writePort, QStringLiteral("8080"), QStringLiteral("9090") };
     if (strName == QLatin1String("CIniFile::WriteValue of a new file"))
-        return { { strIni }, [](const QString &) {}, writePort, QString(),
-                 QStringLiteral("9090") };
+        return { { strIni }, [](const QString &) {}, writePort, QString(), QStringLiteral("9090") };
     if (strName == QLatin1String("CIniFile::WriteValue through a link in the folder"))
         return { { strIni, QStringLiteral("real.ini") },
                  [=](const QString &strFolder) {
                      WriteBytes(strFolder + QStringLiteral("/real.ini"), OldConfig);
                      QFile::link(QStringLiteral("real.ini"), iniPath(strFolder));
                  },
-                 writePort, QStringLiteral("8080"), QStringLiteral("9090") };
+                 writePort,
+                 QStringLiteral("8080"),
+                 QStringLiteral("9090") };
     if (strName == QLatin1String("CIniFile::RemoveValue"))
-        return { { strIni }, writeOld,
+        return { { strIni },
+                 writeOld,
                  [=](const QString &strFolder) {
                      CIniFile iniFile(iniPath(strFolder));
                      iniFile.RemoveValue(QStringLiteral("Server"), QStringLiteral("port"));
                      return iniFile.GetWriteStatus() == IniWriteStatus::Ok;
                  },
-                 QStringLiteral("8080"), QString() };
+                 QStringLiteral("8080"),
+                 QString() };
     if (strName == QLatin1String("Tarn::QIniFile::WriteValue"))
-        return { { strIni }, writeOld,
+        return { { strIni },
+                 writeOld,
                  [=](const QString &strFolder) {
                      Tarn::QIniFile iniFile(iniPath(strFolder));
                      iniFile.WriteValue(QStringLiteral("Server"), QStringLiteral("port"), 9090);
                      return iniFile.GetWriteStatus() == IniWriteStatus::Ok;
                  },
-                 QStringLiteral("8080"), QStringLiteral("9090") };
+                 QStringLiteral("8080"),
+                 QStringLiteral("9090") };
     if (strName == QLatin1String("CLocalIniFile::WriteValue"))
-        return { { strIni }, writeOld,
+        return { { strIni },
+                 writeOld,
                  [=](const QString &strFolder) {
                      FyGUI::FyDir::SetCurrentPath(strFolder);
                      bool bOk = false;
@@ -146,7 +151,8 @@ WritePath writePath(const QString &strName)
                      FyGUI::FyDir::SetCurrentPath(QString());
                      return bOk;
                  },
-                 QStringLiteral("8080"), QStringLiteral("9090") };
+                 QStringLiteral("8080"),
+                 QStringLiteral("9090") };
     if (strName == QLatin1String("BackupConfigFile over an old backup"))
         return { { strIni, strBackup },
                  [=](const QString &strFolder) {
@@ -157,13 +163,19 @@ WritePath writePath(const QString &strName)
                      bool bOk = false;
                      CommonFun::BackupConfigFile(iniPath(strFolder), &bOk);
                      return bOk;
-                 }, QString(), QString() };
+                 },
+                 QString(),
+                 QString() };
     if (strName == QLatin1String("BackupConfigFile without a backup"))
-        return { { strIni, strBackup }, writeOld, [=](const QString &strFolder) {
-                    bool bOk = false;
-                    CommonFun::BackupConfigFile(iniPath(strFolder), &bOk);
-                    return bOk;
-                }, QString(), QString() };
+        return { { strIni, strBackup },
+                 writeOld,
+                 [=](const QString &strFolder) {
+                     bool bOk = false;
+                     CommonFun::BackupConfigFile(iniPath(strFolder), &bOk);
+                     return bOk;
+                 },
+                 QString(),
+                 QString() };
     // GetHasBackupConfigFileName restores a file of zero bytes from its backup.
     return { { strIni, strBackup },
              [=](const QString &strFolder) {
@@ -175,7 +187,8 @@ WritePath writePath(const QString &strName)
                  CommonFun::GetHasBackupConfigFileName(iniPath(strFolder), &bOk);
                  return bOk;
              },
-             QString(), QStringLiteral("8080") };
+             QString(),
+             QStringLiteral("8080") };
 }
 
 QStringList g_warnings;
@@ -227,7 +240,8 @@ void TestConfigFaults::everyFailurePointKeepsOldOrNewContent()
     QFETCH(int, error);
     QFETCH(bool, sticky);
     const auto arm = armFault();
-    const auto disarm = reinterpret_cast<DisarmFunction>(dlsym(RTLD_DEFAULT, "uicommon_fault_disarm"));
+    const auto disarm
+        = reinterpret_cast<DisarmFunction>(dlsym(RTLD_DEFAULT, "uicommon_fault_disarm"));
     const auto triggered
         = reinterpret_cast<TriggeredFunction>(dlsym(RTLD_DEFAULT, "uicommon_fault_triggered"));
     QVERIFY2(arm && disarm && triggered, "the fault-injection shim is not loaded");
@@ -238,8 +252,8 @@ void TestConfigFaults::everyFailurePointKeepsOldOrNewContent()
     // Each run gets a folder of its own: QSettings keeps what it read of a path for as long as
     // the file's size and time look the same.
     const auto runFolder = [&](long nRun) {
-        const QString strFolder = QDir(tempDir.path()).canonicalPath()
-            + QStringLiteral("/run-%1").arg(nRun);
+        const QString strFolder
+            = QDir(tempDir.path()).canonicalPath() + QStringLiteral("/run-%1").arg(nRun);
         QDir().mkpath(strFolder);
         writePath.prepare(strFolder);
         return strFolder;
@@ -266,11 +280,11 @@ void TestConfigFaults::everyFailurePointKeepsOldOrNewContent()
         qInstallMessageHandler(g_previousHandler);
         iFailures += bOk ? 0 : 1;
 
-        const QString strPoint = QStringLiteral("failure at call %1 of %2 (%3)")
-                                     .arg(nFailAt)
-                                     .arg(nCalls)
-                                     .arg(QLatin1String(bOk ? "reported success"
-                                                            : "reported failure"));
+        const QString strPoint
+            = QStringLiteral("failure at call %1 of %2 (%3)")
+                  .arg(nFailAt)
+                  .arg(nCalls)
+                  .arg(QLatin1String(bOk ? "reported success" : "reported failure"));
         QVERIFY2(bTriggered, qPrintable(strPoint + QStringLiteral(": the fault never came")));
         const QMap<QString, QByteArray> state = snapshot(strFolder, writePath.files);
         for (const QString &strFile : writePath.files) {
@@ -312,8 +326,8 @@ int main(int argc, char **argv)
         qputenv("LD_PRELOAD", preload);
         // The sanitizers' runtime would otherwise insist on coming first.
         QByteArray asanOptions = qgetenv("ASAN_OPTIONS");
-        asanOptions += asanOptions.isEmpty() ? "verify_asan_link_order=0"
-                                             : ":verify_asan_link_order=0";
+        asanOptions
+            += asanOptions.isEmpty() ? "verify_asan_link_order=0" : ":verify_asan_link_order=0";
         qputenv("ASAN_OPTIONS", asanOptions);
         qputenv(ReexecVariable, "1");
         execv("/proc/self/exe", argv);

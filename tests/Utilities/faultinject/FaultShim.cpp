@@ -134,8 +134,7 @@ ssize_t pwrite(int iFd, const void *pData, size_t nCount, off_t iOffset)
 
 ssize_t pwrite64(int iFd, const void *pData, size_t nCount, off_t iOffset)
 {
-    static const auto realPwrite
-        = real<ssize_t (*)(int, const void *, size_t, off_t)>("pwrite64");
+    static const auto realPwrite = real<ssize_t (*)(int, const void *, size_t, off_t)>("pwrite64");
     if (fdUnderDir(iFd) && failNow(true))
         return fail();
     return realPwrite(iFd, pData, nCount, iOffset);
@@ -259,8 +258,7 @@ int renameat(int iOldDir, const char *pszOld, int iNewDir, const char *pszNew)
     return realRenameat(iOldDir, pszOld, iNewDir, pszNew);
 }
 
-int renameat2(int iOldDir, const char *pszOld, int iNewDir, const char *pszNew,
-              unsigned int uFlags)
+int renameat2(int iOldDir, const char *pszOld, int iNewDir, const char *pszNew, unsigned int uFlags)
 {
     static const auto realRenameat2
         = real<int (*)(int, const char *, int, const char *, unsigned int)>("renameat2");
