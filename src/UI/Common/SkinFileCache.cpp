@@ -108,9 +108,11 @@ QByteArray SkinFileCache::ReadAll(const QString &strFileName, const QString &str
 
 bool SkinFileCache::ReadFile(const QString &strPath, QByteArray &bytes)
 {
+    if (strPath.isEmpty())
+        return false; // a refused skin path, reported where it was refused
     const bool bRead = readCached(
         strPath, bytes, [&](QByteArray &readBytes) { return readWithQFile(strPath, readBytes); });
-    if (!bRead && !strPath.isEmpty())
+    if (!bRead)
         SkinDiagnostics::ReportMissing(strPath);
     return bRead;
 }
