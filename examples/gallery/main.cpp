@@ -1,4 +1,5 @@
 #include "GalleryWindow.h"
+#include "SkinCheck.h"
 
 #include "FyGui/FyDir.h"
 #include "FyGui/FySkinVersion.h"
@@ -23,8 +24,8 @@ int main(int argc, char **argv)
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("Print every signal to standard output."));
     const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"), QStringLiteral("Render every page into DIR/<page>.png and exit."),
-        QStringLiteral("DIR"));
+        QStringLiteral("screenshot"),
+        QStringLiteral("Render every page into DIR/<page>.png and exit."), QStringLiteral("DIR"));
     const QCommandLineOption skinOption(QStringLiteral("skin"), QStringLiteral("Skin to use."),
                                         QStringLiteral("NAME"));
     const QCommandLineOption baseOption(QStringLiteral("base"),
@@ -40,6 +41,11 @@ int main(int argc, char **argv)
         FyGUI::FyDir::SetCurrentPath(parser.value(baseOption));
     if (parser.isSet(skinOption))
         FyGUI::SetSkinVersion(parser.value(skinOption));
+    // The widgets keep their look without a skin, so a mistyped name shows only here.
+    for (const QString &strProblem :
+         Gallery::SkinProblems(FyGUI::FyDir::GetCurrentPath(), FyGUI::GetSkinVersion(),
+                               parser.isSet(baseOption), parser.isSet(skinOption)))
+        std::fprintf(stderr, "uicommon-gallery: %s\n", qPrintable(strProblem));
 
     if (parser.isSet(langOption)
         && !UICommonMdl::InstallTranslator(QLocale(parser.value(langOption))))

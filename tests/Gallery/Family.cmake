@@ -1,0 +1,3 @@
+# The gallery's own rules, compiled from its sources.
+list(APPEND family_support ${PROJECT_SOURCE_DIR}/examples/gallery/SkinCheck.cpp)
+set(family_definitions)
