@@ -24,8 +24,8 @@ int main(int argc, char **argv)
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("Print every signal to standard output."));
     const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"),
-        QStringLiteral("Render every page into DIR/<page>.png and exit."), QStringLiteral("DIR"));
+        QStringLiteral("screenshot"), QStringLiteral("Render every page into DIR/<page>.png and exit."),
+        QStringLiteral("DIR"));
     const QCommandLineOption skinOption(QStringLiteral("skin"), QStringLiteral("Skin to use."),
                                         QStringLiteral("NAME"));
     const QCommandLineOption baseOption(QStringLiteral("base"),
