@@ -14,6 +14,30 @@ void EnsureApplication();
 QByteArray Bytes(const uint8_t *pData, size_t nSize);
 QString Text(const uint8_t *pData, size_t nSize);
 
+// Reads typed values off the front of a fuzz input; past its end every value is 0 or empty.
+class Input
+{
+public:
+    Input(const uint8_t *pData, size_t nSize)
+        : m_pData(pData)
+        , m_nSize(nSize)
+    { }
+    uint8_t Byte();
+    int32_t Int();
+    double Double();
+    // Up to nMax bytes, as many as are left.
+    QByteArray Take(size_t nMax);
+    // The rest of the input as raw UTF-16 code units (lone surrogates included).
+    QString RestUtf16();
+    // The rest as text decoded from UTF-8.
+    QString RestText();
+    bool AtEnd() const { return m_nSize == 0; }
+
+private:
+    const uint8_t *m_pData;
+    size_t m_nSize;
+};
+
 } // namespace FuzzSupport
 
 // Stops the run at once, with the message, when an invariant of the target breaks.
