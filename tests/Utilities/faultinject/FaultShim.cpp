@@ -6,7 +6,9 @@
 // full disk stays full, and the write that meets it is cut in half). Counted are the calls
 // that write or allocate: write, pwrite, writev, fsync, fdatasync, ftruncate, close, open
 // with O_CREAT, link, linkat, rename, renameat, renameat2, sendfile. The tests drive it with
-// the functions at the end, found with dlsym; UICOMMON_FAULT_DIR may set the folder at start.
+// the functions at the end, found with dlsym; at start the environment may set the folder
+// (UICOMMON_FAULT_DIR), the failing call (UICOMMON_FAULT_AT), the error number
+// (UICOMMON_FAULT_ERRNO, default EIO) and a disk that stays full (UICOMMON_FAULT_STICKY=1).
 
 #include <dlfcn.h>
 #include <errno.h>
@@ -109,6 +111,12 @@ __attribute__((constructor)) static void faultShimInit()
         snprintf(g_szDir, sizeof g_szDir, "%s", pszDir);
         g_nDirLength = strlen(g_szDir);
     }
+    if (const char *pszAt = getenv("UICOMMON_FAULT_AT"))
+        g_nFailAt = atol(pszAt);
+    if (const char *pszErrno = getenv("UICOMMON_FAULT_ERRNO"))
+        g_iErrno = atoi(pszErrno);
+    if (const char *pszSticky = getenv("UICOMMON_FAULT_STICKY"))
+        g_bSticky = atoi(pszSticky) != 0;
 }
 
 ssize_t write(int iFd, const void *pData, size_t nCount)
