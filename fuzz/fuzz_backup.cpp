@@ -56,8 +56,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
     writeFile(strBackup, backup);
     const bool bHadData = UICommonMdl::CommonFun::CheckFileHasData(strPath);
     FUZZ_CHECK(UICommonMdl::CommonFun::GetHasBackupConfigFileName(strPath, &bOk) == strPath);
-    FUZZ_CHECK(bOk == (bHadData || readFile(strPath) == backup));
-    FUZZ_CHECK(readFile(strPath) == config || (!bHadData && readFile(strPath) == backup));
+    if (bOk)
+        FUZZ_CHECK(readFile(strPath) == (bHadData ? config : backup));
+    else
+        FUZZ_CHECK(!bHadData && readFile(strPath) == config);
     FUZZ_CHECK(readFile(strBackup) == backup);
     return 0;
 }

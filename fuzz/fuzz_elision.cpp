@@ -19,9 +19,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
     const int iWidth = bSmallWidth ? iRaw % 400 : iRaw;
     const int iFont = input.Byte() % 3;
     const QString strText = input.RestUtf16();
-    static const QFont fonts[] = { QFont(QStringLiteral("DejaVu Sans")),
-                                   QFont(QStringLiteral("DejaVu Sans Mono")),
-                                   QFont(QStringLiteral("Noto Sans CJK SC")) };
+    static const QFont fonts[]
+        = { QFont(QStringLiteral("DejaVu Sans")), QFont(QStringLiteral("DejaVu Sans Mono")),
+            QFont(QStringLiteral("Noto Sans CJK SC")) };
     const QFontMetrics fm(fonts[iFont]);
     const int iDots = fm.horizontalAdvance(QStringLiteral("..."));
     const bool bFits = fm.horizontalAdvance(strText) <= iWidth;
@@ -42,7 +42,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
     if (!bFits) {
         FUZZ_CHECK(strEnd.endsWith(QStringLiteral("...")));
         const QString strHead = strEnd.left(strEnd.size() - 3);
-        FUZZ_CHECK(strText.startsWith(strHead));
+        FUZZ_CHECK(strText.left(strHead.size()) == strHead);
         // The head ends before a whole character, never between the halves of a pair.
         FUZZ_CHECK(strHead.isEmpty() || !strHead.back().isHighSurrogate()
                    || !strText.at(strHead.size()).isLowSurrogate());

@@ -40,8 +40,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
     FUZZ_CHECK(value.toString() != QStringLiteral("outside"));
     if (!bValid) {
         bool bOk = true;
-        UICommonMdl::CLocalIniFile::WriteValue(QStringLiteral("S"), QStringLiteral("k"), 1,
-                                               strName, &bOk);
+        UICommonMdl::CLocalIniFile::WriteValue(QStringLiteral("S"), QStringLiteral("k"), 1, strName,
+                                               &bOk);
         FUZZ_CHECK(!bOk);
     }
     return 0;

@@ -5,6 +5,16 @@
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
+namespace {
+
+int64_t wide(FuzzSupport::Input &input)
+{
+    const uint64_t uHigh = uint32_t(input.Int());
+    return int64_t((uHigh << 32) | uint32_t(input.Int()));
+}
+
+} // namespace
+
 // Whole OSD records, every field from the input, handed to a live screen and painted: never a
 // crash, and the wall keeps its screen.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
@@ -31,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
         record.iBackGreen = input.Int();
         record.iBackBlue = input.Int();
         record.iBackAlpha = input.Int();
-        record.nLeft = (int64_t(input.Int()) << 32) | uint32_t(input.Int());
+        record.nLeft = wide(input);
         record.nTop = input.Int();
         record.nRight = input.Int();
-        record.nBottom = (int64_t(input.Int()) << 32) | uint32_t(input.Int());
+        record.nBottom = wide(input);
         record.cEnable = int8_t(input.Byte());
         record.cMoveMode = int8_t(input.Byte());
         record.cScrollSpeed = int8_t(input.Byte());

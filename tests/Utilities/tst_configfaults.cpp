@@ -153,29 +153,22 @@ WritePath writePath(const QString &strName)
                  },
                  QStringLiteral("8080"),
                  QStringLiteral("9090") };
+    const auto backup = [=](const QString &strFolder) {
+        bool bOk = false;
+        CommonFun::BackupConfigFile(iniPath(strFolder), &bOk);
+        return bOk;
+    };
     if (strName == QLatin1String("BackupConfigFile over an old backup"))
         return { { strIni, strBackup },
                  [=](const QString &strFolder) {
                      writeOld(strFolder);
                      WriteBytes(strFolder + QLatin1Char('/') + strBackup, OldBackup);
                  },
-                 [=](const QString &strFolder) {
-                     bool bOk = false;
-                     CommonFun::BackupConfigFile(iniPath(strFolder), &bOk);
-                     return bOk;
-                 },
+                 backup,
                  QString(),
                  QString() };
     if (strName == QLatin1String("BackupConfigFile without a backup"))
-        return { { strIni, strBackup },
-                 writeOld,
-                 [=](const QString &strFolder) {
-                     bool bOk = false;
-                     CommonFun::BackupConfigFile(iniPath(strFolder), &bOk);
-                     return bOk;
-                 },
-                 QString(),
-                 QString() };
+        return { { strIni, strBackup }, writeOld, backup, QString(), QString() };
     // GetHasBackupConfigFileName restores a file of zero bytes from its backup.
     return { { strIni, strBackup },
              [=](const QString &strFolder) {

@@ -208,29 +208,22 @@ static int openWith(const char *pszName, const char *pszPath, int iFlags, mode_t
     return (strcmp(pszName, "open64") == 0 ? realOpen64 : realOpen)(pszPath, iFlags, mode);
 }
 
-int open(const char *pszPath, int iFlags, ...)
-{
-    mode_t mode = 0;
-    if ((iFlags & O_CREAT) || (iFlags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, iFlags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
+// The mode argument is there only when the call creates a file.
+#define UICOMMON_FAULT_OPEN(name)                                                                  \
+    int name(const char *pszPath, int iFlags, ...)                                                 \
+    {                                                                                              \
+        mode_t mode = 0;                                                                           \
+        if ((iFlags & O_CREAT) || (iFlags & O_TMPFILE) == O_TMPFILE) {                             \
+            va_list args;                                                                          \
+            va_start(args, iFlags);                                                                \
+            mode = static_cast<mode_t>(va_arg(args, int));                                         \
+            va_end(args);                                                                          \
+        }                                                                                          \
+        return openWith(#name, pszPath, iFlags, mode);                                             \
     }
-    return openWith("open", pszPath, iFlags, mode);
-}
 
-int open64(const char *pszPath, int iFlags, ...)
-{
-    mode_t mode = 0;
-    if ((iFlags & O_CREAT) || (iFlags & O_TMPFILE) == O_TMPFILE) {
-        va_list args;
-        va_start(args, iFlags);
-        mode = static_cast<mode_t>(va_arg(args, int));
-        va_end(args);
-    }
-    return openWith("open64", pszPath, iFlags, mode);
-}
+UICOMMON_FAULT_OPEN(open)
+UICOMMON_FAULT_OPEN(open64)
 
 int link(const char *pszOld, const char *pszNew)
 {
