@@ -3,6 +3,7 @@
 #include "UI/Common/SkinDiagnostics.h"
 
 #include <QDir>
+#include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
 #include <QRegularExpression>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 
+// Warnings about skin files: what was looked for, and that the look stays as it was.
 Q_LOGGING_CATEGORY(lcUiCommonSkin, "uicommon.skin", QtInfoMsg)
 
 namespace UICommonMdl {
