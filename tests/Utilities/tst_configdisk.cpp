@@ -10,11 +10,15 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLockFile>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <cstdio>
 #include <sys/statvfs.h>
 
 using UICommonMdl::CIniFile;
@@ -112,6 +116,7 @@ private Q_SLOTS:
     void staleLockIsTakenOver_data();
     void staleLockIsTakenOver();
     void heldLockFailsTheWrite();
+    void killedWriterLeavesAWholeFile();
     void hugeFileIsRefused();
 
 private:
@@ -437,6 +442,50 @@ void TestConfigDisk::heldLockFailsTheWrite()
     QCOMPARE(iniFile.GetWriteStatus(), IniWriteStatus::Ok);
 }
 
+void TestConfigDisk::killedWriterLeavesAWholeFile()
+{
+    const QString strPath = path(QStringLiteral("client.ini"));
+    QByteArray initial = "[Cameras]\n";
+    for (int i = 0; i < 200; ++i)
+        initial += "cam" + QByteArray::number(i) + "=rtsp://10.0.0." + QByteArray::number(i) + "\n";
+    initial += "\n[Server]\ncounter=0\n";
+    QVERIFY(WriteBytes(strPath, initial));
+    const int iKeyLines = 201;
+    for (int iKill = 0; iKill < 12; ++iKill) {
+        // The writer is this test program, started again to write the counter in a loop.
+        QProcess writer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("UICOMMON_CONFIG_WRITER"), strPath);
+        writer.setProcessEnvironment(environment);
+        writer.start(QCoreApplication::applicationFilePath(), QStringList());
+        QVERIFY(writer.waitForStarted());
+        QVERIFY(writer.waitForReadyRead(10000)); // it says when it writes
+        QThread::msleep(QRandomGenerator::global()->bounded(5, 60));
+        writer.kill();
+        QVERIFY(writer.waitForFinished());
+
+        const QByteArray bytes = ReadBytes(strPath);
+        int iLines = 0;
+        for (const QByteArray &line : bytes.split('\n'))
+            iLines += !line.isEmpty() && !line.startsWith('[') ? 1 : 0;
+        QVERIFY2(bytes.endsWith('\n') && iLines == iKeyLines,
+                 qPrintable(QStringLiteral("kill %1: %2 bytes, %3 key lines")
+                                .arg(iKill)
+                                .arg(bytes.size())
+                                .arg(iLines)));
+        // The next write gets the lock, a stale one included.
+        CIniFile iniFile(strPath);
+        iniFile.WriteValue(QStringLiteral("Server"), QStringLiteral("after"), iKill);
+        QCOMPARE(iniFile.GetWriteStatus(), IniWriteStatus::Ok);
+        iniFile.RemoveValue(QStringLiteral("Server"), QStringLiteral("after"));
+        QCOMPARE(iniFile.GetWriteStatus(), IniWriteStatus::Ok);
+    }
+    // What a killed writer left beside the file went with the next write.
+    QCOMPARE(QDir(m_dir->path())
+                 .entryList({ QStringLiteral("*.staging-*") }, QDir::Files | QDir::Hidden),
+             QStringList());
+}
+
 void TestConfigDisk::hugeFileIsRefused()
 {
     const QString strPath = path(QStringLiteral("huge.ini"));
@@ -465,5 +514,23 @@ void TestConfigDisk::hugeFileIsRefused()
     QVERIFY(!QFile::exists(strPath + QStringLiteral(".usertmp")));
 }
 
-QTEST_GUILESS_MAIN(TestConfigDisk)
+// With UICOMMON_CONFIG_WRITER set, the program is the writer killedWriterLeavesAWholeFile
+// kills: it rewrites the counter of that file until it is stopped.
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QString strWriterFile = qEnvironmentVariable("UICOMMON_CONFIG_WRITER");
+    if (!strWriterFile.isEmpty()) {
+        CIniFile iniFile(strWriterFile);
+        for (int i = 1;; ++i) {
+            iniFile.WriteValue(QStringLiteral("Server"), QStringLiteral("counter"), i);
+            if (i == 1) {
+                std::fputs("writing\n", stdout);
+                std::fflush(stdout);
+            }
+        }
+    }
+    TestConfigDisk test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_configdisk.moc"
