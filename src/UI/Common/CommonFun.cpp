@@ -3,9 +3,9 @@
 #include "UI/Common/SkinDiagnostics.h"
 #include "UI/Common/SkinFileCache.h"
 #include "UI/Common/StyleSheetText.h"
-#include "UI/LocalIniFile/IniSettings.h"
 #include "UI/LocalIniFile/Private/ConfigFileSystem.h"
 #include "UI/LocalIniFile/Private/ConfigLog.h"
+#include "UI/LocalIniFile/Private/IniSettings.h"
 #include "Util/ByteBudgetCut.h"
 
 #include "FyGui/FyDir.h"

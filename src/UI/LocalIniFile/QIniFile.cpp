@@ -2,7 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/LocalIniFile/QIniFile.h"
 
-#include "UI/LocalIniFile/IniSettings.h"
+#include "UI/LocalIniFile/Private/IniSettings.h"
 
 namespace Tarn {
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
-#include "UI/LocalIniFile/IniSettings.h"
+#include "UI/LocalIniFile/Private/IniSettings.h"
 
 #include "UI/LocalIniFile/Private/ConfigFileSystem.h"
 #include "UI/LocalIniFile/Private/ConfigLog.h"
