@@ -1,5 +1,8 @@
 #include "FuzzSupport.h"
 
+#include "UI/TVWallOperateWnd/TVWallDefine.h"
+#include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
+
 #include <QApplication>
 
 #include <cstdio>
@@ -18,6 +21,18 @@ void EnsureApplication()
     static char name[] = "fuzz";
     static char *argv[] = { name, nullptr };
     pApp = new QApplication(argc, argv);
+}
+
+UICommonMdl::FyTVWallOperateWnd &TVWall()
+{
+    EnsureApplication();
+    static UICommonMdl::FyTVWallOperateWnd *pWall = [] {
+        UICommonMdl::RegisterTVWallMetaTypes();
+        auto *pNew = new UICommonMdl::FyTVWallOperateWnd;
+        pNew->resize(400, 300);
+        return pNew;
+    }();
+    return *pWall;
 }
 
 QByteArray Bytes(const uint8_t *pData, size_t nSize)

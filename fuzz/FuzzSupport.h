@@ -6,10 +6,16 @@
 #include <cstddef>
 #include <cstdint>
 
+namespace UICommonMdl {
+class FyTVWallOperateWnd;
+}
+
 namespace FuzzSupport {
 
 // A QApplication on the offscreen platform, made once for the whole run.
 void EnsureApplication();
+// A TV wall of 400 x 300 pixels (with the application), made once for the whole run.
+UICommonMdl::FyTVWallOperateWnd &TVWall();
 // The input as bytes, and as text decoded from UTF-8.
 QByteArray Bytes(const uint8_t *pData, size_t nSize);
 QString Text(const uint8_t *pData, size_t nSize);

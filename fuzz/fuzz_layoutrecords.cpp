@@ -29,13 +29,7 @@ FyGUI::StructScaleRect scaleRect(FuzzSupport::Input &input)
 // exported scene has windows on the 0..8192 grid of their screen.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
 {
-    FuzzSupport::EnsureApplication();
-    static UICommonMdl::FyTVWallOperateWnd *pWall = [] {
-        UICommonMdl::RegisterTVWallMetaTypes();
-        auto *pNew = new UICommonMdl::FyTVWallOperateWnd;
-        pNew->resize(400, 300);
-        return pNew;
-    }();
+    UICommonMdl::FyTVWallOperateWnd *pWall = &FuzzSupport::TVWall();
     FuzzSupport::Input input(pData, nSize);
     pWall->SetShowMode(input.Byte() & 1);
     pWall->DeleteAllScreen();

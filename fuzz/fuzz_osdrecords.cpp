@@ -19,15 +19,12 @@ int64_t wide(FuzzSupport::Input &input)
 // crash, and the wall keeps its screen.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
 {
-    FuzzSupport::EnsureApplication();
     static UICommonMdl::FyTVWallOperateWnd *pWall = [] {
-        UICommonMdl::RegisterTVWallMetaTypes();
-        auto *pNew = new UICommonMdl::FyTVWallOperateWnd;
-        pNew->SetShowMode(1);
-        pNew->resize(320, 200);
-        pNew->SetTVWallGridCount(2, 2);
-        pNew->AddScreen(FyGUI::StructScaleRect { 0.0, 0.0, 1.0, 1.0, true }, QVariant());
-        return pNew;
+        UICommonMdl::FyTVWallOperateWnd *pLive = &FuzzSupport::TVWall();
+        pLive->SetShowMode(1);
+        pLive->SetTVWallGridCount(2, 2);
+        pLive->AddScreen(FyGUI::StructScaleRect { 0.0, 0.0, 1.0, 1.0, true }, QVariant());
+        return pLive;
     }();
     FuzzSupport::Input input(pData, nSize);
     std::vector<FyGUI::StructOSDInfo> records(input.Byte() % 5);
