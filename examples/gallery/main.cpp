@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "GalleryWindow.h"
+#include "SkinCheck.h"
 
 #include "FyGui/FyDir.h"
 #include "FyGui/FySkinVersion.h"
@@ -42,6 +43,11 @@ int main(int argc, char **argv)
         FyGUI::FyDir::SetCurrentPath(parser.value(baseOption));
     if (parser.isSet(skinOption))
         FyGUI::SetSkinVersion(parser.value(skinOption));
+    // The widgets keep their look without a skin, so a mistyped name shows only here.
+    for (const QString &strProblem :
+         Gallery::SkinProblems(FyGUI::FyDir::GetCurrentPath(), FyGUI::GetSkinVersion(),
+                               parser.isSet(baseOption), parser.isSet(skinOption)))
+        std::fprintf(stderr, "uicommon-gallery: %s\n", qPrintable(strProblem));
 
     if (parser.isSet(langOption)
         && !UICommonMdl::InstallTranslator(QLocale(parser.value(langOption))))

@@ -43,9 +43,28 @@ QStringList numberParts(const QString &strText)
     return strText.trimmed().split(QLatin1Char(','), Qt::KeepEmptyParts);
 }
 
-int charWidth(const QFontMetrics &fm, const QString &strText, int i)
+// Elision measures and cuts whole characters: a surrogate pair is one unit, a lone surrogate
+// one of its own.
+bool isPairAt(const QString &strText, int i)
 {
-    return fm.horizontalAdvance(strText.at(i));
+    return i >= 0 && i + 1 < strText.size() && strText.at(i).isHighSurrogate()
+        && strText.at(i + 1).isLowSurrogate();
+}
+
+int nextUnit(const QString &strText, int i)
+{
+    return isPairAt(strText, i) ? i + 2 : i + 1;
+}
+
+// The start of the unit that ends just before i.
+int unitBefore(const QString &strText, int i)
+{
+    return isPairAt(strText, i - 2) ? i - 2 : i - 1;
+}
+
+int unitWidth(const QFontMetrics &fm, const QString &strText, int i)
+{
+    return fm.horizontalAdvance(strText.mid(i, nextUnit(strText, i) - i));
 }
 
 } // namespace
@@ -88,36 +107,52 @@ void QCommon::GetSuitableText(const QFontMetrics &fm, int iMaxWidth, const QStri
         return;
     }
     const int iSize = strText.size();
-    const int iAvail = iMaxWidth - fm.horizontalAdvance(Ellipsis);
-    const int iHalf = iAvail / 2;
-    QString strHead;
-    int iUsed = 0;
+    // In 64 bits: a width near INT_MIN less the dots must not overflow.
+    const qint64 iAvail = qint64(iMaxWidth) - fm.horizontalAdvance(Ellipsis);
+    const qint64 iHalf = iAvail / 2;
+    int iHead = 0;
+    qint64 iUsed = 0;
     if (iAvail >= 4) {
         int iMeasured = 0;
+        int iLastStart = 0;
+        int iUnits = 0;
         while (iMeasured < iSize) {
-            iUsed += charWidth(fm, strText, iMeasured++);
+            iLastStart = iMeasured;
+            iUsed += unitWidth(fm, strText, iMeasured);
+            iMeasured = nextUnit(strText, iMeasured);
+            ++iUnits;
             if (iUsed >= iHalf - 1)
                 break;
         }
-        if (iMeasured >= 2) {
-            iUsed -= charWidth(fm, strText, iMeasured - 1);
-            strHead = strText.left(iMeasured - 1);
+        if (iUnits >= 2) {
+            iUsed -= unitWidth(fm, strText, iLastStart);
+            iHead = iLastStart;
         }
     }
-    const int iRest = iAvail - iUsed - 1;
+    const qint64 iRest = iAvail - iUsed - 1;
     int iStart = iSize;
     if (iRest > 0 && iSize >= 2) {
-        int iSum = 0;
-        int i = iSize - 1;
+        qint64 iSum = 0;
+        int i = unitBefore(strText, iSize);
         for (;;) {
-            iSum += charWidth(fm, strText, i);
-            if (iSum >= iRest || i == 1)
+            iSum += unitWidth(fm, strText, i);
+            if (iSum >= iRest || i <= 1)
                 break;
-            --i;
+            i = unitBefore(strText, i);
         }
-        iStart = i + 1;
+        iStart = nextUnit(strText, i);
     }
-    strOut = strHead + Ellipsis + strText.mid(iStart);
+    // Characters measured one by one can add up to less than the text they make (kerning,
+    // shaping, surrogates), so the result is narrowed until it fits; the dots alone stay.
+    QString strResult = strText.left(iHead) + Ellipsis + strText.mid(iStart);
+    while (fm.horizontalAdvance(strResult) > iMaxWidth && (iHead > 0 || iStart < iSize)) {
+        if (iHead > 0 && (iSize - iStart <= iHead || iStart >= iSize))
+            iHead = unitBefore(strText, iHead);
+        else
+            iStart = nextUnit(strText, iStart);
+        strResult = strText.left(iHead) + Ellipsis + strText.mid(iStart);
+    }
+    strOut = strResult;
 }
 
 void QCommon::GetSuitableTextEx(const QFontMetrics &fm, int iMaxWidth, const QString &strText,
@@ -127,20 +162,30 @@ void QCommon::GetSuitableTextEx(const QFontMetrics &fm, int iMaxWidth, const QSt
         strOut = strText;
         return;
     }
-    const int iAvail = iMaxWidth - fm.horizontalAdvance(Ellipsis) - 1;
-    QString strHead;
+    const qint64 iAvail = qint64(iMaxWidth) - fm.horizontalAdvance(Ellipsis) - 1;
+    int iHead = 0;
     if (iAvail > 0) {
-        int iSum = 0;
+        qint64 iSum = 0;
         int iMeasured = 0;
+        int iLastStart = 0;
+        int iUnits = 0;
         while (iMeasured < strText.size()) {
-            iSum += charWidth(fm, strText, iMeasured++);
+            iLastStart = iMeasured;
+            iSum += unitWidth(fm, strText, iMeasured);
+            iMeasured = nextUnit(strText, iMeasured);
+            ++iUnits;
             if (iSum >= iAvail)
                 break;
         }
-        if (iMeasured >= 2)
-            strHead = strText.left(iMeasured - 1);
+        if (iUnits >= 2)
+            iHead = iLastStart;
     }
-    strOut = strHead + Ellipsis;
+    QString strResult = strText.left(iHead) + Ellipsis;
+    while (iHead > 0 && fm.horizontalAdvance(strResult) > iMaxWidth) {
+        iHead = unitBefore(strText, iHead);
+        strResult = strText.left(iHead) + Ellipsis;
+    }
+    strOut = strResult;
 }
 
 int QCommon::GetAsciiCharNum(const std::string &strText)

@@ -30,10 +30,14 @@ public:
     // As GetValidByteLenString, measured in the locale's 8-bit encoding (toLocal8Bit).
     static QString GetValidByteLenStringEx(const QString &strText, int iMaxBytes);
 
-    // strOut := strText, or strText with its middle replaced by "..." to fit iMaxWidth pixels.
+    /// strOut := strText when it fits iMaxWidth pixels, otherwise strText with its middle
+    /// replaced by "...". Whole characters are kept or dropped (a surrogate pair is never
+    /// split), and the result never exceeds iMaxWidth, except that "..." alone is the shortest
+    /// result for a budget below its width. Any int is a valid width (INT_MIN included).
     static void GetSuitableText(const QFontMetrics &fm, int iMaxWidth, const QString &strText,
                                 QString &strOut);
-    // strOut := strText, or its beginning followed by "..." to fit iMaxWidth pixels.
+    /// strOut := strText when it fits iMaxWidth pixels, otherwise its beginning followed by
+    /// "...", within iMaxWidth under the same rules as GetSuitableText.
     static void GetSuitableTextEx(const QFontMetrics &fm, int iMaxWidth, const QString &strText,
                                   QString &strOut);
     // The number of bytes below 128 before the first zero byte.

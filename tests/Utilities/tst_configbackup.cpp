@@ -250,9 +250,11 @@ void TestConfigBackup::failedCopyLeavesTheOldFile()
     QVERIFY(WriteBytes(strSource, bigConfig()));
     QVERIFY(WriteBytes(strTarget, survivor));
 
-    const QByteArray warning = QByteArray("---FyGUI--- CommonFun::")
-        + (restore ? "GetHasBackupConfigFileName" : "BackupConfigFile") + ": cannot copy \""
-        + strSource.toUtf8() + "\" to \"" + strTarget.toUtf8() + "\"";
+    const QRegularExpression warning(
+        QStringLiteral("^---FyGUI--- CommonFun::%1: cannot copy \"%2\" to \"%3\" \\(.+\\); \"%3\" "
+                       "keeps its previous content$")
+            .arg(QLatin1String(restore ? "GetHasBackupConfigFileName" : "BackupConfigFile"),
+                 QRegularExpression::escape(strSource), QRegularExpression::escape(strTarget)));
     {
         std::unique_ptr<FullDisk> fullDisk;
         if (readOnlyFolder) {
@@ -268,7 +270,7 @@ void TestConfigBackup::failedCopyLeavesTheOldFile()
             if (!fullDisk->IsActive())
                 QSKIP("this system cannot limit the file size");
         }
-        QTest::ignoreMessage(QtWarningMsg, warning.constData());
+        QTest::ignoreMessage(QtWarningMsg, warning);
         if (restore)
             QCOMPARE(CommonFun::GetHasBackupConfigFileName(strPath), strPath);
         else

@@ -212,13 +212,13 @@ void TestIniFile::unwritableFileWarnsWithItsPath()
     const QString strPath = path(QStringLiteral("plain/settings.ini"));
     CIniFile iniFile(strPath);
     const QByteArray warning = "---FyGUI--- CIniFile::WriteValue: cannot write \""
-        + strPath.toUtf8() + "\" (QSettings::AccessError)";
+        + strPath.toUtf8() + "\" (its folder does not exist); the file keeps its previous content";
     QTest::ignoreMessage(QtWarningMsg, warning.constData());
     iniFile.WriteValue(QStringLiteral("Server"), QStringLiteral("port"), 8000);
     QVERIFY(!QFile::exists(strPath));
 
     const QByteArray removeWarning = "---FyGUI--- CIniFile::RemoveValue: cannot write \""
-        + strPath.toUtf8() + "\" (QSettings::AccessError)";
+        + strPath.toUtf8() + "\" (its folder does not exist); the file keeps its previous content";
     QTest::ignoreMessage(QtWarningMsg, removeWarning.constData());
     iniFile.RemoveValue(QStringLiteral("Server"), QStringLiteral("port"));
 }
@@ -269,7 +269,7 @@ void TestIniFile::qIniFileWarnsWhenItCannotWrite()
     const QString strPath = path(QStringLiteral("plain/tarn.ini"));
     Tarn::QIniFile iniFile(strPath);
     const QByteArray warning = "---FyGUI--- Tarn::QIniFile::WriteValue: cannot write \""
-        + strPath.toUtf8() + "\" (QSettings::AccessError)";
+        + strPath.toUtf8() + "\" (its folder does not exist); the file keeps its previous content";
     QTest::ignoreMessage(QtWarningMsg, warning.constData());
     iniFile.WriteValue(QStringLiteral("DST"), QStringLiteral("enable"), true);
 }

@@ -37,6 +37,10 @@ private Q_SLOTS:
     void middleElisionKeepsBothEnds();
     void endElisionKeepsTheBeginning_data();
     void endElisionKeepsTheBeginning();
+    void elisionTakesAnyWidth_data();
+    void elisionTakesAnyWidth();
+    void elisionStaysWithinTheBudget_data();
+    void elisionStaysWithinTheBudget();
     void asciiCharNumCountsBytesBeforeTheZero();
     void isDigitStr_data();
     void isDigitStr();
@@ -115,6 +119,74 @@ void TestQCommon::endElisionKeepsTheBeginning()
     QString out;
     QCommon::GetSuitableTextEx(fm, maxChars * c, Alphabet, out);
     QCOMPARE(out, expected);
+}
+
+void TestQCommon::elisionTakesAnyWidth_data()
+{
+    QTest::addColumn<int>("width");
+    QTest::addColumn<QString>("middle");
+    QTest::addColumn<QString>("end");
+    QTest::newRow("INT_MIN") << INT_MIN << QStringLiteral("...") << QStringLiteral("...");
+    QTest::newRow("INT_MIN + 1") << INT_MIN + 1 << QStringLiteral("...") << QStringLiteral("...");
+    QTest::newRow("-1") << -1 << QStringLiteral("...") << QStringLiteral("...");
+    QTest::newRow("INT_MAX") << INT_MAX << Alphabet << Alphabet;
+}
+
+void TestQCommon::elisionTakesAnyWidth()
+{
+    QFETCH(int, width);
+    QFETCH(QString, middle);
+    QFETCH(QString, end);
+    const QFontMetrics fm(monospaceFont());
+    QString out;
+    QCommon::GetSuitableText(fm, width, Alphabet, out);
+    QCOMPARE(out, middle);
+    QCommon::GetSuitableTextEx(fm, width, Alphabet, out);
+    QCOMPARE(out, end);
+}
+
+void TestQCommon::elisionStaysWithinTheBudget_data()
+{
+    QTest::addColumn<QString>("text");
+    const QString strFace = QString::fromUtf8("\xF0\x9F\x98\x80"); // one pair
+    QTest::newRow("surrogate pairs") << strFace.repeated(20);
+    QTest::newRow("pairs between letters") << (QStringLiteral("ab") + strFace).repeated(10);
+    QTest::newRow("lone high surrogates") << (QStringLiteral("ab") + QChar(0xD83D)).repeated(12);
+    QTest::newRow("lone low surrogates") << (QChar(0xDE00) + QStringLiteral("xy")).repeated(12);
+    QTest::newRow("pairs cut at both ends") << QChar(0xDE00) + strFace.repeated(10) + QChar(0xD83D);
+    QTest::newRow("kerned letters") << QStringLiteral("AVAVAVAVWAWAWAToToToTaTaTa").repeated(2);
+    QTest::newRow("combining marks") << QString::fromUtf8("e\xCC\x81"
+                                                          "a\xCC\x80")
+                                            .repeated(10);
+}
+
+void TestQCommon::elisionStaysWithinTheBudget()
+{
+    QFETCH(QString, text);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setPixelSize(15);
+    const QFontMetrics fm(font);
+    const int iDots = fm.horizontalAdvance(QStringLiteral("..."));
+    for (int iWidth = iDots; iWidth < fm.horizontalAdvance(text); ++iWidth) {
+        QString middle;
+        QString end;
+        QCommon::GetSuitableText(fm, iWidth, text, middle);
+        QCommon::GetSuitableTextEx(fm, iWidth, text, end);
+        for (const QString &strOut : { middle, end }) {
+            QVERIFY2(fm.horizontalAdvance(strOut) <= iWidth,
+                     qPrintable(QStringLiteral("%1 px for a budget of %2")
+                                    .arg(fm.horizontalAdvance(strOut))
+                                    .arg(iWidth)));
+            // No pair is split: every high surrogate kept from a pair keeps its partner.
+            for (int i = 0; i + 1 < strOut.size(); ++i) {
+                if (strOut.at(i).isHighSurrogate() && strOut.at(i + 1) == QLatin1Char('.'))
+                    QVERIFY2(!text.contains(strOut.left(i + 1) + QChar(0xDE00)),
+                             qPrintable(QStringLiteral("pair split at %1").arg(i)));
+            }
+        }
+        QVERIFY(middle.contains(QStringLiteral("...")));
+        QVERIFY(end.endsWith(QStringLiteral("...")));
+    }
 }
 
 void TestQCommon::asciiCharNumCountsBytesBeforeTheZero()

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "EventLog.h"
 #include "GalleryRegistry.h"
+#include "LayoutJson.h"
 
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
@@ -11,9 +12,6 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QLabel>
 #include <QLinearGradient>
 #include <QMessageBox>
@@ -96,39 +94,6 @@ FyGUI::StructOSDInfo caption(const char *pszText, const QRect &rectArea, int iSp
     info.strText = pszText;
     info.strFontName = "simHei";
     return info;
-}
-
-QJsonObject sourceToJson(const MorrowLogic::tagVideoWallSource &source)
-{
-    return QJsonObject { { QStringLiteral("valid"), source.bValid },
-                         { QStringLiteral("extra"), source.bExtra },
-                         { QStringLiteral("text1"), QString::fromStdString(source.strText1) },
-                         { QStringLiteral("value1"), source.iValue1 },
-                         { QStringLiteral("text2"), QString::fromStdString(source.strText2) },
-                         { QStringLiteral("text3"), QString::fromStdString(source.strText3) },
-                         { QStringLiteral("value2"), QString::number(source.nValue2) },
-                         { QStringLiteral("value3"), source.iValue3 },
-                         { QStringLiteral("value4"), source.iValue4 } };
-}
-
-MorrowLogic::tagVideoWallSource sourceFromJson(const QJsonObject &object)
-{
-    MorrowLogic::tagVideoWallSource source;
-    source.bValid = object.value(QStringLiteral("valid")).toBool();
-    source.bExtra = object.value(QStringLiteral("extra")).toBool();
-    source.strText1 = object.value(QStringLiteral("text1")).toString().toStdString();
-    source.iValue1 = object.value(QStringLiteral("value1")).toInt();
-    source.strText2 = object.value(QStringLiteral("text2")).toString().toStdString();
-    source.strText3 = object.value(QStringLiteral("text3")).toString().toStdString();
-    source.nValue2 = object.value(QStringLiteral("value2")).toString().toLongLong();
-    source.iValue3 = object.value(QStringLiteral("value3")).toInt();
-    source.iValue4 = object.value(QStringLiteral("value4")).toInt();
-    return source;
-}
-
-int gridValue(const QJsonObject &object, const char *pszKey)
-{
-    return std::clamp(object.value(QLatin1String(pszKey)).toInt(), 0, int(GridSize));
 }
 
 // Stands in for a video player: paints a moving test picture into the window's render target.
@@ -498,31 +463,9 @@ private:
             return;
         std::vector<MorrowLogic::tagVideoWallScene> scenes;
         m_pWall->GetLocalSceneInfo(scenes);
-        QJsonArray screens;
-        for (const MorrowLogic::tagVideoWallScene &scene : scenes) {
-            QJsonArray windows;
-            for (const MorrowLogic::tagVideoWallWindow &window : scene.vecWindows) {
-                QJsonObject object { { QStringLiteral("window"), window.iWindowIndex },
-                                     { QStringLiteral("z"), window.iZOrder },
-                                     { QStringLiteral("left"), window.iLeft },
-                                     { QStringLiteral("top"), window.iTop },
-                                     { QStringLiteral("right"), window.iRight },
-                                     { QStringLiteral("bottom"), window.iBottom },
-                                     { QStringLiteral("audio"), window.bAudioOn } };
-                if (window.bHasSource)
-                    object.insert(QStringLiteral("source"), sourceToJson(window.struSource));
-                windows.append(object);
-            }
-            screens.append(QJsonObject {
-                { QStringLiteral("data"), QString::fromStdString(scene.strScreenData) },
-                { QStringLiteral("windows"), windows } });
-        }
-        const QJsonObject root { { QStringLiteral("rows"), WallRows },
-                                 { QStringLiteral("cols"), WallCols },
-                                 { QStringLiteral("screens"), screens } };
         QFile file(strFile);
         if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)
-            || file.write(QJsonDocument(root).toJson()) < 0) {
+            || file.write(Gallery::LayoutToJson(WallRows, WallCols, scenes)) < 0) {
             QMessageBox::warning(this, tr("Save layout"),
                                  tr("Cannot write %1: %2").arg(strFile, file.errorString()));
             return;
@@ -537,40 +480,14 @@ private:
         if (strFile.isEmpty())
             return;
         QFile file(strFile);
-        QJsonParseError error {};
-        const QJsonDocument document = file.open(QIODevice::ReadOnly)
-            ? QJsonDocument::fromJson(file.readAll(), &error)
-            : QJsonDocument();
-        if (!document.isObject()) {
-            QMessageBox::warning(this, tr("Open layout"),
-                                 tr("%1 holds no layout: %2").arg(strFile, error.errorString()));
-            return;
-        }
-        // Our wall is fixed: screen i of the file lands on screen i of the wall.
         std::vector<MorrowLogic::tagVideoWallScene> scenes;
-        const QJsonArray screens = document.object().value(QStringLiteral("screens")).toArray();
-        for (const QJsonValue &screenValue : screens) {
-            MorrowLogic::tagVideoWallScene scene;
-            scene.bValid = true;
-            const QJsonArray windows
-                = screenValue.toObject().value(QStringLiteral("windows")).toArray();
-            for (const QJsonValue &windowValue : windows) {
-                const QJsonObject object = windowValue.toObject();
-                MorrowLogic::tagVideoWallWindow window;
-                window.iWindowIndex = static_cast<int>(scene.vecWindows.size());
-                window.iZOrder = object.value(QStringLiteral("z")).toInt();
-                window.iLeft = gridValue(object, "left");
-                window.iTop = gridValue(object, "top");
-                window.iRight = gridValue(object, "right");
-                window.iBottom = gridValue(object, "bottom");
-                window.bAudioOn = object.value(QStringLiteral("audio")).toBool();
-                window.bHasSource = object.value(QStringLiteral("source")).isObject();
-                if (window.bHasSource)
-                    window.struSource
-                        = sourceFromJson(object.value(QStringLiteral("source")).toObject());
-                scene.vecWindows.push_back(window);
-            }
-            scenes.push_back(scene);
+        QString strError = QStringLiteral("cannot be read");
+        // Our wall is fixed: screen i of the file lands on screen i of the wall.
+        if (!file.open(QIODevice::ReadOnly)
+            || !Gallery::LayoutFromJson(file.readAll(), scenes, strError)) {
+            QMessageBox::warning(this, tr("Open layout"),
+                                 tr("%1 holds no layout: %2").arg(strFile, strError));
+            return;
         }
         Rebuild(m_iMode, scenes);
         m_pLog->Log(QStringLiteral("tvWallPage"), tr("layout read from %1").arg(strFile));

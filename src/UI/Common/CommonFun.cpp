@@ -2,9 +2,12 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/Common/CommonFun.h"
 
+#include "UI/Common/SkinDiagnostics.h"
 #include "UI/Common/SkinFileCache.h"
 #include "UI/Common/StyleSheetText.h"
-#include "UI/LocalIniFile/IniSettings.h"
+#include "UI/LocalIniFile/Private/ConfigFileSystem.h"
+#include "UI/LocalIniFile/Private/ConfigLog.h"
+#include "UI/LocalIniFile/Private/IniSettings.h"
 #include "Util/ByteBudgetCut.h"
 
 #include "FyGui/FyDir.h"
@@ -26,11 +29,30 @@ bool isBlank(QChar c)
     return c == QLatin1Char(' ') || c == QChar(0xFFFD) || c == QChar(0x3000);
 }
 
-void copyOrWarn(const QString &strSource, const QString &strTarget, const char *pszCaller)
+// Copies a sound configuration file over another under the configuration file's lock.
+bool copyOrWarn(const QString &strFilePath, const QString &strSource, const QString &strTarget,
+                const char *pszCaller)
 {
-    if (!IniSettings::CopyOver(strSource, strTarget))
-        qWarning("---FyGUI--- %s: cannot copy \"%s\" to \"%s\"", pszCaller, qPrintable(strSource),
-                 qPrintable(strTarget));
+    QString strError;
+    ConfigFileSystem::WriteLock lock;
+    IniWriteStatus eStatus = lock.Lock(strFilePath, strError);
+    if (eStatus == IniWriteStatus::Ok)
+        eStatus = IniSettings::CopyOver(strSource, strTarget, strError);
+    if (eStatus == IniWriteStatus::Ok)
+        return true;
+    qCWarning(lcUiCommonConfig,
+              "---FyGUI--- %s: cannot copy \"%s\" to \"%s\" (%s); \"%s\" keeps its previous "
+              "content",
+              pszCaller, qPrintable(strSource), qPrintable(strTarget), qPrintable(strError),
+              qPrintable(strTarget));
+    return false;
+}
+
+void warnDamaged(const QString &strPath, const QString &strProblem, const char *pszCaller,
+                 const char *pszInstead)
+{
+    qCWarning(lcUiCommonConfig, "---FyGUI--- %s: \"%s\" %s; %s", pszCaller, qPrintable(strPath),
+              qPrintable(strProblem), pszInstead);
 }
 
 void applyStyleFile(QWidget *pWidget, const QString &strFileName, const QString &strFolder)
@@ -45,12 +67,17 @@ void applyStyleFile(QWidget *pWidget, const QString &strFileName, const QString 
 
 QString CommonFun::GetSkinPath(const QString &strFolder, const QString &strFileName)
 {
+    const QString strSkin = FyGUI::GetSkinVersion();
+    if (!SkinDiagnostics::AcceptSkinPath({ strSkin }, { strFolder, strFileName }))
+        return QString();
     return QStringLiteral("%1/Skin/%2/%3/%4")
-        .arg(FyGUI::FyDir::GetCurrentPath(), FyGUI::GetSkinVersion(), strFolder, strFileName);
+        .arg(FyGUI::FyDir::GetCurrentPath(), strSkin, strFolder, strFileName);
 }
 
 QString CommonFun::GetSkinPathEx(const QString &strSubPath)
 {
+    if (!SkinDiagnostics::AcceptSkinPath({}, { strSubPath }))
+        return QString();
     return QStringLiteral("%1/Skin/%2").arg(FyGUI::FyDir::GetCurrentPath(), strSubPath);
 }
 
@@ -61,6 +88,8 @@ void CommonFun::SetStyleSheet(QWidget *pWidget, const QString &strFolder,
         return;
     const QString strBase = FyGUI::FyDir::GetCurrentPath();
     const QString strSkin = FyGUI::GetSkinVersion();
+    if (!SkinDiagnostics::AcceptSkinPath({ strSkin }, { strModule, strFolder, strFileName }))
+        return;
     const QString strFolderPath = strModule.isEmpty()
         ? QStringLiteral("%1/Skin/%2/UICommonModule/%3").arg(strBase, strSkin, strFolder)
         : QStringLiteral("%1/Skin/%2/%3/%4").arg(strBase, strSkin, strModule, strFolder);
@@ -76,7 +105,7 @@ void CommonFun::SetStyleSheet(QWidget *pWidget, const QString &strFolder,
 void CommonFun::SetStyleSheetEx(QWidget *pWidget, const QString &strFileName,
                                 const QString &strSubPath)
 {
-    if (!pWidget)
+    if (!pWidget || !SkinDiagnostics::AcceptSkinPath({}, { strSubPath, strFileName }))
         return;
     applyStyleFile(pWidget, strFileName, GetSkinPathEx(strSubPath));
 }
@@ -112,16 +141,43 @@ bool CommonFun::CheckFileHasData(const QString &strFilePath)
 
 void CommonFun::BackupConfigFile(const QString &strFilePath)
 {
-    if (IniSettings::HasData(strFilePath))
-        copyOrWarn(strFilePath, strFilePath + BackupSuffix, "CommonFun::BackupConfigFile");
+    BackupConfigFile(strFilePath, nullptr);
+}
+
+void CommonFun::BackupConfigFile(const QString &strFilePath, bool *pOk)
+{
+    bool bOk = false;
+    QString strProblem;
+    if (IniSettings::IsSound(strFilePath, strProblem))
+        bOk = copyOrWarn(strFilePath, strFilePath, strFilePath + BackupSuffix,
+                         "CommonFun::BackupConfigFile");
+    else if (IniSettings::HasData(strFilePath))
+        warnDamaged(strFilePath, strProblem, "CommonFun::BackupConfigFile",
+                    "the backup keeps its previous content");
+    if (pOk)
+        *pOk = bOk;
 }
 
 QString CommonFun::GetHasBackupConfigFileName(const QString &strFilePath)
 {
+    return GetHasBackupConfigFileName(strFilePath, nullptr);
+}
+
+QString CommonFun::GetHasBackupConfigFileName(const QString &strFilePath, bool *pOk)
+{
+    bool bOk = IniSettings::HasData(strFilePath);
     const QString strBackup = strFilePath + BackupSuffix;
-    if (!strFilePath.isEmpty() && !IniSettings::HasData(strFilePath)
-        && IniSettings::HasData(strBackup))
-        copyOrWarn(strBackup, strFilePath, "CommonFun::GetHasBackupConfigFileName");
+    QString strProblem;
+    if (!strFilePath.isEmpty() && !bOk && IniSettings::HasData(strBackup)) {
+        if (IniSettings::IsSound(strBackup, strProblem))
+            bOk = copyOrWarn(strFilePath, strBackup, strFilePath,
+                             "CommonFun::GetHasBackupConfigFileName");
+        else
+            warnDamaged(strBackup, strProblem, "CommonFun::GetHasBackupConfigFileName",
+                        "nothing is restored from it");
+    }
+    if (pOk)
+        *pOk = bOk;
     return strFilePath;
 }
 

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/Common/SkinFileCache.h"
 
+#include "UI/Common/SkinDiagnostics.h"
 #include "UI/Common/SkinFileStamp.h"
 
 #include "FyGui/FyFile.h"
@@ -96,18 +97,26 @@ QByteArray SkinFileCache::ReadAll(const QString &strFileName, const QString &str
     if (strFileName.isEmpty())
         return FyGUI::FyFile::ReadAll(strFileName, strFolder);
     QByteArray bytes;
-    readCached(strFolder.isEmpty() ? strFileName : strFolder + QLatin1Char('/') + strFileName,
-               bytes, [&](QByteArray &readBytes) {
-                   readBytes = FyGUI::FyFile::ReadAll(strFileName, strFolder);
-                   return true;
-               });
+    const QString strPath
+        = strFolder.isEmpty() ? strFileName : strFolder + QLatin1Char('/') + strFileName;
+    readCached(strPath, bytes, [&](QByteArray &readBytes) {
+        readBytes = FyGUI::FyFile::ReadAll(strFileName, strFolder);
+        return true;
+    });
+    if (bytes.isEmpty() && !QFileInfo::exists(strPath))
+        SkinDiagnostics::ReportMissing(strPath);
     return bytes;
 }
 
 bool SkinFileCache::ReadFile(const QString &strPath, QByteArray &bytes)
 {
-    return readCached(strPath, bytes,
-                      [&](QByteArray &readBytes) { return readWithQFile(strPath, readBytes); });
+    if (strPath.isEmpty())
+        return false; // a refused skin path, reported where it was refused
+    const bool bRead = readCached(
+        strPath, bytes, [&](QByteArray &readBytes) { return readWithQFile(strPath, readBytes); });
+    if (!bRead)
+        SkinDiagnostics::ReportMissing(strPath);
+    return bRead;
 }
 
 } // namespace UICommonMdl

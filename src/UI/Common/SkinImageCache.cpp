@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/Common/SkinImageCache.h"
 
+#include "UI/Common/SkinDiagnostics.h"
 #include "UI/Common/SkinFileStamp.h"
 
 #include <QCoreApplication>
@@ -34,9 +35,12 @@ void clearCachedImages()
 template<typename Image> Image cachedImage(const QString &strPath)
 {
     SkinFileStamp stamp;
-    if (!QDir::isAbsolutePath(strPath) || strPath.startsWith(QLatin1Char(':'))
-        || !SkinFileStamp::Of(strPath, stamp))
+    if (!QDir::isAbsolutePath(strPath) || strPath.startsWith(QLatin1Char(':')))
         return Image(strPath);
+    if (!SkinFileStamp::Of(strPath, stamp)) {
+        SkinDiagnostics::ReportMissing(strPath);
+        return Image(strPath);
+    }
     if (cachedImages<QPixmap>().isEmpty() && cachedImages<QIcon>().isEmpty())
         qAddPostRoutine(clearCachedImages);
     CachedImage<Image> &cached = cachedImages<Image>()[strPath];

@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
+#include "uicommonmodule_export.h"
+
 #include <QIcon>
 #include <QPixmap>
 #include <QString>
@@ -13,7 +15,7 @@ namespace UICommonMdl {
 // rewritten, replaced or removed is read again, so what is made afterwards shows it; what was
 // made keeps the look it was made with. Relative and resource paths are not kept. GUI thread
 // only; the images go with the application.
-class SkinImageCache
+class UICOMMONMODULE_EXPORT SkinImageCache
 {
 public:
     // What QPixmap(strPath) gives.

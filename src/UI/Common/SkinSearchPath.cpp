@@ -17,8 +17,10 @@ QString SkinSearchPath::Prefix()
 void SkinSearchPath::Update()
 {
     const QString strFolder = CommonFun::GetSkinPath(QStringLiteral("UICommonModule"), QString());
-    if (QDir::searchPaths(Prefix()) != QStringList { strFolder })
-        QDir::setSearchPaths(Prefix(), { strFolder });
+    // A refused skin gives no folder, and "uicommon:" names then find nothing.
+    const QStringList folders = strFolder.isEmpty() ? QStringList() : QStringList { strFolder };
+    if (QDir::searchPaths(Prefix()) != folders)
+        QDir::setSearchPaths(Prefix(), folders);
 }
 
 void SkinSearchPath::SetObjectStyleSheet(QWidget *pWidget, const QString &strFolder)

@@ -3,6 +3,7 @@
 #include "UI/Common/TarnStyle.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/Common/SkinDiagnostics.h"
 
 #include "FyGui/FyDir.h"
 #include "FyGui/FySkinVersion.h"
@@ -11,8 +12,11 @@ namespace Tarn {
 
 QString GetSkinPath(const QString &strFolder, const QString &strFileName)
 {
-    return FyGUI::FyDir::GetCurrentPath() + QStringLiteral("/Skin/") + FyGUI::GetSkinVersion()
-        + QLatin1Char('/') + strFolder + QLatin1Char('/') + strFileName;
+    const QString strSkin = FyGUI::GetSkinVersion();
+    if (!UICommonMdl::SkinDiagnostics::AcceptSkinPath({ strSkin }, { strFolder, strFileName }))
+        return QString();
+    return FyGUI::FyDir::GetCurrentPath() + QStringLiteral("/Skin/") + strSkin + QLatin1Char('/')
+        + strFolder + QLatin1Char('/') + strFileName;
 }
 
 bool loadStyleSheet(const QString &strPath, QString &strText)

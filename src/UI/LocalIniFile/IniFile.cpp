@@ -2,22 +2,29 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/LocalIniFile/IniFile.h"
 
-#include "UI/LocalIniFile/IniSettings.h"
-
-#include <QSettings>
+#include "UI/LocalIniFile/Private/IniSettings.h"
 
 namespace UICommonMdl {
 
+class CIniFilePrivate
+{
+public:
+    explicit CIniFilePrivate(const QString &strFilePath)
+        : m_settings(strFilePath)
+    { }
+
+    IniSettings m_settings;
+};
+
 CIniFile::CIniFile(const QString &strFilePath)
-    : m_pSettings(IniSettings::Open(strFilePath))
+    : d(std::make_unique<CIniFilePrivate>(strFilePath))
 { }
 
 CIniFile::~CIniFile() = default;
 
 bool CIniFile::loadIniFile(const QString &strFilePath)
 {
-    m_pSettings.reset();
-    m_pSettings = IniSettings::Open(strFilePath);
+    d->m_settings.Open(strFilePath);
     return true;
 }
 
@@ -28,23 +35,28 @@ bool CIniFile::CheckIniFile(const QString &strFilePath) const
 
 QStringList CIniFile::ReadAllSecName() const
 {
-    return m_pSettings->childGroups();
+    return d->m_settings.ChildGroups();
 }
 
 QVariant CIniFile::ReadValue(const QString &strSection, const QString &strKey,
                              const QVariant &defaultValue) const
 {
-    return IniSettings::Read(*m_pSettings, strSection, strKey, defaultValue);
+    return d->m_settings.Read(strSection, strKey, defaultValue);
 }
 
 void CIniFile::WriteValue(const QString &strSection, const QString &strKey, const QVariant &value)
 {
-    IniSettings::Write(*m_pSettings, strSection, strKey, value, "CIniFile::WriteValue");
+    d->m_settings.Write(strSection, strKey, value, "CIniFile::WriteValue");
 }
 
 void CIniFile::RemoveValue(const QString &strSection, const QString &strKey)
 {
-    IniSettings::Remove(*m_pSettings, strSection, strKey, "CIniFile::RemoveValue");
+    d->m_settings.Remove(strSection, strKey, "CIniFile::RemoveValue");
+}
+
+IniWriteStatus CIniFile::GetWriteStatus() const
+{
+    return d->m_settings.Status();
 }
 
 } // namespace UICommonMdl

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #pragma once
 
+#include "UI/LocalIniFile/IniWriteStatus.h"
 #include "uicommonmodule_export.h"
 
 #include <QString>
@@ -9,26 +10,35 @@
 
 #include <memory>
 
-class QSettings;
-
 namespace Tarn {
 
-// An INI file in UTF-8, addressed by section and key. Every change is written at once.
+class QIniFilePrivate;
+
+/**
+ * An INI file in UTF-8, addressed by section and key, as UICommonMdl::CIniFile: every change
+ * is written at once and reaches the disk whole or leaves the file as it was.
+ */
 class UICOMMONMODULE_EXPORT QIniFile
 {
 public:
+    /// Opens strFilePath; the file need not exist.
     explicit QIniFile(const QString &strFilePath);
     ~QIniFile();
 
-    // The value under section/key, or an invalid QVariant; a list value comes back joined
-    // with ",".
+    /// The value under section/key, or an invalid QVariant; a list value comes back joined
+    /// with ",".
     QVariant ReadValue(const QString &strSection, const QString &strKey) const;
-    // Stores and writes the file; a file that cannot be written gives a warning.
+    /// Stores the value and writes the file. On failure the file keeps its previous content,
+    /// ReadValue gives that content, a warning names the file and the reason, and
+    /// GetWriteStatus() tells what failed.
     void WriteValue(const QString &strSection, const QString &strKey, const QVariant &value);
+    /// What became of the last WriteValue; UICommonMdl::IniWriteStatus::Ok before the first.
+    /// \since 1.1
+    UICommonMdl::IniWriteStatus GetWriteStatus() const;
 
 private:
     Q_DISABLE_COPY(QIniFile)
-    std::unique_ptr<QSettings> m_pSettings;
+    const std::unique_ptr<QIniFilePrivate> d;
 };
 
 } // namespace Tarn
