@@ -1,0 +1,82 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
+#include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
+
+#include <QKeyEvent>
+#include <QKeySequence>
+
+#include <algorithm>
+
+namespace UICommonMdl {
+
+TVWallKeyEdit::Action TVWallKeyEdit::ActionFor(const QKeyEvent *pEvent, QPointF *pStep)
+{
+    if (!pEvent)
+        return NoAction;
+    if (pEvent->matches(QKeySequence::Undo))
+        return Undo;
+    if (pEvent->matches(QKeySequence::Redo))
+        return Redo;
+    const Qt::KeyboardModifiers eMods = pEvent->modifiers() & ~Qt::KeypadModifier;
+    const bool bCtrl = eMods & Qt::ControlModifier;
+    const bool bShift = eMods & Qt::ShiftModifier;
+    if (eMods & ~(Qt::ControlModifier | Qt::ShiftModifier))
+        return NoAction;
+    const double dStep = bShift ? LargeStep : SmallStep;
+    QPointF ptStep;
+    switch (pEvent->key()) {
+    case Qt::Key_Left:
+        ptStep = QPointF(-dStep, 0);
+        break;
+    case Qt::Key_Right:
+        ptStep = QPointF(dStep, 0);
+        break;
+    case Qt::Key_Up:
+        ptStep = QPointF(0, -dStep);
+        break;
+    case Qt::Key_Down:
+        ptStep = QPointF(0, dStep);
+        break;
+    case Qt::Key_Tab:
+        return bCtrl ? (bShift ? PreviousWindow : NextWindow) : NoAction;
+    case Qt::Key_Backtab:
+        return bCtrl ? PreviousWindow : NoAction;
+    case Qt::Key_A:
+        return bCtrl && !bShift ? SelectAll : NoAction;
+    case Qt::Key_Delete:
+        return eMods == Qt::NoModifier ? CloseWindows : NoAction;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        return eMods == Qt::NoModifier ? ToggleMaximized : NoAction;
+    case Qt::Key_Escape:
+        return eMods == Qt::NoModifier ? CancelDrag : NoAction;
+    default:
+        return NoAction;
+    }
+    if (pStep)
+        *pStep = ptStep;
+    return bCtrl ? Resize : Move;
+}
+
+QPointF TVWallKeyEdit::GroupOffset(const QRectF &rectUnion, const QRectF &rectScreen,
+                                   const QPointF &ptOffset)
+{
+    const double x = std::max(rectScreen.x(),
+                              std::min(rectScreen.x() + rectScreen.width() - rectUnion.width(),
+                                       rectUnion.x() + ptOffset.x()));
+    const double y = std::max(rectScreen.y(),
+                              std::min(rectScreen.y() + rectScreen.height() - rectUnion.height(),
+                                       rectUnion.y() + ptOffset.y()));
+    return QPointF(x - rectUnion.x(), y - rectUnion.y());
+}
+
+double TVWallKeyEdit::ResizedExtent(double dStart, double dExtent, double dChange, double dMinimum,
+                                    double dLimit)
+{
+    const double dTarget = dExtent + dChange;
+    if (dChange < 0)
+        return std::max(dTarget, std::min(dExtent, dMinimum));
+    return std::min(dTarget, std::max(dExtent, dLimit - dStart));
+}
+
+} // namespace UICommonMdl
