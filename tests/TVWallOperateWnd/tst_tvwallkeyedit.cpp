@@ -1,8 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
+#include "UI/TVWallOperateWnd/TVWallKeyInput.h"
 
+#include <QAction>
 #include <QKeyEvent>
+#include <QLineEdit>
+#include <QVBoxLayout>
 #include <QtTest>
 
 using UICommonMdl::TVWallKeyEdit;
@@ -21,6 +25,8 @@ private Q_SLOTS:
     void groupStaysOnTheScreen();
     void resizeKeepsTheMinimumAndTheScreen_data();
     void resizeKeepsTheMinimumAndTheScreen();
+    void inputTakesKeysBeforeApplicationShortcuts();
+    void inputLeavesKeysTheViewCannotUse();
 };
 
 void TestTVWallKeyEdit::nullEventIsNoEdit()
@@ -173,6 +179,88 @@ void TestTVWallKeyEdit::resizeKeepsTheMinimumAndTheScreen()
     QFETCH(double, change);
     QFETCH(double, result);
     QCOMPARE(TVWallKeyEdit::ResizedExtent(start, extent, change, 50.0, 400.0), result);
+}
+
+namespace {
+
+// A window with a watched widget between two line edits and an application-wide Ctrl+Z and Left.
+struct KeyInputWindow
+{
+    KeyInputWindow()
+    {
+        auto *pLayout = new QVBoxLayout(&window);
+        pBefore = new QLineEdit(&window);
+        pWall = new QWidget(&window);
+        pWall->setFocusPolicy(Qt::StrongFocus);
+        pInner = new QWidget(pWall);
+        pInner->setFocusPolicy(Qt::ClickFocus);
+        pAfter = new QLineEdit(&window);
+        pLayout->addWidget(pBefore);
+        pLayout->addWidget(pWall);
+        pLayout->addWidget(pAfter);
+        for (const QKeySequence &key :
+             { QKeySequence(QKeySequence::Undo), QKeySequence(Qt::Key_Left) }) {
+            auto *pAction = new QAction(&window);
+            pAction->setShortcut(key);
+            QObject::connect(pAction, &QAction::triggered, [this] { ++iShortcuts; });
+            window.addAction(pAction);
+        }
+    }
+
+    QWidget window;
+    QLineEdit *pBefore = nullptr;
+    QWidget *pWall = nullptr;
+    QWidget *pInner = nullptr;
+    QLineEdit *pAfter = nullptr;
+    int iShortcuts = 0;
+};
+
+} // namespace
+
+void TestTVWallKeyEdit::inputTakesKeysBeforeApplicationShortcuts()
+{
+    KeyInputWindow window;
+    QList<TVWallKeyEdit::Action> lstDone;
+    auto *pInput = new UICommonMdl::TVWallKeyInput(
+        [&](TVWallKeyEdit::Action eAction, const QPointF &, bool bPerform) {
+            if (bPerform)
+                lstDone.append(eAction);
+            return true;
+        },
+        window.pWall);
+    pInput->Watch(window.pWall);
+    window.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.window));
+    window.pInner->setFocus();
+    QCOMPARE(QApplication::focusWidget(), window.pInner);
+
+    QTest::keyClick(window.pInner, Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(window.pInner, Qt::Key_Left);
+    QCOMPARE(lstDone, (QList<TVWallKeyEdit::Action> { TVWallKeyEdit::Undo, TVWallKeyEdit::Move }));
+    QCOMPARE(window.iShortcuts, 0);
+}
+
+void TestTVWallKeyEdit::inputLeavesKeysTheViewCannotUse()
+{
+    KeyInputWindow window;
+    int iAsked = 0;
+    auto *pInput = new UICommonMdl::TVWallKeyInput(
+        [&](TVWallKeyEdit::Action, const QPointF &, bool bPerform) {
+            Q_ASSERT(!bPerform);
+            ++iAsked;
+            return false;
+        },
+        window.pWall);
+    pInput->Watch(window.pWall);
+    window.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.window));
+    window.pWall->setFocus();
+
+    QTest::keyClick(window.pWall, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(window.iShortcuts, 1);
+    QVERIFY(iAsked > 0);
+    QTest::keyClick(window.pWall, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), window.pAfter);
 }
 
 QTEST_MAIN(TestTVWallKeyEdit)
