@@ -21,8 +21,6 @@ private Q_SLOTS:
     void keysMapToTheirEdits_data();
     void keysMapToTheirEdits();
     void shortcutOverrideAsksForTheSameEdit();
-    void groupStaysOnTheScreen_data();
-    void groupStaysOnTheScreen();
     void resizeKeepsTheMinimumAndTheScreen_data();
     void resizeKeepsTheMinimumAndTheScreen();
     void inputTakesKeysBeforeApplicationShortcuts();
@@ -124,33 +122,6 @@ void TestTVWallKeyEdit::shortcutOverrideAsksForTheSameEdit()
     QPointF ptStep;
     QCOMPARE(TVWallKeyEdit::ActionFor(&event, &ptStep), TVWallKeyEdit::Move);
     QCOMPARE(ptStep, QPointF(10, 0));
-}
-
-void TestTVWallKeyEdit::groupStaysOnTheScreen_data()
-{
-    QTest::addColumn<QRectF>("group");
-    QTest::addColumn<QPointF>("offset");
-    QTest::addColumn<QPointF>("result");
-
-    QTest::newRow("free move") << QRectF(100, 100, 50, 50) << QPointF(-10, 1) << QPointF(-10, 1);
-    QTest::newRow("stops at the left edge")
-        << QRectF(5, 100, 50, 50) << QPointF(-10, 0) << QPointF(-5, 0);
-    QTest::newRow("at the left edge stays")
-        << QRectF(0, 100, 50, 50) << QPointF(-1, 0) << QPointF(0, 0);
-    QTest::newRow("stops at the right edge")
-        << QRectF(345, 0, 50, 50) << QPointF(10, 0) << QPointF(5, 0);
-    QTest::newRow("stops at the bottom edge")
-        << QRectF(0, 148, 50, 50) << QPointF(0, 10) << QPointF(0, 2);
-    QTest::newRow("wider than the screen keeps left")
-        << QRectF(20, 0, 500, 50) << QPointF(1, 0) << QPointF(-20, 0);
-}
-
-void TestTVWallKeyEdit::groupStaysOnTheScreen()
-{
-    QFETCH(QRectF, group);
-    QFETCH(QPointF, offset);
-    QFETCH(QPointF, result);
-    QCOMPARE(TVWallKeyEdit::GroupOffset(group, QRectF(0, 0, 400, 200), offset), result);
 }
 
 void TestTVWallKeyEdit::resizeKeepsTheMinimumAndTheScreen_data()

@@ -343,6 +343,11 @@ QAccessible::State FyTVWallNormalItemAccessible::state() const
     state.invisible = !pItem->isVisible();
     state.selectable = pItem->flags().testFlag(QGraphicsItem::ItemIsSelectable);
     state.selected = pItem->isSelected();
+    if (const FyTVWallNormalWindow *pWindow = Window()) {
+        // The keyboard edits the window that shows the focus ring.
+        state.focusable = true;
+        state.focused = pWindow->IsFocusShown();
+    }
     state.movable = pItem->flags().testFlag(QGraphicsItem::ItemIsMovable);
     return state;
 }

@@ -9,6 +9,8 @@
 
 namespace UICommonMdl {
 
+const QColor TVWallKeyEdit::FocusColor { 0, 160, 255 };
+
 TVWallKeyEdit::Action TVWallKeyEdit::ActionFor(const QKeyEvent *pEvent, QPointF *pStep)
 {
     if (!pEvent)
@@ -56,18 +58,6 @@ TVWallKeyEdit::Action TVWallKeyEdit::ActionFor(const QKeyEvent *pEvent, QPointF 
     if (pStep)
         *pStep = ptStep;
     return bCtrl ? Resize : Move;
-}
-
-QPointF TVWallKeyEdit::GroupOffset(const QRectF &rectUnion, const QRectF &rectScreen,
-                                   const QPointF &ptOffset)
-{
-    const double x = std::max(rectScreen.x(),
-                              std::min(rectScreen.x() + rectScreen.width() - rectUnion.width(),
-                                       rectUnion.x() + ptOffset.x()));
-    const double y = std::max(rectScreen.y(),
-                              std::min(rectScreen.y() + rectScreen.height() - rectUnion.height(),
-                                       rectUnion.y() + ptOffset.y()));
-    return QPointF(x - rectUnion.x(), y - rectUnion.y());
 }
 
 double TVWallKeyEdit::ResizedExtent(double dStart, double dExtent, double dChange, double dMinimum,

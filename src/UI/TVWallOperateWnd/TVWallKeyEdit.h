@@ -4,8 +4,8 @@
 
 #include "uicommonmodule_export.h"
 
+#include <QColor>
 #include <QPointF>
-#include <QRectF>
 
 class QKeyEvent;
 
@@ -48,9 +48,10 @@ public:
 
     static constexpr int SmallStep = 1;
     static constexpr int LargeStep = 10;
-    /// The smallest window the mouse and the keys make, in screen pixels.
-    static constexpr double MinWindowWidth = 50.0;
-    static constexpr double MinWindowHeight = 25.0;
+    /// The ring that marks the window with the keyboard focus: this colour, one pixel wide,
+    /// FocusInset pixels inside the window's edges, above its title bar.
+    static const QColor FocusColor;
+    static constexpr int FocusInset = 3;
 
     /**
      * The edit pEvent asks for (a key press or a shortcut override). For Move, *pStep is the
@@ -59,18 +60,11 @@ public:
     static Action ActionFor(const QKeyEvent *pEvent, QPointF *pStep = nullptr);
 
     /**
-     * The offset by which a group of windows whose rectangles unite to rectUnion moves when
-     * asked for ptOffset on a screen rectRect: as a mouse drag, the group keeps its shape and
-     * stays on the screen, and one wider or taller than the screen keeps to its left or top edge.
-     */
-    static QPointF GroupOffset(const QRectF &rectUnion, const QRectF &rectScreen,
-                               const QPointF &ptOffset);
-
-    /**
      * The new width (or height) of a window that starts at dStart and is dExtent long when its
      * far edge moves by dChange on a screen that ends at dLimit: the far edge stays on the
      * screen, or where the window already reached beyond it, and a narrowing stops at
-     * dMinimum (a window already smaller does not shrink further, and is not enlarged).
+     * dMinimum (TVWallWindowRule's minimum size; a window already smaller does not shrink
+     * further, nor does a narrowing enlarge it as a mouse drag would).
      */
     static double ResizedExtent(double dStart, double dExtent, double dChange, double dMinimum,
                                 double dLimit);

@@ -3,10 +3,12 @@
 #pragma once
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
+#include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
 
@@ -50,6 +52,12 @@ public:
     void MoveSelectedWindows(const QPointF &ptDelta);
     void UpdateCursor(FyTVWallNormalWindow *pWindow, const QPointF &pos);
     void CommitMovedWindows();
+    // Sets each window's scale rectangle from its item geometry and records the edit; true
+    // when any window changed.
+    bool CommitWindows(const QList<FyTVWallNormalWindow *> &lstWindows,
+                       TVWallLayoutCommand::Kind eKind);
+    void PushLayoutEdit(TVWallLayoutCommand::Kind eKind,
+                        const QVector<TVWallLayoutCommand::Entry> &vecEntries);
     void ResetDrag();
 
     // Painting
@@ -78,6 +86,9 @@ public:
     int m_iSection = 0;
     double m_dRightOffset = 0.0;
     double m_dBottomOffset = 0.0;
+    bool m_bPressed = false;
+    bool m_bDragCancelled = false;
+    QPointer<FyTVWallNormalWindow> m_pPressedWindow;
 };
 
 } // namespace UICommonMdl

@@ -6,6 +6,9 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
 
+#include <QAccessible>
+#include <QUndoStack>
+
 #include <algorithm>
 #include <cmath>
 
@@ -69,6 +72,193 @@ void FyTVWallNormalWndPrivate::Zoom(int iDelta)
     q_ptr->setTransform(QTransform(dScaleX, transform.m12(), transform.m13(), transform.m21(),
                                    dScaleY, transform.m23(), transform.m31(), transform.m32(),
                                    transform.m33()));
+}
+
+void FyTVWallNormalWndPrivate::PushLayoutEdit(FyTVWallNormalScreen *pScreen,
+                                              TVWallLayoutCommand::Kind eKind,
+                                              const QVector<TVWallLayoutCommand::Entry> &vecEntries)
+{
+    const int iScreen = m_lstScreens.indexOf(pScreen);
+    if (iScreen < 0 || !m_pUndoStack)
+        return;
+    if (TVWallLayoutCommand *pCommand
+        = TVWallLayoutCommand::Create(this, eKind, iScreen, vecEntries))
+        m_pUndoStack->push(pCommand);
+}
+
+int FyTVWallNormalWndPrivate::WindowIndex(int iScreen, const QObject *pWindow) const
+{
+    const FyTVWallNormalScreen *pScreen = ScreenAt(iScreen);
+    if (!pScreen || !pWindow)
+        return -1;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i)
+        if (pScreen->ItemAt(i) == pWindow)
+            return i;
+    return -1;
+}
+
+void FyTVWallNormalWndPrivate::RestoreWindow(int iScreen, int iWindow,
+                                             const TVWallWindowState &struState)
+{
+    if (FyTVWallNormalWindow *pWindow = WindowAt(iScreen, iWindow))
+        pWindow->SetLayoutState(struState);
+}
+
+void FyTVWallNormalWndPrivate::RestackWindows(int iScreen,
+                                              const QVector<QPair<int, double>> &vecStack)
+{
+    for (const auto &stack : vecStack)
+        if (FyTVWallNormalWindow *pWindow = WindowAt(iScreen, stack.first))
+            pWindow->setZValue(stack.second);
+}
+
+bool FyTVWallNormalWndPrivate::HandleKey(TVWallKeyEdit::Action eAction, const QPointF &ptStep,
+                                         bool bPerform)
+{
+    const bool bDragging
+        = std::any_of(m_lstScreens.cbegin(), m_lstScreens.cend(),
+                      [](const FyTVWallNormalScreen *pScreen) { return pScreen->IsDragging(); });
+    switch (eAction) {
+    case TVWallKeyEdit::Undo:
+    case TVWallKeyEdit::Redo: {
+        const bool bUndo = eAction == TVWallKeyEdit::Undo;
+        if (bDragging || !m_pUndoStack
+            || !(bUndo ? m_pUndoStack->canUndo() : m_pUndoStack->canRedo()))
+            return false;
+        if (bPerform)
+            bUndo ? m_pUndoStack->undo() : m_pUndoStack->redo();
+        return true;
+    }
+    case TVWallKeyEdit::CancelDrag:
+        if (!bDragging)
+            return false;
+        if (bPerform)
+            for (FyTVWallNormalScreen *pScreen : qAsConst(m_lstScreens))
+                pScreen->CancelDrag();
+        return true;
+    default:
+        break;
+    }
+    if (bDragging
+        || (m_eSelectionMode != FyTVWallNormalWnd::SingleSelection
+            && m_eSelectionMode != FyTVWallNormalWnd::MultiSelection))
+        return false;
+    FyTVWallNormalScreen *pScreen = FirstSelectedScreen();
+    const int iScreen = m_lstScreens.indexOf(pScreen);
+    if (!pScreen || iScreen < 0)
+        return false;
+    const int iCount = pScreen->GetOpenWindowCount();
+    switch (eAction) {
+    case TVWallKeyEdit::Move:
+    case TVWallKeyEdit::Resize:
+        if (pScreen->GetEditableSelectedWindows().isEmpty())
+            return false;
+        if (bPerform)
+            pScreen->EditSelectedWindows(eAction, ptStep);
+        return true;
+    case TVWallKeyEdit::NextWindow:
+    case TVWallKeyEdit::PreviousWindow: {
+        if (iCount == 0)
+            return false;
+        if (!bPerform)
+            return true;
+        FyTVWallNormalWindow *pFocus = FocusWindow();
+        int iCurrent = -1;
+        for (int i = 0; i < iCount && pFocus; ++i)
+            if (pScreen->ItemAt(i) == pFocus)
+                iCurrent = i;
+        const int iNext = eAction == TVWallKeyEdit::NextWindow ? (iCurrent + 1) % iCount
+                                                               : (iCurrent - 1 + iCount) % iCount;
+        // As a press in single selection: the screen and this window alone become selected.
+        const QList<int> lstBefore = pScreen->GetSelectedWindowIndexs();
+        FyTVWallNormalWindow *pWindow = pScreen->ItemAt(iNext);
+        m_pCurrentWindow = pWindow;
+        pScreen->SelectAlone();
+        pWindow->setSelected(true);
+        if (lstBefore != QList<int> { iNext })
+            Q_EMIT pScreen->SignalWindowSelectedChanged();
+        q_ptr->ensureVisible(pWindow, 0, 0);
+        UpdateFocusWindow();
+        return true;
+    }
+    case TVWallKeyEdit::SelectAll: {
+        if (m_eSelectionMode != FyTVWallNormalWnd::MultiSelection || iCount == 0)
+            return false;
+        if (!bPerform)
+            return true;
+        bool bChanged = false;
+        for (int i = 0; i < iCount; ++i) {
+            FyTVWallNormalWindow *pWindow = pScreen->ItemAt(i);
+            if (!pWindow->isSelected()) {
+                pWindow->setSelected(true);
+                bChanged = true;
+            }
+        }
+        if (bChanged)
+            Q_EMIT pScreen->SignalWindowSelectedChanged();
+        return true;
+    }
+    case TVWallKeyEdit::CloseWindows: {
+        // As the close buttons, which only windows in free mode have.
+        QList<int> lstClose;
+        for (int i = 0; i < iCount; ++i) {
+            const FyTVWallNormalWindow *pWindow = pScreen->ItemAt(i);
+            if (pWindow->isSelected() && pWindow->GetScaleRect().bFreeMode)
+                lstClose.prepend(i);
+        }
+        if (lstClose.isEmpty())
+            return false;
+        if (bPerform)
+            for (const int iWindow : qAsConst(lstClose))
+                Q_EMIT q_ptr->SignalWindowCloseBtnClicked(iScreen, iWindow);
+        return true;
+    }
+    case TVWallKeyEdit::ToggleMaximized: {
+        const QList<int> lstSelected = pScreen->GetSelectedWindowIndexs();
+        FyTVWallNormalWindow *pWindow
+            = lstSelected.size() == 1 ? pScreen->ItemAt(lstSelected.first()) : nullptr;
+        if (!pWindow || !pWindow->GetScaleRect().bFreeMode)
+            return false;
+        if (bPerform)
+            pWindow->TriggerTitleButton(FyTVWallNormalWindow::ButtonType_Max);
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+FyTVWallNormalWindow *FyTVWallNormalWndPrivate::FocusWindow() const
+{
+    const FyTVWallNormalScreen *pScreen = FirstSelectedScreen();
+    if (!pScreen)
+        return nullptr;
+    FyTVWallNormalWindow *pFirst = nullptr;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i) {
+        FyTVWallNormalWindow *pWindow = pScreen->ItemAt(i);
+        if (!pWindow->isSelected())
+            continue;
+        if (pWindow == m_pCurrentWindow)
+            return pWindow;
+        if (!pFirst)
+            pFirst = pWindow;
+    }
+    return pFirst;
+}
+
+void FyTVWallNormalWndPrivate::UpdateFocusWindow()
+{
+    FyTVWallNormalWindow *pFocus = q_ptr->hasFocus() ? FocusWindow() : nullptr;
+    if (pFocus == m_pShownFocus)
+        return;
+    if (m_pShownFocus)
+        m_pShownFocus->SetFocusShown(false);
+    m_pShownFocus = pFocus;
+    if (!pFocus)
+        return;
+    pFocus->SetFocusShown(true);
+    QAccessibleEvent event(pFocus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace UICommonMdl

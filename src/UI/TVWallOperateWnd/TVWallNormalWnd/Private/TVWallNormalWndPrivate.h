@@ -1,11 +1,16 @@
 #pragma once
 
+#include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
+#include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
 #include <QFlags>
 #include <QList>
 #include <QObject>
+#include <QPointer>
+
+class QUndoStack;
 
 namespace UICommonMdl {
 
@@ -13,12 +18,17 @@ class FyTVWallNormalEagleEye;
 class FyTVWallNormalScene;
 class FyTVWallNormalWindow;
 
-class FyTVWallNormalWndPrivate
+class FyTVWallNormalWndPrivate : public TVWallLayoutTarget
 {
 public:
     explicit FyTVWallNormalWndPrivate(FyTVWallNormalWnd *q)
         : q_ptr(q)
     { }
+
+    static FyTVWallNormalWndPrivate *Of(FyTVWallNormalWnd *pView)
+    {
+        return pView ? pView->d.get() : nullptr;
+    }
 
     FyTVWallNormalScene *Scene() const;
     FyTVWallNormalScreen *ScreenAt(int iScreen) const;
@@ -36,6 +46,19 @@ public:
     void PlaceEagleEye();
     void Zoom(int iDelta);
 
+    // Undo and keyboard editing
+    void PushLayoutEdit(FyTVWallNormalScreen *pScreen, TVWallLayoutCommand::Kind eKind,
+                        const QVector<TVWallLayoutCommand::Entry> &vecEntries);
+    int WindowIndex(int iScreen, const QObject *pWindow) const override;
+    void RestoreWindow(int iScreen, int iWindow, const TVWallWindowState &struState) override;
+    void RestackWindows(int iScreen, const QVector<QPair<int, double>> &vecStack) override;
+    bool HandleKey(TVWallKeyEdit::Action eAction, const QPointF &ptStep, bool bPerform);
+    // The window the keyboard edits first: the one last pressed or tabbed to while it stays
+    // selected, else the first selected window of the selected screen.
+    FyTVWallNormalWindow *FocusWindow() const;
+    // Moves the focus ring to the focus window while the view has the focus.
+    void UpdateFocusWindow();
+
     FyTVWallNormalWnd *const q_ptr;
     FyTVWallNormalWnd::SelectionMode m_eSelectionMode = FyTVWallNormalWnd::SingleSelection;
     QFlags<FyTVWallNormalWnd::DragDropMode> m_eDragDropModes;
@@ -43,6 +66,9 @@ public:
     int m_iSelectedScreen = -1;
     FyTVWallNormalEagleEye *m_pEagleEye = nullptr;
     bool m_bWindowTitleShow = false;
+    QUndoStack *m_pUndoStack = nullptr;
+    QPointer<FyTVWallNormalWindow> m_pCurrentWindow;
+    QPointer<FyTVWallNormalWindow> m_pShownFocus;
 };
 
 } // namespace UICommonMdl
