@@ -586,4 +586,14 @@ QAccessibleInterface *FyTVWallDisplayWindowAccessible::parent() const
     return QAccessibleWidget::parent();
 }
 
+QAccessible::State FyTVWallDisplayWindowAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // The keyboard edits the window that shows the focus ring, also while the view holds the
+    // focus itself.
+    state.focusable = true;
+    state.focused = static_cast<FyTVWallDisplayWindow *>(widget())->IsFocusShown();
+    return state;
+}
+
 } // namespace UICommonMdl

@@ -48,8 +48,9 @@ public:
 
     static constexpr int SmallStep = 1;
     static constexpr int LargeStep = 10;
-    /// The ring that marks the window with the keyboard focus: this colour, one pixel wide,
-    /// FocusInset pixels inside the window's edges, above its title bar.
+    /// The colour that marks the window with the keyboard focus: in the editing view a ring one
+    /// pixel wide, FocusInset pixels inside the window's edges and above its title bar; in
+    /// the live view the window's border, which its title bar and video leave free.
     static const QColor FocusColor;
     static constexpr int FocusInset = 3;
 

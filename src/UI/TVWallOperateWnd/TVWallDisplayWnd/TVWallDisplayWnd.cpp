@@ -6,17 +6,25 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallExport.h"
+#include "UI/TVWallOperateWnd/TVWallKeyInput.h"
+#include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QPointer>
+#include <QUndoStack>
 #include <QWheelEvent>
+
+#include <algorithm>
 
 #include <utility>
 
 namespace UICommonMdl {
 
-class FyTVWallDisplayWndPrivate
+class FyTVWallDisplayWndPrivate : public TVWallLayoutTarget
 {
 public:
     explicit FyTVWallDisplayWndPrivate(FyTVWallDisplayWnd *q)
@@ -28,13 +36,238 @@ public:
     FyTVWallDisplayWindow *Window(int iScreen, int iWindow) const;
     int SenderIndex(const QObject *pSender) const;
 
+    // Undo and keyboard editing
+    int WindowIndex(int iScreen, const QObject *pWindow) const override;
+    void RestoreWindow(int iScreen, int iWindow, const TVWallWindowState &struState) override;
+    void RestackWindows(int iScreen, const QVector<QPair<int, double>> &vecStack) override;
+    bool HandleKey(TVWallKeyEdit::Action eAction, const QPointF &ptStep, bool bPerform);
+    // The window that holds the keyboard focus, or, while the view itself holds it, the one
+    // last tabbed to while it stays selected, else the first selected window of the selected
+    // screen; null while the focus is outside the view.
+    FyTVWallDisplayWindow *FocusWindow() const;
+    void UpdateFocusWindow();
+    bool IsWindowOfView(const FyTVWallDisplayWindow *pWindow) const;
+
     FyTVWallDisplayWnd *const q_ptr;
     FyTVWallDisplayWnd::SelectionMode m_eSelectionMode = FyTVWallDisplayWnd::SingleSelection;
     QList<FyTVWallDisplayScreen *> m_lstScreens;
     bool m_bWindowTitleShow = false;
     int m_iRows = 0;
     int m_iCols = 0;
+    QUndoStack *m_pUndoStack = nullptr;
+    TVWallKeyInput *m_pKeyInput = nullptr;
+    QPointer<FyTVWallDisplayWindow> m_pCurrentWindow;
+    QPointer<FyTVWallDisplayWindow> m_pShownFocus;
+    QMetaObject::Connection m_focusConnection;
 };
+
+int FyTVWallDisplayWndPrivate::WindowIndex(int iScreen, const QObject *pWindow) const
+{
+    const FyTVWallDisplayScreen *pScreen = Screen(iScreen);
+    if (!pScreen || !pWindow)
+        return -1;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i)
+        if (pScreen->ItemAt(i) == pWindow)
+            return i;
+    return -1;
+}
+
+void FyTVWallDisplayWndPrivate::RestoreWindow(int iScreen, int iWindow,
+                                              const TVWallWindowState &struState)
+{
+    if (FyTVWallDisplayWindow *pWindow = Window(iScreen, iWindow))
+        pWindow->SetLayoutState(struState);
+}
+
+void FyTVWallDisplayWndPrivate::RestackWindows(int iScreen,
+                                               const QVector<QPair<int, double>> &vecStack)
+{
+    FyTVWallDisplayScreen *pScreen = Screen(iScreen);
+    if (!pScreen)
+        return;
+    // Each window goes back to its place from the bottom; the others keep their order.
+    QList<QMdiSubWindow *> lstOrder = pScreen->subWindowList(QMdiArea::StackingOrder);
+    QVector<QPair<int, double>> vecSorted = vecStack;
+    std::sort(vecSorted.begin(), vecSorted.end(),
+              [](const auto &a, const auto &b) { return a.second < b.second; });
+    for (const auto &stack : qAsConst(vecSorted)) {
+        FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(stack.first);
+        if (!pWindow || !lstOrder.removeOne(pWindow))
+            continue;
+        lstOrder.insert(std::min(std::max(0, int(stack.second)), int(lstOrder.size())), pWindow);
+    }
+    for (QMdiSubWindow *pWindow : qAsConst(lstOrder))
+        pWindow->raise();
+}
+
+bool FyTVWallDisplayWndPrivate::HandleKey(TVWallKeyEdit::Action eAction, const QPointF &ptStep,
+                                          bool bPerform)
+{
+    const bool bDragging
+        = std::any_of(m_lstScreens.cbegin(), m_lstScreens.cend(),
+                      [](const FyTVWallDisplayScreen *pScreen) { return pScreen->IsDragging(); });
+    switch (eAction) {
+    case TVWallKeyEdit::Undo:
+    case TVWallKeyEdit::Redo: {
+        const bool bUndo = eAction == TVWallKeyEdit::Undo;
+        if (bDragging || !(bUndo ? m_pUndoStack->canUndo() : m_pUndoStack->canRedo()))
+            return false;
+        if (bPerform)
+            bUndo ? m_pUndoStack->undo() : m_pUndoStack->redo();
+        return true;
+    }
+    case TVWallKeyEdit::CancelDrag:
+        if (!bDragging)
+            return false;
+        if (bPerform)
+            for (FyTVWallDisplayScreen *pScreen : qAsConst(m_lstScreens))
+                pScreen->CancelDrag();
+        return true;
+    default:
+        break;
+    }
+    if (bDragging
+        || (m_eSelectionMode != FyTVWallDisplayWnd::SingleSelection
+            && m_eSelectionMode != FyTVWallDisplayWnd::MultiSelection))
+        return false;
+    const int iScreen = q_ptr->GetSelectedScreenIndex();
+    FyTVWallDisplayScreen *pScreen = Screen(iScreen);
+    if (!pScreen)
+        return false;
+    const int iCount = pScreen->GetOpenWindowCount();
+    switch (eAction) {
+    case TVWallKeyEdit::Move:
+    case TVWallKeyEdit::Resize:
+        if (pScreen->GetEditableSelectedWindows().isEmpty())
+            return false;
+        if (bPerform)
+            pScreen->EditSelectedWindows(eAction, ptStep);
+        return true;
+    case TVWallKeyEdit::NextWindow:
+    case TVWallKeyEdit::PreviousWindow: {
+        if (iCount == 0)
+            return false;
+        if (!bPerform)
+            return true;
+        const int iCurrent = pScreen->GetOpenWindows().indexOf(FocusWindow());
+        const int iNext = eAction == TVWallKeyEdit::NextWindow ? (iCurrent + 1) % iCount
+                                                               : (iCurrent - 1 + iCount) % iCount;
+        // As a click in single selection: this window alone becomes selected, and takes the
+        // focus as a click gives it.
+        const QPointer<FyTVWallDisplayWindow> pWindow = pScreen->ItemAt(iNext);
+        m_pCurrentWindow = pWindow;
+        bool bChanged = false;
+        for (int i = 0; i < iCount; ++i) {
+            FyTVWallDisplayWindow *pOther = pScreen->ItemAt(i);
+            if (pOther->GetWindowSelectedEnable() != (i == iNext)) {
+                pOther->SetWindowSelectedEnable(i == iNext);
+                bChanged = true;
+            }
+        }
+        if (bChanged)
+            Q_EMIT q_ptr->SignalWindowSelectedChanged(iScreen);
+        if (pWindow)
+            pWindow->setFocus(Qt::TabFocusReason);
+        UpdateFocusWindow();
+        return true;
+    }
+    case TVWallKeyEdit::SelectAll: {
+        if (m_eSelectionMode != FyTVWallDisplayWnd::MultiSelection || iCount == 0)
+            return false;
+        if (!bPerform)
+            return true;
+        bool bChanged = false;
+        for (int i = 0; i < iCount; ++i) {
+            FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(i);
+            if (!pWindow->GetWindowSelectedEnable()) {
+                pWindow->SetWindowSelectedEnable(true);
+                bChanged = true;
+            }
+        }
+        if (bChanged)
+            Q_EMIT q_ptr->SignalWindowSelectedChanged(iScreen);
+        return true;
+    }
+    case TVWallKeyEdit::CloseWindows: {
+        // As the close buttons, which only windows in free mode have.
+        QList<int> lstClose;
+        for (int i = 0; i < iCount; ++i) {
+            const FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(i);
+            if (pWindow->GetWindowSelectedEnable() && pWindow->GetScaleRect().bFreeMode)
+                lstClose.prepend(i);
+        }
+        if (lstClose.isEmpty())
+            return false;
+        if (bPerform)
+            for (const int iWindow : qAsConst(lstClose))
+                Q_EMIT q_ptr->SignalWindowCloseBtnClicked(iScreen, iWindow);
+        return true;
+    }
+    case TVWallKeyEdit::ToggleMaximized: {
+        const QList<int> lstSelected = pScreen->GetSelectedWindowIndexs();
+        FyTVWallDisplayWindow *pWindow
+            = lstSelected.size() == 1 ? pScreen->ItemAt(lstSelected.first()) : nullptr;
+        if (!pWindow || !pWindow->GetScaleRect().bFreeMode)
+            return false;
+        if (bPerform)
+            pWindow->ToggleMaximized();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool FyTVWallDisplayWndPrivate::IsWindowOfView(const FyTVWallDisplayWindow *pWindow) const
+{
+    return pWindow
+        && std::any_of(m_lstScreens.cbegin(), m_lstScreens.cend(),
+                       [pWindow](const FyTVWallDisplayScreen *pScreen) {
+                           return pScreen->GetOpenWindows().contains(
+                               const_cast<FyTVWallDisplayWindow *>(pWindow));
+                       });
+}
+
+FyTVWallDisplayWindow *FyTVWallDisplayWndPrivate::FocusWindow() const
+{
+    QWidget *pFocus = QApplication::focusWidget();
+    if (!pFocus || (pFocus != q_ptr && !q_ptr->isAncestorOf(pFocus)))
+        return nullptr;
+    for (QWidget *pWidget = pFocus; pWidget && pWidget != q_ptr; pWidget = pWidget->parentWidget())
+        if (auto *pWindow = qobject_cast<FyTVWallDisplayWindow *>(pWidget))
+            if (IsWindowOfView(pWindow))
+                return pWindow;
+    const FyTVWallDisplayScreen *pScreen = Screen(q_ptr->GetSelectedScreenIndex());
+    if (!pScreen)
+        return nullptr;
+    FyTVWallDisplayWindow *pFirst = nullptr;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i) {
+        FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(i);
+        if (!pWindow->GetWindowSelectedEnable())
+            continue;
+        if (pWindow == m_pCurrentWindow)
+            return pWindow;
+        if (!pFirst)
+            pFirst = pWindow;
+    }
+    return pFirst;
+}
+
+void FyTVWallDisplayWndPrivate::UpdateFocusWindow()
+{
+    FyTVWallDisplayWindow *pFocus = FocusWindow();
+    if (pFocus == m_pShownFocus)
+        return;
+    // A window on its way out is no longer listed and gets no call.
+    if (m_pShownFocus && IsWindowOfView(m_pShownFocus))
+        m_pShownFocus->SetFocusShown(false);
+    m_pShownFocus = pFocus;
+    if (!pFocus)
+        return;
+    pFocus->SetFocusShown(true);
+    QAccessibleEvent event(pFocus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
 
 void FyTVWallDisplayWndPrivate::Clear()
 {
@@ -72,10 +305,24 @@ FyTVWallDisplayWnd::FyTVWallDisplayWnd(QWidget *parent)
     RegisterTVWallMetaTypes();
     setAcceptDrops(true);
     CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), QString(), QString());
+
+    setFocusPolicy(Qt::StrongFocus);
+    d->m_pUndoStack = new QUndoStack(this);
+    d->m_pKeyInput = new TVWallKeyInput(
+        [this](TVWallKeyEdit::Action eAction, const QPointF &ptStep, bool bPerform) {
+            return d->HandleKey(eAction, ptStep, bPerform);
+        },
+        this);
+    d->m_pKeyInput->Watch(this);
+    // Also while a window gives up the focus from its destructor: it is no longer listed then.
+    d->m_focusConnection
+        = connect(qApp, &QApplication::focusChanged, this, [this] { d->UpdateFocusWindow(); });
 }
 
 FyTVWallDisplayWnd::~FyTVWallDisplayWnd()
 {
+    // The view itself gives up the focus after the private object is gone.
+    disconnect(d->m_focusConnection);
     d->Clear();
 }
 
@@ -152,6 +399,13 @@ int FyTVWallDisplayWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
             &FyTVWallDisplayWnd::OnWindowClicked);
     connect(pScreen, &FyTVWallDisplayScreen::Signal3DSite, this,
             &FyTVWallDisplayWnd::OnWindow3DSite);
+    connect(pScreen, &FyTVWallDisplayScreen::SignalLayoutEdited, this,
+            [this, pScreen](int iKind, const QVector<TVWallLayoutCommand::Entry> &vecEntries) {
+                const int iScreen = d->m_lstScreens.indexOf(pScreen);
+                if (TVWallLayoutCommand *pCommand = TVWallLayoutCommand::Create(
+                        d.get(), TVWallLayoutCommand::Kind(iKind), iScreen, vecEntries))
+                    d->m_pUndoStack->push(pCommand);
+            });
 
     d->m_lstScreens.append(pScreen);
     return d->m_lstScreens.size() - 1;
@@ -159,8 +413,14 @@ int FyTVWallDisplayWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
 
 bool FyTVWallDisplayWnd::DeleteAllScreen()
 {
+    d->m_pUndoStack->clear();
     d->Clear();
     return true;
+}
+
+QUndoStack *FyTVWallDisplayWnd::GetUndoStack() const
+{
+    return d->m_pUndoStack;
 }
 
 int FyTVWallDisplayWnd::GetScreenCount() const
@@ -257,7 +517,12 @@ int FyTVWallDisplayWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &st
                                    const QVariant &varData)
 {
     FyTVWallDisplayScreen *pScreen = d->Screen(iScreen);
-    return pScreen ? pScreen->AddOpenWindow(struScale, varData, d->m_bWindowTitleShow) : -1;
+    const int iWindow
+        = pScreen ? pScreen->AddOpenWindow(struScale, varData, d->m_bWindowTitleShow) : -1;
+    // The area would take the arrows and Ctrl+Tab of a focused window for itself.
+    if (iWindow >= 0)
+        d->m_pKeyInput->Watch(pScreen->ItemAt(iWindow));
+    return iWindow;
 }
 
 bool FyTVWallDisplayWnd::DeleteWindow(int iScreen, int iWindow)
@@ -570,6 +835,7 @@ void FyTVWallDisplayWnd::OnWindowSelectedChanged()
 {
     if (qobject_cast<FyTVWallDisplayScreen *>(sender()))
         Q_EMIT SignalWindowSelectedChanged(d->SenderIndex(sender()));
+    d->UpdateFocusWindow();
 }
 
 void FyTVWallDisplayWnd::OnDrawAreaOpenWindow(const FyGUI::StructScaleRect &struScale)
