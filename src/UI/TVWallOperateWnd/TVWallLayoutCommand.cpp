@@ -67,7 +67,7 @@ TVWallLayoutCommand *TVWallLayoutCommand::Create(TVWallLayoutTarget *pTarget, Ki
 QString TVWallLayoutCommand::Text(Kind eKind, int iScreen, const QList<int> &lstWindows)
 {
     const int iCount = lstWindows.size();
-    const QString strName = iCount == 1 ? windowName(iScreen, lstWindows.first()) : QString();
+    const QString strName = iCount > 0 ? windowName(iScreen, lstWindows.first()) : QString();
     switch (eKind) {
     case Move:
     case KeyMove:
@@ -76,14 +76,13 @@ QString TVWallLayoutCommand::Text(Kind eKind, int iScreen, const QList<int> &lst
     case KeyResize:
         return iCount == 1 ? tr("Resize window %1").arg(strName)
                            : tr("Resize %1 windows").arg(iCount);
+    // Maximising, restoring and fitting take one window at a time.
     case Maximise:
-        return iCount == 1 ? tr("Maximise window %1").arg(strName)
-                           : tr("Maximise %1 windows").arg(iCount);
+        return tr("Maximise window %1").arg(strName);
     case Restore:
-        return iCount == 1 ? tr("Restore window %1").arg(strName)
-                           : tr("Restore %1 windows").arg(iCount);
+        return tr("Restore window %1").arg(strName);
     case SelfAdapt:
-        return iCount == 1 ? tr("Fit window %1").arg(strName) : tr("Fit %1 windows").arg(iCount);
+        return tr("Fit window %1").arg(strName);
     }
     return QString();
 }
@@ -93,9 +92,9 @@ int TVWallLayoutCommand::id() const
     // Only key edits merge; QUndoStack never merges commands whose id is -1.
     switch (m_eKind) {
     case KeyMove:
-        return 0x7457'0001;
+        return 0x74570001;
     case KeyResize:
-        return 0x7457'0002;
+        return 0x74570002;
     default:
         return -1;
     }
