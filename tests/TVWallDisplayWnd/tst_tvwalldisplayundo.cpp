@@ -480,6 +480,9 @@ void TestDisplayUndo::escapeCancelsADrag()
     const QRect firstBefore = pFirst->geometry();
     const QRect secondBefore = pSecond->geometry();
     const QList<int> lstSelected = m_pWnd->GetSelectedWindowIndexs();
+    // The keyboard is in use from here: the focus shows in every picture below.
+    FocusView();
+    Key(Qt::Key_Shift);
     QSignalSpy geoSpy(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowGeoChanged);
     QSignalSpy drawSpy(m_pWnd.get(), &FyTVWallDisplayWnd::SignalDrawAreaOpenWindow);
 
@@ -724,7 +727,12 @@ void TestDisplayUndo::focusedWindowShowsItsFocus()
     const QPoint ptFirst(80, 150);
     const QPoint ptSecond(400, 150);
     const QRgb focus = TVWallKeyEdit::FocusColor.rgb();
+    // A click gives the window the focus but shows nothing new until a key is pressed.
+    QVERIFY(pFirst->hasFocus());
     QImage shown = DisplayTest::Grab(m_pWnd.get());
+    QVERIFY(shown.pixel(ptFirst) != focus);
+    Key(Qt::Key_Shift);
+    shown = DisplayTest::Grab(m_pWnd.get());
     QCOMPARE(shown.pixel(ptFirst), focus);
     QCOMPARE(shown.pixel(QPoint(150, 60)), focus);
     QVERIFY(shown.pixel(ptSecond) != focus);
@@ -749,6 +757,7 @@ void TestDisplayUndo::focusedWindowReportsFocusToAssistiveTools()
     FyTVWallDisplayWindow *pFirst = Open(Scale(0.1, 0.1, 0.4, 0.4));
     FyTVWallDisplayWindow *pSecond = Open(Scale(0.5, 0.1, 0.9, 0.4));
     Click(pFirst);
+    Key(Qt::Key_Shift);
     QAccessibleInterface *pFirstInterface = QAccessible::queryAccessibleInterface(pFirst);
     QAccessibleInterface *pSecondInterface = QAccessible::queryAccessibleInterface(pSecond);
     QVERIFY(pFirstInterface->state().focusable);

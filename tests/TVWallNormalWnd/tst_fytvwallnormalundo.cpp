@@ -514,6 +514,9 @@ void TestNormalUndo::escapeCancelsADrag()
         m_pWall->Click(Centre(pSecond));
     const QRectF firstBefore = pFirst->geometry();
     const QRectF secondBefore = pSecond->geometry();
+    // The keyboard is in use from here: the focus ring is in every picture below.
+    FocusView();
+    Key(Qt::Key_Shift);
     QSignalSpy geoSpy(&view, &FyTVWallNormalWnd::SignalWindowGeoChanged);
     QSignalSpy drawSpy(&view, &FyTVWallNormalWnd::SignalDrawAreaOpenWindow);
     QSignalSpy selectSpy(&view, &FyTVWallNormalWnd::SignalWindowSelectedChanged);
@@ -526,8 +529,9 @@ void TestNormalUndo::escapeCancelsADrag()
     const QPointF ptTo
         = kind == QLatin1String("band") ? QPointF(120, 100) : ptFrom + QPointF(60, 30);
     m_pWall->Press(ptFrom);
-    // A press on the empty area deselects the windows: what Escape returns to is the wall at
-    // the press.
+    // A press on the empty area deselects the windows (and the focus ring goes with them, once
+    // the events are handled): what Escape returns to is the wall at the press.
+    QCoreApplication::processEvents();
     const QImage before = m_pWall->RenderScene();
     for (int i = 1; i <= 4; ++i)
         m_pWall->Move(ptFrom + (ptTo - ptFrom) * i / 4);
@@ -803,7 +807,10 @@ void TestNormalUndo::focusedWindowShowsItsFocus()
     QImage shown = m_pWall->Shown();
     QVERIFY(shown.pixel(ptFirst) != focus);
 
+    // Focus without a key pressed on the wall shows nothing new.
     FocusView();
+    QVERIFY(m_pWall->Shown() == shown);
+    QTest::keyClick(&view, Qt::Key_Shift);
     shown = m_pWall->Shown();
     QCOMPARE(shown.pixel(ptFirst), focus);
     QCOMPARE(shown.pixel(QPoint(43, 35)), focus);
@@ -824,6 +831,7 @@ void TestNormalUndo::focusedWindowReportsFocusToAssistiveTools()
     FyTVWallNormalWindow *pSecond = Open(ScaleRect(0.5, 0.1, 0.9, 0.4));
     m_pWall->Click(Centre(pFirst));
     FocusView();
+    QTest::keyClick(&view, Qt::Key_Shift);
     QAccessibleInterface *pFirstInterface = QAccessible::queryAccessibleInterface(pFirst);
     QAccessibleInterface *pSecondInterface = QAccessible::queryAccessibleInterface(pSecond);
     QVERIFY(pFirstInterface && pSecondInterface);

@@ -29,7 +29,9 @@ public:
     using Handler
         = std::function<bool(TVWallKeyEdit::Action eAction, const QPointF &ptStep, bool bPerform)>;
 
-    TVWallKeyInput(Handler fnHandler, QObject *parent);
+    /// fnKeyPressed, when given, hears of every key press in a watched object, also of keys
+    /// that are no edit, and of the focus coming to one by Tab or Backtab.
+    TVWallKeyInput(Handler fnHandler, QObject *parent, std::function<void()> fnKeyPressed = {});
 
     /// Takes the editing keys of pObject and of the widgets inside it.
     void Watch(QObject *pObject);
@@ -41,6 +43,7 @@ private:
     Q_DISABLE_COPY(TVWallKeyInput)
 
     const Handler m_fnHandler;
+    const std::function<void()> m_fnKeyPressed;
 };
 
 } // namespace UICommonMdl

@@ -59,6 +59,9 @@ public:
     QPointer<FyTVWallDisplayWindow> m_pCurrentWindow;
     QPointer<FyTVWallDisplayWindow> m_pShownFocus;
     QMetaObject::Connection m_focusConnection;
+    // A key was pressed, or the focus came by Tab, since the focus entered the view: only then
+    // is the focus shown, so that the mouse sees the wall as it always was.
+    bool m_bKeyboardFocus = false;
 };
 
 int FyTVWallDisplayWndPrivate::WindowIndex(int iScreen, const QObject *pWindow) const
@@ -255,7 +258,10 @@ FyTVWallDisplayWindow *FyTVWallDisplayWndPrivate::FocusWindow() const
 
 void FyTVWallDisplayWndPrivate::UpdateFocusWindow()
 {
-    FyTVWallDisplayWindow *pFocus = FocusWindow();
+    FyTVWallDisplayWindow *pWindow = FocusWindow();
+    if (!pWindow && !q_ptr->hasFocus())
+        m_bKeyboardFocus = false;
+    FyTVWallDisplayWindow *pFocus = m_bKeyboardFocus ? pWindow : nullptr;
     if (pFocus == m_pShownFocus)
         return;
     // A window on its way out is no longer listed and gets no call.
@@ -312,7 +318,11 @@ FyTVWallDisplayWnd::FyTVWallDisplayWnd(QWidget *parent)
         [this](TVWallKeyEdit::Action eAction, const QPointF &ptStep, bool bPerform) {
             return d->HandleKey(eAction, ptStep, bPerform);
         },
-        this);
+        this,
+        [this] {
+            d->m_bKeyboardFocus = true;
+            d->UpdateFocusWindow();
+        });
     d->m_pKeyInput->Watch(this);
     // Also while a window gives up the focus from its destructor: it is no longer listed then.
     d->m_focusConnection

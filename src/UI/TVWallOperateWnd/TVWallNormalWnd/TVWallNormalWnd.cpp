@@ -85,7 +85,11 @@ FyTVWallNormalWnd::FyTVWallNormalWnd(QWidget *parent)
         [this](TVWallKeyEdit::Action eAction, const QPointF &ptStep, bool bPerform) {
             return d->HandleKey(eAction, ptStep, bPerform);
         },
-        this);
+        this,
+        [this] {
+            d->m_bKeyboardFocus = hasFocus();
+            d->UpdateFocusWindow();
+        });
     pKeys->Watch(this);
     // Queued: a window being deleted changes the selection from its destructor.
     connect(

@@ -248,7 +248,9 @@ FyTVWallNormalWindow *FyTVWallNormalWndPrivate::FocusWindow() const
 
 void FyTVWallNormalWndPrivate::UpdateFocusWindow()
 {
-    FyTVWallNormalWindow *pFocus = q_ptr->hasFocus() ? FocusWindow() : nullptr;
+    if (!q_ptr->hasFocus())
+        m_bKeyboardFocus = false;
+    FyTVWallNormalWindow *pFocus = m_bKeyboardFocus ? FocusWindow() : nullptr;
     if (pFocus == m_pShownFocus)
         return;
     if (m_pShownFocus)

@@ -56,7 +56,8 @@ public:
     // The window the keyboard edits first: the one last pressed or tabbed to while it stays
     // selected, else the first selected window of the selected screen.
     FyTVWallNormalWindow *FocusWindow() const;
-    // Moves the focus ring to the focus window while the view has the focus.
+    // Moves the focus ring to the focus window while the view has the focus and the operator
+    // uses the keyboard on it.
     void UpdateFocusWindow();
 
     FyTVWallNormalWnd *const q_ptr;
@@ -69,6 +70,9 @@ public:
     QUndoStack *m_pUndoStack = nullptr;
     QPointer<FyTVWallNormalWindow> m_pCurrentWindow;
     QPointer<FyTVWallNormalWindow> m_pShownFocus;
+    // A key was pressed, or the focus came by Tab, since the view took the focus: only then
+    // is the focus shown, so that the mouse sees the wall as it always was.
+    bool m_bKeyboardFocus = false;
 };
 
 } // namespace UICommonMdl
