@@ -2,10 +2,12 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallKeyInput.h"
+#include "UI/TVWallOperateWnd/TVWallKeyTarget.h"
 
 #include <QAction>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QUndoStack>
 #include <QVBoxLayout>
 #include <QtTest>
 
@@ -23,6 +25,9 @@ private Q_SLOTS:
     void shortcutOverrideAsksForTheSameEdit();
     void resizeKeepsTheMinimumAndTheScreen_data();
     void resizeKeepsTheMinimumAndTheScreen();
+    void targetTakesKeysOnlyWhenItCanUseThem_data();
+    void targetTakesKeysOnlyWhenItCanUseThem();
+    void targetClosesHighestFirstAndSelectsWrapping();
     void inputTakesKeysBeforeApplicationShortcuts();
     void inputLeavesKeysTheViewCannotUse();
 };
@@ -154,6 +159,46 @@ void TestTVWallKeyEdit::resizeKeepsTheMinimumAndTheScreen()
 
 namespace {
 
+// One screen of windows, each selected or not and free or fixed, that records what it is asked.
+class FakeKeyTarget : public UICommonMdl::TVWallKeyTarget
+{
+public:
+    QUndoStack m_stack;
+    bool m_bDragging = false;
+    int m_iMode = 1;
+    int m_iScreen = 0;
+    QList<bool> m_lstSelected;
+    QList<bool> m_lstFree;
+    int m_iFocus = -1;
+    QStringList m_lstDone;
+
+protected:
+    QUndoStack *UndoStack() const override { return const_cast<QUndoStack *>(&m_stack); }
+    bool IsDragging() const override { return m_bDragging; }
+    void CancelDrags() override { m_lstDone << QStringLiteral("cancel"); }
+    int SelectionMode() const override { return m_iMode; }
+    int SelectedScreen() const override { return m_iScreen; }
+    int WindowCount(int) const override { return m_lstSelected.size(); }
+    bool IsWindowSelected(int, int i) const override { return m_lstSelected.at(i); }
+    bool IsWindowFree(int, int i) const override { return m_lstFree.at(i); }
+    int FocusWindow(int) const override { return m_iFocus; }
+    void EditSelectedWindows(int, TVWallKeyEdit::Action, const QPointF &) override
+    {
+        m_lstDone << QStringLiteral("edit");
+    }
+    void SelectAlone(int, int i) override { m_lstDone << QStringLiteral("select %1").arg(i); }
+    void SelectAll(int) override { m_lstDone << QStringLiteral("all"); }
+    void RequestClose(int, int i) override { m_lstDone << QStringLiteral("close %1").arg(i); }
+    void ToggleMaximized(int, int i) override { m_lstDone << QStringLiteral("max %1").arg(i); }
+};
+
+class NoteCommand : public QUndoCommand
+{
+public:
+    void undo() override { }
+    void redo() override { }
+};
+
 // A window with a watched widget between two line edits and an application-wide Ctrl+Z and Left.
 struct KeyInputWindow
 {
@@ -187,6 +232,100 @@ struct KeyInputWindow
 };
 
 } // namespace
+
+void TestTVWallKeyEdit::targetTakesKeysOnlyWhenItCanUseThem_data()
+{
+    QTest::addColumn<int>("action");
+    QTest::addColumn<int>("mode");
+    QTest::addColumn<bool>("dragging");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<QString>("selection"); // per window: s selected free, f selected fixed, - none
+    QTest::addColumn<bool>("taken");
+
+    QTest::newRow("move a selected free window")
+        << int(TVWallKeyEdit::Move) << 1 << false << 0 << "s-" << true;
+    QTest::newRow("move only fixed windows")
+        << int(TVWallKeyEdit::Move) << 2 << false << 0 << "f-" << false;
+    QTest::newRow("move in selection mode 0")
+        << int(TVWallKeyEdit::Move) << 0 << false << 0 << "s-" << false;
+    QTest::newRow("move without a selected screen")
+        << int(TVWallKeyEdit::Resize) << 1 << false << -1 << "s-" << false;
+    QTest::newRow("move during a drag")
+        << int(TVWallKeyEdit::Move) << 1 << true << 0 << "s-" << false;
+    QTest::newRow("escape during a drag")
+        << int(TVWallKeyEdit::CancelDrag) << 0 << true << -1 << "" << true;
+    QTest::newRow("escape without a drag")
+        << int(TVWallKeyEdit::CancelDrag) << 1 << false << 0 << "s-" << false;
+    QTest::newRow("next window with none selected")
+        << int(TVWallKeyEdit::NextWindow) << 1 << false << 0 << "--" << true;
+    QTest::newRow("next window on an empty screen")
+        << int(TVWallKeyEdit::NextWindow) << 1 << false << 0 << "" << false;
+    QTest::newRow("select all in mode 1")
+        << int(TVWallKeyEdit::SelectAll) << 1 << false << 0 << "s-" << false;
+    QTest::newRow("select all in mode 2")
+        << int(TVWallKeyEdit::SelectAll) << 2 << false << 0 << "--" << true;
+    QTest::newRow("maximise one window")
+        << int(TVWallKeyEdit::ToggleMaximized) << 1 << false << 0 << "-s" << true;
+    QTest::newRow("maximise two windows")
+        << int(TVWallKeyEdit::ToggleMaximized) << 2 << false << 0 << "ss" << false;
+    QTest::newRow("maximise a fixed window")
+        << int(TVWallKeyEdit::ToggleMaximized) << 1 << false << 0 << "f-" << false;
+    QTest::newRow("delete a fixed window")
+        << int(TVWallKeyEdit::CloseWindows) << 1 << false << 0 << "f-" << false;
+    QTest::newRow("undo with an empty history")
+        << int(TVWallKeyEdit::Undo) << 1 << false << 0 << "s-" << false;
+}
+
+void TestTVWallKeyEdit::targetTakesKeysOnlyWhenItCanUseThem()
+{
+    QFETCH(int, action);
+    QFETCH(int, mode);
+    QFETCH(bool, dragging);
+    QFETCH(int, screen);
+    QFETCH(QString, selection);
+    QFETCH(bool, taken);
+
+    FakeKeyTarget target;
+    target.m_iMode = mode;
+    target.m_bDragging = dragging;
+    target.m_iScreen = screen;
+    for (const QChar c : selection) {
+        target.m_lstSelected << (c != QLatin1Char('-'));
+        target.m_lstFree << (c == QLatin1Char('s'));
+    }
+    const auto eAction = TVWallKeyEdit::Action(action);
+    QCOMPARE(target.HandleKey(eAction, QPointF(1, 0), false), taken);
+    QVERIFY(target.m_lstDone.isEmpty());
+    QCOMPARE(target.HandleKey(eAction, QPointF(1, 0), true), taken);
+    QCOMPARE(target.m_lstDone.isEmpty(), !taken);
+}
+
+void TestTVWallKeyEdit::targetClosesHighestFirstAndSelectsWrapping()
+{
+    FakeKeyTarget target;
+    target.m_iMode = 2;
+    target.m_lstSelected = { true, false, true, true };
+    target.m_lstFree = { true, true, false, true };
+    QVERIFY(target.HandleKey(TVWallKeyEdit::CloseWindows, QPointF(), true));
+    QCOMPARE(target.m_lstDone, (QStringList { "close 3", "close 0" }));
+
+    target.m_lstDone.clear();
+    target.m_iFocus = 3;
+    target.HandleKey(TVWallKeyEdit::NextWindow, QPointF(), true);
+    target.m_iFocus = 0;
+    target.HandleKey(TVWallKeyEdit::PreviousWindow, QPointF(), true);
+    target.m_iFocus = -1;
+    target.HandleKey(TVWallKeyEdit::NextWindow, QPointF(), true);
+    target.HandleKey(TVWallKeyEdit::PreviousWindow, QPointF(), true);
+    QCOMPARE(target.m_lstDone, (QStringList { "select 0", "select 3", "select 0", "select 3" }));
+
+    target.m_stack.push(new NoteCommand);
+    QVERIFY(target.HandleKey(TVWallKeyEdit::Undo, QPointF(), true));
+    QVERIFY(!target.m_stack.canUndo());
+    QVERIFY(target.HandleKey(TVWallKeyEdit::Redo, QPointF(), true));
+    target.m_bDragging = true;
+    QVERIFY(!target.HandleKey(TVWallKeyEdit::Undo, QPointF(), false));
+}
 
 void TestTVWallKeyEdit::inputTakesKeysBeforeApplicationShortcuts()
 {

@@ -7,6 +7,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallExport.h"
 #include "UI/TVWallOperateWnd/TVWallKeyInput.h"
+#include "UI/TVWallOperateWnd/TVWallKeyTarget.h"
 #include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 
@@ -24,7 +25,7 @@
 
 namespace UICommonMdl {
 
-class FyTVWallDisplayWndPrivate : public TVWallLayoutTarget
+class FyTVWallDisplayWndPrivate : public TVWallLayoutTarget, public TVWallKeyTarget
 {
 public:
     explicit FyTVWallDisplayWndPrivate(FyTVWallDisplayWnd *q)
@@ -40,7 +41,21 @@ public:
     int WindowIndex(int iScreen, const QObject *pWindow) const override;
     void RestoreWindow(int iScreen, int iWindow, const TVWallWindowState &struState) override;
     void RestackWindows(int iScreen, const QVector<QPair<int, double>> &vecStack) override;
-    bool HandleKey(TVWallKeyEdit::Action eAction, const QPointF &ptStep, bool bPerform);
+    QUndoStack *UndoStack() const override { return m_pUndoStack; }
+    bool IsDragging() const override;
+    void CancelDrags() override;
+    int SelectionMode() const override { return m_eSelectionMode; }
+    int SelectedScreen() const override { return q_ptr->GetSelectedScreenIndex(); }
+    int WindowCount(int iScreen) const override;
+    bool IsWindowSelected(int iScreen, int iWindow) const override;
+    bool IsWindowFree(int iScreen, int iWindow) const override;
+    int FocusWindow(int iScreen) const override;
+    void EditSelectedWindows(int iScreen, TVWallKeyEdit::Action eAction,
+                             const QPointF &ptStep) override;
+    void SelectAlone(int iScreen, int iWindow) override;
+    void SelectAll(int iScreen) override;
+    void RequestClose(int iScreen, int iWindow) override;
+    void ToggleMaximized(int iScreen, int iWindow) override;
     // The window that holds the keyboard focus, or, while the view itself holds it, the one
     // last tabbed to while it stays selected, else the first selected window of the selected
     // screen; null while the focus is outside the view.
@@ -103,122 +118,97 @@ void FyTVWallDisplayWndPrivate::RestackWindows(int iScreen,
         pWindow->raise();
 }
 
-bool FyTVWallDisplayWndPrivate::HandleKey(TVWallKeyEdit::Action eAction, const QPointF &ptStep,
-                                          bool bPerform)
+bool FyTVWallDisplayWndPrivate::IsDragging() const
 {
-    const bool bDragging
-        = std::any_of(m_lstScreens.cbegin(), m_lstScreens.cend(),
-                      [](const FyTVWallDisplayScreen *pScreen) { return pScreen->IsDragging(); });
-    switch (eAction) {
-    case TVWallKeyEdit::Undo:
-    case TVWallKeyEdit::Redo: {
-        const bool bUndo = eAction == TVWallKeyEdit::Undo;
-        if (bDragging || !(bUndo ? m_pUndoStack->canUndo() : m_pUndoStack->canRedo()))
-            return false;
-        if (bPerform)
-            bUndo ? m_pUndoStack->undo() : m_pUndoStack->redo();
-        return true;
+    return std::any_of(m_lstScreens.cbegin(), m_lstScreens.cend(),
+                       [](const FyTVWallDisplayScreen *pScreen) { return pScreen->IsDragging(); });
+}
+
+void FyTVWallDisplayWndPrivate::CancelDrags()
+{
+    for (FyTVWallDisplayScreen *pScreen : qAsConst(m_lstScreens))
+        pScreen->CancelDrag();
+}
+
+int FyTVWallDisplayWndPrivate::WindowCount(int iScreen) const
+{
+    const FyTVWallDisplayScreen *pScreen = Screen(iScreen);
+    return pScreen ? pScreen->GetOpenWindowCount() : 0;
+}
+
+bool FyTVWallDisplayWndPrivate::IsWindowSelected(int iScreen, int iWindow) const
+{
+    const FyTVWallDisplayWindow *pWindow = Window(iScreen, iWindow);
+    return pWindow && pWindow->GetWindowSelectedEnable();
+}
+
+bool FyTVWallDisplayWndPrivate::IsWindowFree(int iScreen, int iWindow) const
+{
+    const FyTVWallDisplayWindow *pWindow = Window(iScreen, iWindow);
+    return pWindow && pWindow->GetScaleRect().bFreeMode;
+}
+
+int FyTVWallDisplayWndPrivate::FocusWindow(int iScreen) const
+{
+    return WindowIndex(iScreen, FocusWindow());
+}
+
+void FyTVWallDisplayWndPrivate::EditSelectedWindows(int iScreen, TVWallKeyEdit::Action eAction,
+                                                    const QPointF &ptStep)
+{
+    if (FyTVWallDisplayScreen *pScreen = Screen(iScreen))
+        pScreen->EditSelectedWindows(eAction, ptStep);
+}
+
+void FyTVWallDisplayWndPrivate::SelectAlone(int iScreen, int iWindow)
+{
+    FyTVWallDisplayScreen *pScreen = Screen(iScreen);
+    const QPointer<FyTVWallDisplayWindow> pWindow = Window(iScreen, iWindow);
+    if (!pScreen || !pWindow)
+        return;
+    // As a click in single selection; the window takes the focus as a click gives it.
+    m_pCurrentWindow = pWindow;
+    bool bChanged = false;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i) {
+        FyTVWallDisplayWindow *pOther = pScreen->ItemAt(i);
+        if (pOther->GetWindowSelectedEnable() != (i == iWindow)) {
+            pOther->SetWindowSelectedEnable(i == iWindow);
+            bChanged = true;
+        }
     }
-    case TVWallKeyEdit::CancelDrag:
-        if (!bDragging)
-            return false;
-        if (bPerform)
-            for (FyTVWallDisplayScreen *pScreen : qAsConst(m_lstScreens))
-                pScreen->CancelDrag();
-        return true;
-    default:
-        break;
-    }
-    if (bDragging
-        || (m_eSelectionMode != FyTVWallDisplayWnd::SingleSelection
-            && m_eSelectionMode != FyTVWallDisplayWnd::MultiSelection))
-        return false;
-    const int iScreen = q_ptr->GetSelectedScreenIndex();
+    if (bChanged)
+        Q_EMIT q_ptr->SignalWindowSelectedChanged(iScreen);
+    if (pWindow)
+        pWindow->setFocus(Qt::TabFocusReason);
+    UpdateFocusWindow();
+}
+
+void FyTVWallDisplayWndPrivate::SelectAll(int iScreen)
+{
     FyTVWallDisplayScreen *pScreen = Screen(iScreen);
     if (!pScreen)
-        return false;
-    const int iCount = pScreen->GetOpenWindowCount();
-    switch (eAction) {
-    case TVWallKeyEdit::Move:
-    case TVWallKeyEdit::Resize:
-        if (pScreen->GetEditableSelectedWindows().isEmpty())
-            return false;
-        if (bPerform)
-            pScreen->EditSelectedWindows(eAction, ptStep);
-        return true;
-    case TVWallKeyEdit::NextWindow:
-    case TVWallKeyEdit::PreviousWindow: {
-        if (iCount == 0)
-            return false;
-        if (!bPerform)
-            return true;
-        const int iCurrent = pScreen->GetOpenWindows().indexOf(FocusWindow());
-        const int iNext = eAction == TVWallKeyEdit::NextWindow ? (iCurrent + 1) % iCount
-                                                               : (iCurrent - 1 + iCount) % iCount;
-        // As a click in single selection: this window alone becomes selected, and takes the
-        // focus as a click gives it.
-        const QPointer<FyTVWallDisplayWindow> pWindow = pScreen->ItemAt(iNext);
-        m_pCurrentWindow = pWindow;
-        bool bChanged = false;
-        for (int i = 0; i < iCount; ++i) {
-            FyTVWallDisplayWindow *pOther = pScreen->ItemAt(i);
-            if (pOther->GetWindowSelectedEnable() != (i == iNext)) {
-                pOther->SetWindowSelectedEnable(i == iNext);
-                bChanged = true;
-            }
+        return;
+    bool bChanged = false;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i) {
+        FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(i);
+        if (!pWindow->GetWindowSelectedEnable()) {
+            pWindow->SetWindowSelectedEnable(true);
+            bChanged = true;
         }
-        if (bChanged)
-            Q_EMIT q_ptr->SignalWindowSelectedChanged(iScreen);
-        if (pWindow)
-            pWindow->setFocus(Qt::TabFocusReason);
-        UpdateFocusWindow();
-        return true;
     }
-    case TVWallKeyEdit::SelectAll: {
-        if (m_eSelectionMode != FyTVWallDisplayWnd::MultiSelection || iCount == 0)
-            return false;
-        if (!bPerform)
-            return true;
-        bool bChanged = false;
-        for (int i = 0; i < iCount; ++i) {
-            FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(i);
-            if (!pWindow->GetWindowSelectedEnable()) {
-                pWindow->SetWindowSelectedEnable(true);
-                bChanged = true;
-            }
-        }
-        if (bChanged)
-            Q_EMIT q_ptr->SignalWindowSelectedChanged(iScreen);
-        return true;
-    }
-    case TVWallKeyEdit::CloseWindows: {
-        // As the close buttons, which only windows in free mode have.
-        QList<int> lstClose;
-        for (int i = 0; i < iCount; ++i) {
-            const FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(i);
-            if (pWindow->GetWindowSelectedEnable() && pWindow->GetScaleRect().bFreeMode)
-                lstClose.prepend(i);
-        }
-        if (lstClose.isEmpty())
-            return false;
-        if (bPerform)
-            for (const int iWindow : qAsConst(lstClose))
-                Q_EMIT q_ptr->SignalWindowCloseBtnClicked(iScreen, iWindow);
-        return true;
-    }
-    case TVWallKeyEdit::ToggleMaximized: {
-        const QList<int> lstSelected = pScreen->GetSelectedWindowIndexs();
-        FyTVWallDisplayWindow *pWindow
-            = lstSelected.size() == 1 ? pScreen->ItemAt(lstSelected.first()) : nullptr;
-        if (!pWindow || !pWindow->GetScaleRect().bFreeMode)
-            return false;
-        if (bPerform)
-            pWindow->ToggleMaximized();
-        return true;
-    }
-    default:
-        return false;
-    }
+    if (bChanged)
+        Q_EMIT q_ptr->SignalWindowSelectedChanged(iScreen);
+}
+
+void FyTVWallDisplayWndPrivate::RequestClose(int iScreen, int iWindow)
+{
+    Q_EMIT q_ptr->SignalWindowCloseBtnClicked(iScreen, iWindow);
+}
+
+void FyTVWallDisplayWndPrivate::ToggleMaximized(int iScreen, int iWindow)
+{
+    if (FyTVWallDisplayWindow *pWindow = Window(iScreen, iWindow))
+        pWindow->ToggleMaximized();
 }
 
 bool FyTVWallDisplayWndPrivate::IsWindowOfView(const FyTVWallDisplayWindow *pWindow) const

@@ -112,120 +112,96 @@ void FyTVWallNormalWndPrivate::RestackWindows(int iScreen,
             pWindow->setZValue(stack.second);
 }
 
-bool FyTVWallNormalWndPrivate::HandleKey(TVWallKeyEdit::Action eAction, const QPointF &ptStep,
-                                         bool bPerform)
+bool FyTVWallNormalWndPrivate::IsDragging() const
 {
-    const bool bDragging
-        = std::any_of(m_lstScreens.cbegin(), m_lstScreens.cend(),
-                      [](const FyTVWallNormalScreen *pScreen) { return pScreen->IsDragging(); });
-    switch (eAction) {
-    case TVWallKeyEdit::Undo:
-    case TVWallKeyEdit::Redo: {
-        const bool bUndo = eAction == TVWallKeyEdit::Undo;
-        if (bDragging || !m_pUndoStack
-            || !(bUndo ? m_pUndoStack->canUndo() : m_pUndoStack->canRedo()))
-            return false;
-        if (bPerform)
-            bUndo ? m_pUndoStack->undo() : m_pUndoStack->redo();
-        return true;
-    }
-    case TVWallKeyEdit::CancelDrag:
-        if (!bDragging)
-            return false;
-        if (bPerform)
-            for (FyTVWallNormalScreen *pScreen : qAsConst(m_lstScreens))
-                pScreen->CancelDrag();
-        return true;
-    default:
-        break;
-    }
-    if (bDragging
-        || (m_eSelectionMode != FyTVWallNormalWnd::SingleSelection
-            && m_eSelectionMode != FyTVWallNormalWnd::MultiSelection))
-        return false;
-    FyTVWallNormalScreen *pScreen = FirstSelectedScreen();
-    const int iScreen = m_lstScreens.indexOf(pScreen);
-    if (!pScreen || iScreen < 0)
-        return false;
-    const int iCount = pScreen->GetOpenWindowCount();
-    switch (eAction) {
-    case TVWallKeyEdit::Move:
-    case TVWallKeyEdit::Resize:
-        if (pScreen->GetEditableSelectedWindows().isEmpty())
-            return false;
-        if (bPerform)
-            pScreen->EditSelectedWindows(eAction, ptStep);
-        return true;
-    case TVWallKeyEdit::NextWindow:
-    case TVWallKeyEdit::PreviousWindow: {
-        if (iCount == 0)
-            return false;
-        if (!bPerform)
-            return true;
-        FyTVWallNormalWindow *pFocus = FocusWindow();
-        int iCurrent = -1;
-        for (int i = 0; i < iCount && pFocus; ++i)
-            if (pScreen->ItemAt(i) == pFocus)
-                iCurrent = i;
-        const int iNext = eAction == TVWallKeyEdit::NextWindow ? (iCurrent + 1) % iCount
-                                                               : (iCurrent - 1 + iCount) % iCount;
-        // As a press in single selection: the screen and this window alone become selected.
-        const QList<int> lstBefore = pScreen->GetSelectedWindowIndexs();
-        FyTVWallNormalWindow *pWindow = pScreen->ItemAt(iNext);
-        m_pCurrentWindow = pWindow;
-        pScreen->SelectAlone();
-        pWindow->setSelected(true);
-        if (lstBefore != QList<int> { iNext })
-            Q_EMIT pScreen->SignalWindowSelectedChanged();
-        q_ptr->ensureVisible(pWindow, 0, 0);
-        UpdateFocusWindow();
-        return true;
-    }
-    case TVWallKeyEdit::SelectAll: {
-        if (m_eSelectionMode != FyTVWallNormalWnd::MultiSelection || iCount == 0)
-            return false;
-        if (!bPerform)
-            return true;
-        bool bChanged = false;
-        for (int i = 0; i < iCount; ++i) {
-            FyTVWallNormalWindow *pWindow = pScreen->ItemAt(i);
-            if (!pWindow->isSelected()) {
-                pWindow->setSelected(true);
-                bChanged = true;
-            }
+    return std::any_of(m_lstScreens.cbegin(), m_lstScreens.cend(),
+                       [](const FyTVWallNormalScreen *pScreen) { return pScreen->IsDragging(); });
+}
+
+void FyTVWallNormalWndPrivate::CancelDrags()
+{
+    for (FyTVWallNormalScreen *pScreen : qAsConst(m_lstScreens))
+        pScreen->CancelDrag();
+}
+
+int FyTVWallNormalWndPrivate::SelectedScreen() const
+{
+    return m_lstScreens.indexOf(FirstSelectedScreen());
+}
+
+int FyTVWallNormalWndPrivate::WindowCount(int iScreen) const
+{
+    const FyTVWallNormalScreen *pScreen = ScreenAt(iScreen);
+    return pScreen ? pScreen->GetOpenWindowCount() : 0;
+}
+
+bool FyTVWallNormalWndPrivate::IsWindowSelected(int iScreen, int iWindow) const
+{
+    const FyTVWallNormalWindow *pWindow = WindowAt(iScreen, iWindow);
+    return pWindow && pWindow->isSelected();
+}
+
+bool FyTVWallNormalWndPrivate::IsWindowFree(int iScreen, int iWindow) const
+{
+    const FyTVWallNormalWindow *pWindow = WindowAt(iScreen, iWindow);
+    return pWindow && pWindow->GetScaleRect().bFreeMode;
+}
+
+int FyTVWallNormalWndPrivate::FocusWindow(int iScreen) const
+{
+    return WindowIndex(iScreen, FocusWindow());
+}
+
+void FyTVWallNormalWndPrivate::EditSelectedWindows(int iScreen, TVWallKeyEdit::Action eAction,
+                                                   const QPointF &ptStep)
+{
+    if (FyTVWallNormalScreen *pScreen = ScreenAt(iScreen))
+        pScreen->EditSelectedWindows(eAction, ptStep);
+}
+
+void FyTVWallNormalWndPrivate::SelectAlone(int iScreen, int iWindow)
+{
+    FyTVWallNormalScreen *pScreen = ScreenAt(iScreen);
+    FyTVWallNormalWindow *pWindow = WindowAt(iScreen, iWindow);
+    if (!pScreen || !pWindow)
+        return;
+    // As a press in single selection: the screen and this window alone become selected.
+    const QList<int> lstBefore = pScreen->GetSelectedWindowIndexs();
+    m_pCurrentWindow = pWindow;
+    pScreen->SelectAlone();
+    pWindow->setSelected(true);
+    if (lstBefore != QList<int> { iWindow })
+        Q_EMIT pScreen->SignalWindowSelectedChanged();
+    q_ptr->ensureVisible(pWindow, 0, 0);
+    UpdateFocusWindow();
+}
+
+void FyTVWallNormalWndPrivate::SelectAll(int iScreen)
+{
+    FyTVWallNormalScreen *pScreen = ScreenAt(iScreen);
+    if (!pScreen)
+        return;
+    bool bChanged = false;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i) {
+        FyTVWallNormalWindow *pWindow = pScreen->ItemAt(i);
+        if (!pWindow->isSelected()) {
+            pWindow->setSelected(true);
+            bChanged = true;
         }
-        if (bChanged)
-            Q_EMIT pScreen->SignalWindowSelectedChanged();
-        return true;
     }
-    case TVWallKeyEdit::CloseWindows: {
-        // As the close buttons, which only windows in free mode have.
-        QList<int> lstClose;
-        for (int i = 0; i < iCount; ++i) {
-            const FyTVWallNormalWindow *pWindow = pScreen->ItemAt(i);
-            if (pWindow->isSelected() && pWindow->GetScaleRect().bFreeMode)
-                lstClose.prepend(i);
-        }
-        if (lstClose.isEmpty())
-            return false;
-        if (bPerform)
-            for (const int iWindow : qAsConst(lstClose))
-                Q_EMIT q_ptr->SignalWindowCloseBtnClicked(iScreen, iWindow);
-        return true;
-    }
-    case TVWallKeyEdit::ToggleMaximized: {
-        const QList<int> lstSelected = pScreen->GetSelectedWindowIndexs();
-        FyTVWallNormalWindow *pWindow
-            = lstSelected.size() == 1 ? pScreen->ItemAt(lstSelected.first()) : nullptr;
-        if (!pWindow || !pWindow->GetScaleRect().bFreeMode)
-            return false;
-        if (bPerform)
-            pWindow->TriggerTitleButton(FyTVWallNormalWindow::ButtonType_Max);
-        return true;
-    }
-    default:
-        return false;
-    }
+    if (bChanged)
+        Q_EMIT pScreen->SignalWindowSelectedChanged();
+}
+
+void FyTVWallNormalWndPrivate::RequestClose(int iScreen, int iWindow)
+{
+    Q_EMIT q_ptr->SignalWindowCloseBtnClicked(iScreen, iWindow);
+}
+
+void FyTVWallNormalWndPrivate::ToggleMaximized(int iScreen, int iWindow)
+{
+    if (FyTVWallNormalWindow *pWindow = WindowAt(iScreen, iWindow))
+        pWindow->TriggerTitleButton(FyTVWallNormalWindow::ButtonType_Max);
 }
 
 FyTVWallNormalWindow *FyTVWallNormalWndPrivate::FocusWindow() const

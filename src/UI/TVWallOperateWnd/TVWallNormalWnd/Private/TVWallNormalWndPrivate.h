@@ -1,6 +1,6 @@
 #pragma once
 
-#include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
+#include "UI/TVWallOperateWnd/TVWallKeyTarget.h"
 #include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
@@ -18,7 +18,7 @@ class FyTVWallNormalEagleEye;
 class FyTVWallNormalScene;
 class FyTVWallNormalWindow;
 
-class FyTVWallNormalWndPrivate : public TVWallLayoutTarget
+class FyTVWallNormalWndPrivate : public TVWallLayoutTarget, public TVWallKeyTarget
 {
 public:
     explicit FyTVWallNormalWndPrivate(FyTVWallNormalWnd *q)
@@ -52,7 +52,21 @@ public:
     int WindowIndex(int iScreen, const QObject *pWindow) const override;
     void RestoreWindow(int iScreen, int iWindow, const TVWallWindowState &struState) override;
     void RestackWindows(int iScreen, const QVector<QPair<int, double>> &vecStack) override;
-    bool HandleKey(TVWallKeyEdit::Action eAction, const QPointF &ptStep, bool bPerform);
+    QUndoStack *UndoStack() const override { return m_pUndoStack; }
+    bool IsDragging() const override;
+    void CancelDrags() override;
+    int SelectionMode() const override { return m_eSelectionMode; }
+    int SelectedScreen() const override;
+    int WindowCount(int iScreen) const override;
+    bool IsWindowSelected(int iScreen, int iWindow) const override;
+    bool IsWindowFree(int iScreen, int iWindow) const override;
+    int FocusWindow(int iScreen) const override;
+    void EditSelectedWindows(int iScreen, TVWallKeyEdit::Action eAction,
+                             const QPointF &ptStep) override;
+    void SelectAlone(int iScreen, int iWindow) override;
+    void SelectAll(int iScreen) override;
+    void RequestClose(int iScreen, int iWindow) override;
+    void ToggleMaximized(int iScreen, int iWindow) override;
     // The window the keyboard edits first: the one last pressed or tabbed to while it stays
     // selected, else the first selected window of the selected screen.
     FyTVWallNormalWindow *FocusWindow() const;
