@@ -7,6 +7,8 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 
+#include "TVWallUndoSupport.h"
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -21,37 +23,9 @@
 using namespace UICommonMdl;
 using DisplayTest::Scale;
 
-namespace {
-
-bool exactly(const FyGUI::StructScaleRect &a, const FyGUI::StructScaleRect &b)
-{
-    return a.dLeft == b.dLeft && a.dTop == b.dTop && a.dRight == b.dRight && a.dBottom == b.dBottom
-        && a.bFreeMode == b.bFreeMode;
-}
-
-QString describe(const FyGUI::StructScaleRect &r)
-{
-    return QStringLiteral("(%1, %2, %3, %4, %5)")
-        .arg(r.dLeft, 0, 'g', 17)
-        .arg(r.dTop, 0, 'g', 17)
-        .arg(r.dRight, 0, 'g', 17)
-        .arg(r.dBottom, 0, 'g', 17)
-        .arg(r.bFreeMode);
-}
-
-QVector<QVector<int>> exported(FyTVWallDisplayWnd &view)
-{
-    std::vector<MorrowLogic::tagVideoWallScene> vecScenes;
-    view.GetLocalScene(vecScenes);
-    QVector<QVector<int>> result;
-    for (const auto &scene : vecScenes)
-        for (const auto &window : scene.vecWindows)
-            result.append({ window.iWindowIndex, window.iLeft, window.iTop, window.iRight,
-                            window.iBottom, window.iZOrder });
-    return result;
-}
-
-} // namespace
+using TVWallUndoSupport::Describe;
+using TVWallUndoSupport::Exactly;
+using TVWallUndoSupport::Exported;
 
 // Keyboard editing and undo in the live view: one screen over a 4 x 4 wall of 800 x 600 pixels.
 class TestDisplayUndo : public QObject
@@ -212,7 +186,7 @@ void TestDisplayUndo::keyTableEditsTheSelectedWindow()
     Click(pWindow);
     QCOMPARE(m_pWnd->GetSelectedWindowIndexs(), QList<int> { 0 });
     QVERIFY(pWindow->hasFocus());
-    const QVector<QVector<int>> before = exported(*m_pWnd);
+    const QVector<QVector<int>> before = Exported(*m_pWnd);
 
     QSignalSpy geoSpy(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowGeoChanged);
     Key(key, Qt::KeyboardModifiers(modifiers));
@@ -224,23 +198,23 @@ void TestDisplayUndo::keyTableEditsTheSelectedWindow()
     QCOMPARE(geoSpy.at(0).at(0).toInt(), 0);
     QCOMPARE(geoSpy.at(0).at(1).toInt(), 0);
     const auto reported = geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>();
-    QVERIFY2(exactly(reported, expected), qPrintable(describe(reported)));
-    QVERIFY(exactly(pWindow->GetScaleRect(), expected));
+    QVERIFY2(Exactly(reported, expected), qPrintable(Describe(reported)));
+    QVERIFY(Exactly(pWindow->GetScaleRect(), expected));
     QCOMPARE(Stack()->count(), 1);
     QCOMPARE(Stack()->text(0), text);
-    const QVector<QVector<int>> after = exported(*m_pWnd);
+    const QVector<QVector<int>> after = Exported(*m_pWnd);
     QVERIFY(after != before);
 
     geoSpy.clear();
     Stack()->undo();
     QCOMPARE(geoSpy.count(), 1);
-    QVERIFY(exactly(pWindow->GetScaleRect(), Scale(0.1, 0.1, 0.4, 0.4)));
+    QVERIFY(Exactly(pWindow->GetScaleRect(), Scale(0.1, 0.1, 0.4, 0.4)));
     QCOMPARE(pWindow->geometry(), QRect(80, 60, 240, 180));
-    QCOMPARE(exported(*m_pWnd), before);
+    QCOMPARE(Exported(*m_pWnd), before);
     Stack()->redo();
     QCOMPARE(geoSpy.count(), 2);
-    QVERIFY(exactly(pWindow->GetScaleRect(), expected));
-    QCOMPARE(exported(*m_pWnd), after);
+    QVERIFY(Exactly(pWindow->GetScaleRect(), expected));
+    QCOMPARE(Exported(*m_pWnd), after);
 }
 
 void TestDisplayUndo::keyEditsStopAtTheScreenAndTheMinimum_data()
@@ -390,10 +364,10 @@ void TestDisplayUndo::returnMaximisesAndRestores()
     Key(Qt::Key_Return);
     QVERIFY(pWindow->IsMaximized());
     QCOMPARE(geoSpy.count(), 1);
-    QVERIFY(exactly(geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>(), Scale(0, 0, 1, 1)));
+    QVERIFY(Exactly(geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>(), Scale(0, 0, 1, 1)));
     Key(Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!pWindow->IsMaximized());
-    QVERIFY(exactly(pWindow->GetScaleRect(), Scale(0.1, 0.1, 0.4, 0.4)));
+    QVERIFY(Exactly(pWindow->GetScaleRect(), Scale(0.1, 0.1, 0.4, 0.4)));
     QCOMPARE(geoSpy.count(), 2);
     QCOMPARE(Stack()->count(), 2);
     QCOMPARE(Stack()->text(0), QStringLiteral("Maximise window 1-1"));
@@ -539,14 +513,14 @@ void TestDisplayUndo::undoRedoAfterMouseMoveRestoresTheExport()
     FyTVWallDisplayWindow *pSecond = Open(Scale(0.5, 0.1, 0.7, 0.3));
     Click(pSecond);
     Click(pFirst);
-    const QVector<QVector<int>> before = exported(*m_pWnd);
+    const QVector<QVector<int>> before = Exported(*m_pWnd);
     const FyGUI::StructScaleRect firstScale = pFirst->GetScaleRect();
     const FyGUI::StructScaleRect secondScale = pSecond->GetScaleRect();
 
     DisplayTest::Drag(pSecond, QPoint(80, 60), QPoint(113, 77));
     QCOMPARE(Stack()->count(), 1);
     QCOMPARE(Stack()->text(0), QStringLiteral("Move 2 windows"));
-    const QVector<QVector<int>> after = exported(*m_pWnd);
+    const QVector<QVector<int>> after = Exported(*m_pWnd);
     QVERIFY(after != before);
 
     QSignalSpy geoSpy(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowGeoChanged);
@@ -554,18 +528,18 @@ void TestDisplayUndo::undoRedoAfterMouseMoveRestoresTheExport()
     QSignalSpy screenSpy(m_pWnd.get(), &FyTVWallDisplayWnd::SignalScreenSelectedChanged);
     QSignalSpy eventSpy(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowEvent);
     Stack()->undo();
-    QCOMPARE(exported(*m_pWnd), before);
-    QVERIFY(exactly(pFirst->GetScaleRect(), firstScale));
-    QVERIFY(exactly(pSecond->GetScaleRect(), secondScale));
+    QCOMPARE(Exported(*m_pWnd), before);
+    QVERIFY(Exactly(pFirst->GetScaleRect(), firstScale));
+    QVERIFY(Exactly(pSecond->GetScaleRect(), secondScale));
     QCOMPARE(pFirst->geometry(), QRect(80, 60, 160, 120));
     QCOMPARE(geoSpy.count(), 2);
     QCOMPARE(geoSpy.at(0).at(1).toInt(), 0);
     QCOMPARE(geoSpy.at(1).at(1).toInt(), 1);
-    QVERIFY(exactly(geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>(), firstScale));
-    QVERIFY(exactly(geoSpy.at(1).at(2).value<FyGUI::StructScaleRect>(), secondScale));
+    QVERIFY(Exactly(geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>(), firstScale));
+    QVERIFY(Exactly(geoSpy.at(1).at(2).value<FyGUI::StructScaleRect>(), secondScale));
     QCOMPARE(selectSpy.count() + screenSpy.count() + eventSpy.count(), 0);
     Stack()->redo();
-    QCOMPARE(exported(*m_pWnd), after);
+    QCOMPARE(Exported(*m_pWnd), after);
     QCOMPARE(geoSpy.count(), 4);
     QCOMPARE(selectSpy.count() + screenSpy.count() + eventSpy.count(), 0);
 }
@@ -574,50 +548,50 @@ void TestDisplayUndo::undoRedoAfterResize()
 {
     FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.1, 0.4, 0.4));
     Click(pWindow);
-    const QVector<QVector<int>> before = exported(*m_pWnd);
+    const QVector<QVector<int>> before = Exported(*m_pWnd);
     DisplayTest::Drag(pWindow, QPoint(237, 90), QPoint(290, 90));
     QVERIFY(pWindow->width() > 240);
     const QRect resized = pWindow->geometry();
     QCOMPARE(Stack()->count(), 1);
     QCOMPARE(Stack()->text(0), QStringLiteral("Resize window 1-1"));
-    const QVector<QVector<int>> after = exported(*m_pWnd);
+    const QVector<QVector<int>> after = Exported(*m_pWnd);
     QSignalSpy geoSpy(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowGeoChanged);
     Stack()->undo();
-    QCOMPARE(exported(*m_pWnd), before);
+    QCOMPARE(Exported(*m_pWnd), before);
     QCOMPARE(pWindow->geometry(), QRect(80, 60, 240, 180));
     QCOMPARE(geoSpy.count(), 1);
     Stack()->redo();
-    QCOMPARE(exported(*m_pWnd), after);
+    QCOMPARE(Exported(*m_pWnd), after);
     QCOMPARE(pWindow->geometry(), resized);
 }
 
 void TestDisplayUndo::undoRedoAfterMaximiseAndSelfAdaption()
 {
     FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.1, 0.4, 0.4));
-    const QVector<QVector<int>> before = exported(*m_pWnd);
+    const QVector<QVector<int>> before = Exported(*m_pWnd);
     pWindow->findChild<QToolButton *>(QStringLiteral("pWindowMaxBtn"))->click();
     QVERIFY(pWindow->IsMaximized());
     QCOMPARE(Stack()->count(), 1);
     QCOMPARE(Stack()->text(0), QStringLiteral("Maximise window 1-1"));
-    const QVector<QVector<int>> maximised = exported(*m_pWnd);
+    const QVector<QVector<int>> maximised = Exported(*m_pWnd);
     QSignalSpy geoSpy(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowGeoChanged);
     Stack()->undo();
     QVERIFY(!pWindow->IsMaximized());
-    QCOMPARE(exported(*m_pWnd), before);
+    QCOMPARE(Exported(*m_pWnd), before);
     QCOMPARE(geoSpy.count(), 1);
     Stack()->redo();
     QVERIFY(pWindow->IsMaximized());
-    QCOMPARE(exported(*m_pWnd), maximised);
+    QCOMPARE(Exported(*m_pWnd), maximised);
     Stack()->undo();
 
     QTest::mouseDClick(pWindow, Qt::LeftButton, Qt::NoModifier, QPoint(100, 90));
     QVERIFY(pWindow->IsSelfAdapted());
-    QVERIFY(exactly(pWindow->GetScaleRect(), Scale(0, 0, 0.5, 0.5)));
+    QVERIFY(Exactly(pWindow->GetScaleRect(), Scale(0, 0, 0.5, 0.5)));
     QCOMPARE(Stack()->count(), 1);
     QCOMPARE(Stack()->text(0), QStringLiteral("Fit window 1-1"));
     Stack()->undo();
     QVERIFY(!pWindow->IsSelfAdapted());
-    QCOMPARE(exported(*m_pWnd), before);
+    QCOMPARE(Exported(*m_pWnd), before);
     Stack()->redo();
     QVERIFY(pWindow->IsSelfAdapted());
 }
@@ -626,19 +600,19 @@ void TestDisplayUndo::consecutiveKeyEditsMerge()
 {
     FyTVWallDisplayWindow *pWindow = Open(Scale(0.1, 0.1, 0.4, 0.4));
     Click(pWindow);
-    const QVector<QVector<int>> before = exported(*m_pWnd);
+    const QVector<QVector<int>> before = Exported(*m_pWnd);
     for (int i = 0; i < 3; ++i)
         Key(Qt::Key_Right);
     QCOMPARE(Stack()->count(), 1);
-    const QVector<QVector<int>> moved = exported(*m_pWnd);
+    const QVector<QVector<int>> moved = Exported(*m_pWnd);
     Key(Qt::Key_Right, Qt::ControlModifier);
     Key(Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(Stack()->count(), 2);
     QCOMPARE(pWindow->geometry(), QRect(83, 60, 241, 181));
     Stack()->undo();
-    QCOMPARE(exported(*m_pWnd), moved);
+    QCOMPARE(Exported(*m_pWnd), moved);
     Stack()->undo();
-    QCOMPARE(exported(*m_pWnd), before);
+    QCOMPARE(Exported(*m_pWnd), before);
     QCOMPARE(pWindow->geometry(), QRect(80, 60, 240, 180));
 }
 
@@ -658,8 +632,8 @@ void TestDisplayUndo::commandLeavesOutADeletedWindow()
     QCOMPARE(geoSpy.count(), 2);
     QCOMPARE(geoSpy.at(0).at(1).toInt(), 0);
     QCOMPARE(geoSpy.at(1).at(1).toInt(), 1);
-    QVERIFY(exactly(pFirst->GetScaleRect(), Scale(0.1, 0.1, 0.3, 0.3)));
-    QVERIFY(exactly(pThird->GetScaleRect(), Scale(0.7, 0.1, 0.9, 0.3)));
+    QVERIFY(Exactly(pFirst->GetScaleRect(), Scale(0.1, 0.1, 0.3, 0.3)));
+    QVERIFY(Exactly(pThird->GetScaleRect(), Scale(0.7, 0.1, 0.9, 0.3)));
 }
 
 void TestDisplayUndo::clientCallsPushNothing()
@@ -678,7 +652,7 @@ void TestDisplayUndo::clientCallsPushNothing()
     Open(Scale(0.6, 0.6, 0.9, 0.9));
     QCOMPARE(Stack()->count(), 1);
     Stack()->undo();
-    QVERIFY(exactly(pWindow->GetScaleRect(), Scale(0.2, 0.2, 0.5, 0.5)));
+    QVERIFY(Exactly(pWindow->GetScaleRect(), Scale(0.2, 0.2, 0.5, 0.5)));
 }
 
 void TestDisplayUndo::deletingAllScreensClearsTheHistory()

@@ -10,6 +10,8 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 
+#include "TVWallUndoSupport.h"
+
 #include <QAccessible>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -22,38 +24,9 @@
 
 using namespace UICommonMdl;
 
-namespace {
-
-bool exactly(const FyGUI::StructScaleRect &a, const FyGUI::StructScaleRect &b)
-{
-    return a.dLeft == b.dLeft && a.dTop == b.dTop && a.dRight == b.dRight && a.dBottom == b.dBottom
-        && a.bFreeMode == b.bFreeMode;
-}
-
-QString describe(const FyGUI::StructScaleRect &r)
-{
-    return QStringLiteral("(%1, %2, %3, %4, %5)")
-        .arg(r.dLeft, 0, 'g', 17)
-        .arg(r.dTop, 0, 'g', 17)
-        .arg(r.dRight, 0, 'g', 17)
-        .arg(r.dBottom, 0, 'g', 17)
-        .arg(r.bFreeMode);
-}
-
-// The window edges of every screen on the export grid, as the client reads them.
-QVector<QVector<int>> exported(FyTVWallNormalWnd &view)
-{
-    std::vector<MorrowLogic::tagVideoWallScene> vecScenes;
-    view.GetLocalScene(vecScenes);
-    QVector<QVector<int>> result;
-    for (const auto &scene : vecScenes)
-        for (const auto &window : scene.vecWindows)
-            result.append({ window.iWindowIndex, window.iLeft, window.iTop, window.iRight,
-                            window.iBottom, window.iZOrder });
-    return result;
-}
-
-} // namespace
+using TVWallUndoSupport::Describe;
+using TVWallUndoSupport::Exactly;
+using TVWallUndoSupport::Exported;
 
 // Keyboard editing and undo on a 4 x 4 wall of 800 x 600 pixels whose first screen covers the
 // top-left quarter: 400 x 300 pixels and 2 x 2 monitors, so one pixel is 0.0025 of its width.
@@ -216,7 +189,7 @@ void TestNormalUndo::keyTableEditsTheSelectedWindow()
     m_pWall->Click(Centre(pWindow));
     QCOMPARE(view.GetSelectedWindowIndexs(), QList<int> { 0 });
     FocusView();
-    const QVector<QVector<int>> before = exported(view);
+    const QVector<QVector<int>> before = Exported(view);
 
     QSignalSpy geoSpy(&view, &FyTVWallNormalWnd::SignalWindowGeoChanged);
     Key(key, Qt::KeyboardModifiers(modifiers));
@@ -229,23 +202,23 @@ void TestNormalUndo::keyTableEditsTheSelectedWindow()
     QCOMPARE(geoSpy.at(0).at(0).toInt(), 0);
     QCOMPARE(geoSpy.at(0).at(1).toInt(), 0);
     const auto reported = geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>();
-    QVERIFY2(exactly(reported, expected), qPrintable(describe(reported)));
-    QVERIFY(exactly(pWindow->GetScaleRect(), expected));
+    QVERIFY2(Exactly(reported, expected), qPrintable(Describe(reported)));
+    QVERIFY(Exactly(pWindow->GetScaleRect(), expected));
     QCOMPARE(Stack()->count(), 1);
     QCOMPARE(Stack()->text(0), text);
-    const QVector<QVector<int>> after = exported(view);
+    const QVector<QVector<int>> after = Exported(view);
     QVERIFY(after != before);
 
     geoSpy.clear();
     Stack()->undo();
     QCOMPARE(geoSpy.count(), 1);
-    QVERIFY(exactly(pWindow->GetScaleRect(), ScaleRect(0.1, 0.1, 0.4, 0.4)));
+    QVERIFY(Exactly(pWindow->GetScaleRect(), ScaleRect(0.1, 0.1, 0.4, 0.4)));
     QCOMPARE(pWindow->geometry(), QRectF(40, 30, 120, 90));
-    QCOMPARE(exported(view), before);
+    QCOMPARE(Exported(view), before);
     Stack()->redo();
     QCOMPARE(geoSpy.count(), 2);
-    QVERIFY(exactly(pWindow->GetScaleRect(), expected));
-    QCOMPARE(exported(view), after);
+    QVERIFY(Exactly(pWindow->GetScaleRect(), expected));
+    QCOMPARE(Exported(view), after);
 }
 
 void TestNormalUndo::keyEditsStopAtTheScreenAndTheMinimum_data()
@@ -410,10 +383,10 @@ void TestNormalUndo::returnMaximisesAndRestores()
     Key(Qt::Key_Return);
     QVERIFY(pWindow->IsMaximized());
     QCOMPARE(geoSpy.count(), 1);
-    QVERIFY(exactly(geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>(), ScaleRect(0, 0, 1, 1)));
+    QVERIFY(Exactly(geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>(), ScaleRect(0, 0, 1, 1)));
     Key(Qt::Key_Enter, Qt::KeypadModifier);
     QVERIFY(!pWindow->IsMaximized());
-    QVERIFY(exactly(pWindow->GetScaleRect(), ScaleRect(0.1, 0.1, 0.4, 0.4)));
+    QVERIFY(Exactly(pWindow->GetScaleRect(), ScaleRect(0.1, 0.1, 0.4, 0.4)));
     QCOMPARE(geoSpy.count(), 2);
     QCOMPARE(Stack()->count(), 2);
     QCOMPARE(Stack()->text(0), QStringLiteral("Maximise window 1-1"));
@@ -567,14 +540,14 @@ void TestNormalUndo::undoRedoAfterMouseMoveRestoresTheExport()
     Open(ScaleRect(0.1, 0.6, 0.3, 0.9), 1);
     m_pWall->Click(Centre(pSecond));
     m_pWall->Click(Centre(pFirst));
-    const QVector<QVector<int>> before = exported(view);
+    const QVector<QVector<int>> before = Exported(view);
     const FyGUI::StructScaleRect firstScale = pFirst->GetScaleRect();
     const FyGUI::StructScaleRect secondScale = pSecond->GetScaleRect();
 
     m_pWall->Drag(Centre(pSecond), Centre(pSecond) + QPointF(33, 17));
     QCOMPARE(Stack()->count(), 1);
     QCOMPARE(Stack()->text(0), QStringLiteral("Move 2 windows"));
-    const QVector<QVector<int>> after = exported(view);
+    const QVector<QVector<int>> after = Exported(view);
     const FyGUI::StructScaleRect firstMoved = pFirst->GetScaleRect();
     QVERIFY(after != before);
 
@@ -583,21 +556,21 @@ void TestNormalUndo::undoRedoAfterMouseMoveRestoresTheExport()
     QSignalSpy screenSpy(&view, &FyTVWallNormalWnd::SignalScreenSelectedChanged);
     QSignalSpy eventSpy(&view, &FyTVWallNormalWnd::SignalWindowEvent);
     Stack()->undo();
-    QCOMPARE(exported(view), before);
-    QVERIFY(exactly(pFirst->GetScaleRect(), firstScale));
-    QVERIFY(exactly(pSecond->GetScaleRect(), secondScale));
+    QCOMPARE(Exported(view), before);
+    QVERIFY(Exactly(pFirst->GetScaleRect(), firstScale));
+    QVERIFY(Exactly(pSecond->GetScaleRect(), secondScale));
     QCOMPARE(pFirst->geometry(), QRectF(40, 30, 80, 60));
     QCOMPARE(geoSpy.count(), 2);
     QCOMPARE(geoSpy.at(0).at(0).toInt(), 0);
     QCOMPARE(geoSpy.at(0).at(1).toInt(), 0);
     QCOMPARE(geoSpy.at(1).at(1).toInt(), 1);
-    QVERIFY(exactly(geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>(), firstScale));
-    QVERIFY(exactly(geoSpy.at(1).at(2).value<FyGUI::StructScaleRect>(), secondScale));
+    QVERIFY(Exactly(geoSpy.at(0).at(2).value<FyGUI::StructScaleRect>(), firstScale));
+    QVERIFY(Exactly(geoSpy.at(1).at(2).value<FyGUI::StructScaleRect>(), secondScale));
     QCOMPARE(selectSpy.count() + screenSpy.count() + eventSpy.count(), 0);
 
     Stack()->redo();
-    QCOMPARE(exported(view), after);
-    QVERIFY(exactly(pFirst->GetScaleRect(), firstMoved));
+    QCOMPARE(Exported(view), after);
+    QVERIFY(Exactly(pFirst->GetScaleRect(), firstMoved));
     QCOMPARE(geoSpy.count(), 4);
     QCOMPARE(selectSpy.count() + screenSpy.count() + eventSpy.count(), 0);
 }
@@ -607,19 +580,19 @@ void TestNormalUndo::undoRedoAfterResize()
     FyTVWallNormalWnd &view = m_pWall->View();
     FyTVWallNormalWindow *pWindow = Open(ScaleRect(0.1, 0.1, 0.4, 0.4));
     m_pWall->Click(Centre(pWindow));
-    const QVector<QVector<int>> before = exported(view);
+    const QVector<QVector<int>> before = Exported(view);
     m_pWall->Drag(QPointF(158, 60), QPointF(211, 60));
     QCOMPARE(pWindow->geometry(), QRectF(40, 30, 173, 90));
     QCOMPARE(Stack()->count(), 1);
     QCOMPARE(Stack()->text(0), QStringLiteral("Resize window 1-1"));
-    const QVector<QVector<int>> after = exported(view);
+    const QVector<QVector<int>> after = Exported(view);
     QSignalSpy geoSpy(&view, &FyTVWallNormalWnd::SignalWindowGeoChanged);
     Stack()->undo();
-    QCOMPARE(exported(view), before);
+    QCOMPARE(Exported(view), before);
     QCOMPARE(pWindow->geometry(), QRectF(40, 30, 120, 90));
     QCOMPARE(geoSpy.count(), 1);
     Stack()->redo();
-    QCOMPARE(exported(view), after);
+    QCOMPARE(Exported(view), after);
     QCOMPARE(pWindow->geometry(), QRectF(40, 30, 173, 90));
 }
 
@@ -627,7 +600,7 @@ void TestNormalUndo::undoRedoAfterMaximiseAndRestore()
 {
     FyTVWallNormalWnd &view = m_pWall->View();
     FyTVWallNormalWindow *pWindow = Open(ScaleRect(0.1, 0.1, 0.4, 0.4));
-    const QVector<QVector<int>> before = exported(view);
+    const QVector<QVector<int>> before = Exported(view);
     const auto maxButton = [pWindow] {
         return pWindow->GetTitleButton(FyTVWallNormalWindow::ButtonType_Max)
             ->sceneBoundingRect()
@@ -637,45 +610,45 @@ void TestNormalUndo::undoRedoAfterMaximiseAndRestore()
     QVERIFY(pWindow->IsMaximized());
     QCOMPARE(Stack()->count(), 1);
     QCOMPARE(Stack()->text(0), QStringLiteral("Maximise window 1-1"));
-    const QVector<QVector<int>> maximised = exported(view);
+    const QVector<QVector<int>> maximised = Exported(view);
 
     QSignalSpy geoSpy(&view, &FyTVWallNormalWnd::SignalWindowGeoChanged);
     Stack()->undo();
     QVERIFY(!pWindow->IsMaximized());
-    QCOMPARE(exported(view), before);
+    QCOMPARE(Exported(view), before);
     QCOMPARE(geoSpy.count(), 1);
     Stack()->redo();
     QVERIFY(pWindow->IsMaximized());
-    QCOMPARE(exported(view), maximised);
+    QCOMPARE(Exported(view), maximised);
 
     // Restoring after the redo returns to the rectangle before maximising.
     m_pWall->Click(maxButton());
     QVERIFY(!pWindow->IsMaximized());
-    QCOMPARE(exported(view), before);
+    QCOMPARE(Exported(view), before);
     QCOMPARE(Stack()->count(), 2);
     QCOMPARE(Stack()->text(1), QStringLiteral("Restore window 1-1"));
     Stack()->undo();
     QVERIFY(pWindow->IsMaximized());
-    QCOMPARE(exported(view), maximised);
+    QCOMPARE(Exported(view), maximised);
 }
 
 void TestNormalUndo::undoRedoAfterSelfAdaption()
 {
     FyTVWallNormalWnd &view = m_pWall->View();
     FyTVWallNormalWindow *pWindow = Open(ScaleRect(0.1, 0.1, 0.4, 0.4));
-    const QVector<QVector<int>> before = exported(view);
+    const QVector<QVector<int>> before = Exported(view);
     m_pWall->DoubleClick(Centre(pWindow));
     QVERIFY(pWindow->IsSelfAdapted());
-    QVERIFY(exactly(pWindow->GetScaleRect(), ScaleRect(0, 0, 0.5, 0.5)));
+    QVERIFY(Exactly(pWindow->GetScaleRect(), ScaleRect(0, 0, 0.5, 0.5)));
     QCOMPARE(Stack()->count(), 1);
     QCOMPARE(Stack()->text(0), QStringLiteral("Fit window 1-1"));
-    const QVector<QVector<int>> fitted = exported(view);
+    const QVector<QVector<int>> fitted = Exported(view);
     Stack()->undo();
     QVERIFY(!pWindow->IsSelfAdapted());
-    QCOMPARE(exported(view), before);
+    QCOMPARE(Exported(view), before);
     Stack()->redo();
     QVERIFY(pWindow->IsSelfAdapted());
-    QCOMPARE(exported(view), fitted);
+    QCOMPARE(Exported(view), fitted);
 }
 
 void TestNormalUndo::consecutiveKeyEditsMerge()
@@ -684,11 +657,11 @@ void TestNormalUndo::consecutiveKeyEditsMerge()
     FyTVWallNormalWindow *pWindow = Open(ScaleRect(0.1, 0.1, 0.4, 0.4));
     m_pWall->Click(Centre(pWindow));
     FocusView();
-    const QVector<QVector<int>> before = exported(view);
+    const QVector<QVector<int>> before = Exported(view);
     for (int i = 0; i < 3; ++i)
         Key(Qt::Key_Right);
     QCOMPARE(Stack()->count(), 1);
-    const QVector<QVector<int>> moved = exported(view);
+    const QVector<QVector<int>> moved = Exported(view);
     Key(Qt::Key_Right, Qt::ControlModifier);
     Key(Qt::Key_Down, Qt::ControlModifier);
     QCOMPARE(Stack()->count(), 2);
@@ -696,9 +669,9 @@ void TestNormalUndo::consecutiveKeyEditsMerge()
     QCOMPARE(pWindow->geometry(), QRectF(43, 30, 121, 91));
 
     Stack()->undo();
-    QCOMPARE(exported(view), moved);
+    QCOMPARE(Exported(view), moved);
     Stack()->undo();
-    QCOMPARE(exported(view), before);
+    QCOMPARE(Exported(view), before);
     QCOMPARE(pWindow->geometry(), QRectF(40, 30, 120, 90));
 
     // After an undo the next key edit is an entry of its own.
@@ -726,8 +699,8 @@ void TestNormalUndo::commandLeavesOutADeletedWindow()
     QCOMPARE(geoSpy.count(), 2);
     QCOMPARE(geoSpy.at(0).at(1).toInt(), 0);
     QCOMPARE(geoSpy.at(1).at(1).toInt(), 1);
-    QVERIFY(exactly(pFirst->GetScaleRect(), ScaleRect(0.1, 0.1, 0.3, 0.3)));
-    QVERIFY(exactly(pThird->GetScaleRect(), ScaleRect(0.7, 0.1, 0.9, 0.3)));
+    QVERIFY(Exactly(pFirst->GetScaleRect(), ScaleRect(0.1, 0.1, 0.3, 0.3)));
+    QVERIFY(Exactly(pThird->GetScaleRect(), ScaleRect(0.7, 0.1, 0.9, 0.3)));
     Stack()->redo();
     QCOMPARE(geoSpy.count(), 4);
     QCOMPARE(pThird->pos(), QPointF(280, 40));
@@ -754,7 +727,7 @@ void TestNormalUndo::clientCallsPushNothing()
     Open(ScaleRect(0.6, 0.6, 0.9, 0.9));
     QCOMPARE(Stack()->count(), 1);
     Stack()->undo();
-    QVERIFY(exactly(pWindow->GetScaleRect(), ScaleRect(0.2, 0.2, 0.5, 0.5)));
+    QVERIFY(Exactly(pWindow->GetScaleRect(), ScaleRect(0.2, 0.2, 0.5, 0.5)));
 }
 
 void TestNormalUndo::deletingAllScreensClearsTheHistory()

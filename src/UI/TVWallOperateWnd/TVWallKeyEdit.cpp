@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 
+#include "UI/TVWallOperateWnd/TVWallWindowRule.h"
+
 #include <QKeyEvent>
 #include <QKeySequence>
 
@@ -67,6 +69,26 @@ double TVWallKeyEdit::ResizedExtent(double dStart, double dExtent, double dChang
     if (dChange < 0)
         return std::max(dTarget, std::min(dExtent, dMinimum));
     return std::min(dTarget, std::max(dExtent, dLimit - dStart));
+}
+
+QRectF TVWallKeyEdit::EditedRect(Action eAction, const QRectF &rectWindow, const QRectF &rectGroup,
+                                 const QRectF &rectScreen, const QPointF &ptStep)
+{
+    if (eAction == Move) {
+        const QPointF ptPos = rectWindow.topLeft();
+        return QRectF(
+            TVWallWindowRule::GroupMemberPos(rectScreen, rectGroup, ptPos, ptPos + ptStep),
+            rectWindow.size());
+    }
+    if (eAction != Resize)
+        return rectWindow;
+    const double dWidth
+        = ResizedExtent(rectWindow.x(), rectWindow.width(), ptStep.x(),
+                        TVWallWindowRule::MinWindowWidth, rectScreen.x() + rectScreen.width());
+    const double dHeight
+        = ResizedExtent(rectWindow.y(), rectWindow.height(), ptStep.y(),
+                        TVWallWindowRule::MinWindowHeight, rectScreen.y() + rectScreen.height());
+    return QRectF(rectWindow.topLeft(), QSizeF(dWidth, dHeight));
 }
 
 } // namespace UICommonMdl

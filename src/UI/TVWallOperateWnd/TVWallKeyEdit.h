@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QPointF>
+#include <QRectF>
 
 class QKeyEvent;
 
@@ -69,6 +70,15 @@ public:
      */
     static double ResizedExtent(double dStart, double dExtent, double dChange, double dMinimum,
                                 double dLimit);
+
+    /**
+     * Where a key edit puts one window of the selection: Move shifts it by ptStep as a mouse
+     * drag of the whole group rectGroup would (TVWallWindowRule::GroupMemberPos), Resize
+     * changes its width and height by ptStep (ResizedExtent with the minimum size). Both on
+     * the screen rectScreen, in the screen's coordinates; any other action leaves rectWindow.
+     */
+    static QRectF EditedRect(Action eAction, const QRectF &rectWindow, const QRectF &rectGroup,
+                             const QRectF &rectScreen, const QPointF &ptStep);
 };
 
 } // namespace UICommonMdl

@@ -303,30 +303,17 @@ bool FyTVWallDisplayScreen::EditSelectedWindows(int iAction, const QPointF &ptSt
     const QList<FyTVWallDisplayWindow *> lstWindows = GetEditableSelectedWindows();
     if (lstWindows.isEmpty())
         return false;
-    const QRect rectScreen = viewport()->rect();
-    if (iAction == TVWallKeyEdit::Move) {
-        QRect rectGroup;
-        for (FyTVWallDisplayWindow *pWindow : lstWindows)
-            rectGroup |= rectInScreen(pWindow);
-        for (FyTVWallDisplayWindow *pWindow : lstWindows) {
-            const QPointF ptPos(pWindow->pos());
-            pWindow->move(TVWallWindowRule::GroupMemberPos(QRectF(rectScreen), QRectF(rectGroup),
-                                                           ptPos, ptPos + ptStep)
-                              .toPoint());
-        }
-    } else if (iAction == TVWallKeyEdit::Resize) {
-        for (FyTVWallDisplayWindow *pWindow : lstWindows) {
-            const QRect g = rectInScreen(pWindow);
-            const double dWidth = TVWallKeyEdit::ResizedExtent(
-                g.x(), g.width(), ptStep.x(), TVWallWindowRule::MinWindowWidth, rectScreen.width());
-            const double dHeight = TVWallKeyEdit::ResizedExtent(g.y(), g.height(), ptStep.y(),
-                                                                TVWallWindowRule::MinWindowHeight,
-                                                                rectScreen.height());
-            pWindow->resize(qRound(dWidth), qRound(dHeight));
-        }
-    } else {
+    if (iAction != TVWallKeyEdit::Move && iAction != TVWallKeyEdit::Resize)
         return false;
-    }
+    QRect rectGroup;
+    for (FyTVWallDisplayWindow *pWindow : lstWindows)
+        rectGroup |= rectInScreen(pWindow);
+    // Whole pixels: the steps are whole and so are the windows' edges.
+    for (FyTVWallDisplayWindow *pWindow : lstWindows)
+        pWindow->setGeometry(
+            TVWallKeyEdit::EditedRect(TVWallKeyEdit::Action(iAction), QRectF(rectInScreen(pWindow)),
+                                      QRectF(rectGroup), QRectF(viewport()->rect()), ptStep)
+                .toRect());
     return d->CommitWindows(lstWindows,
                             iAction == TVWallKeyEdit::Move ? TVWallLayoutCommand::KeyMove
                                                            : TVWallLayoutCommand::KeyResize);

@@ -439,28 +439,15 @@ bool FyTVWallNormalScreen::EditSelectedWindows(int iAction, const QPointF &ptSte
     const QList<FyTVWallNormalWindow *> lstWindows = GetEditableSelectedWindows();
     if (lstWindows.isEmpty() || !d->HasArea())
         return false;
-    const QRectF b = boundingRect();
-    if (iAction == TVWallKeyEdit::Move) {
-        QRectF rectGroup;
-        for (FyTVWallNormalWindow *pWindow : lstWindows)
-            rectGroup |= pWindow->geometry();
-        for (FyTVWallNormalWindow *pWindow : lstWindows) {
-            const QPointF ptPos = pWindow->geometry().topLeft();
-            pWindow->setPos(TVWallWindowRule::GroupMemberPos(b, rectGroup, ptPos, ptPos + ptStep));
-        }
-    } else if (iAction == TVWallKeyEdit::Resize) {
-        for (FyTVWallNormalWindow *pWindow : lstWindows) {
-            const QRectF g = pWindow->geometry();
-            const double dWidth = TVWallKeyEdit::ResizedExtent(
-                g.x(), g.width(), ptStep.x(), TVWallWindowRule::MinWindowWidth, b.x() + b.width());
-            const double dHeight = TVWallKeyEdit::ResizedExtent(g.y(), g.height(), ptStep.y(),
-                                                                TVWallWindowRule::MinWindowHeight,
-                                                                b.y() + b.height());
-            pWindow->setGeometry(QRectF(g.x(), g.y(), dWidth, dHeight));
-        }
-    } else {
+    if (iAction != TVWallKeyEdit::Move && iAction != TVWallKeyEdit::Resize)
         return false;
-    }
+    QRectF rectGroup;
+    for (FyTVWallNormalWindow *pWindow : lstWindows)
+        rectGroup |= pWindow->geometry();
+    for (FyTVWallNormalWindow *pWindow : lstWindows)
+        pWindow->setGeometry(TVWallKeyEdit::EditedRect(TVWallKeyEdit::Action(iAction),
+                                                       pWindow->geometry(), rectGroup,
+                                                       boundingRect(), ptStep));
     return d->CommitWindows(lstWindows,
                             iAction == TVWallKeyEdit::Move ? TVWallLayoutCommand::KeyMove
                                                            : TVWallLayoutCommand::KeyResize);
