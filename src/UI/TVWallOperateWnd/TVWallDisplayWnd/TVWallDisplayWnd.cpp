@@ -61,7 +61,8 @@ public:
     // screen; null while the focus is outside the view.
     FyTVWallDisplayWindow *FocusWindow() const;
     void UpdateFocusWindow();
-    bool IsWindowOfView(const FyTVWallDisplayWindow *pWindow) const;
+    // Compared as objects: a window being destroyed is no longer one of ours.
+    FyTVWallDisplayWindow *WindowOfView(const QObject *pObject) const;
 
     FyTVWallDisplayWnd *const q_ptr;
     FyTVWallDisplayWnd::SelectionMode m_eSelectionMode = FyTVWallDisplayWnd::SingleSelection;
@@ -71,8 +72,8 @@ public:
     int m_iCols = 0;
     QUndoStack *m_pUndoStack = nullptr;
     TVWallKeyInput *m_pKeyInput = nullptr;
-    QPointer<FyTVWallDisplayWindow> m_pCurrentWindow;
-    QPointer<FyTVWallDisplayWindow> m_pShownFocus;
+    QPointer<QObject> m_pCurrentWindow;
+    QPointer<QObject> m_pShownFocus;
     QMetaObject::Connection m_focusConnection;
     // A key was pressed, or the focus came by Tab, since the focus entered the view: only then
     // is the focus shown, so that the mouse sees the wall as it always was.
@@ -211,14 +212,13 @@ void FyTVWallDisplayWndPrivate::ToggleMaximized(int iScreen, int iWindow)
         pWindow->ToggleMaximized();
 }
 
-bool FyTVWallDisplayWndPrivate::IsWindowOfView(const FyTVWallDisplayWindow *pWindow) const
+FyTVWallDisplayWindow *FyTVWallDisplayWndPrivate::WindowOfView(const QObject *pObject) const
 {
-    return pWindow
-        && std::any_of(m_lstScreens.cbegin(), m_lstScreens.cend(),
-                       [pWindow](const FyTVWallDisplayScreen *pScreen) {
-                           return pScreen->GetOpenWindows().contains(
-                               const_cast<FyTVWallDisplayWindow *>(pWindow));
-                       });
+    for (const FyTVWallDisplayScreen *pScreen : m_lstScreens)
+        for (FyTVWallDisplayWindow *pWindow : pScreen->GetOpenWindows())
+            if (pObject && static_cast<const QObject *>(pWindow) == pObject)
+                return pWindow;
+    return nullptr;
 }
 
 FyTVWallDisplayWindow *FyTVWallDisplayWndPrivate::FocusWindow() const
@@ -227,9 +227,8 @@ FyTVWallDisplayWindow *FyTVWallDisplayWndPrivate::FocusWindow() const
     if (!pFocus || (pFocus != q_ptr && !q_ptr->isAncestorOf(pFocus)))
         return nullptr;
     for (QWidget *pWidget = pFocus; pWidget && pWidget != q_ptr; pWidget = pWidget->parentWidget())
-        if (auto *pWindow = qobject_cast<FyTVWallDisplayWindow *>(pWidget))
-            if (IsWindowOfView(pWindow))
-                return pWindow;
+        if (FyTVWallDisplayWindow *pWindow = WindowOfView(pWidget))
+            return pWindow;
     const FyTVWallDisplayScreen *pScreen = Screen(q_ptr->GetSelectedScreenIndex());
     if (!pScreen)
         return nullptr;
@@ -238,7 +237,7 @@ FyTVWallDisplayWindow *FyTVWallDisplayWndPrivate::FocusWindow() const
         FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(i);
         if (!pWindow->GetWindowSelectedEnable())
             continue;
-        if (pWindow == m_pCurrentWindow)
+        if (pWindow == m_pCurrentWindow.data())
             return pWindow;
         if (!pFirst)
             pFirst = pWindow;
@@ -252,11 +251,11 @@ void FyTVWallDisplayWndPrivate::UpdateFocusWindow()
     if (!pWindow && !q_ptr->hasFocus())
         m_bKeyboardFocus = false;
     FyTVWallDisplayWindow *pFocus = m_bKeyboardFocus ? pWindow : nullptr;
-    if (pFocus == m_pShownFocus)
+    if (pFocus == m_pShownFocus.data())
         return;
     // A window on its way out is no longer listed and gets no call.
-    if (m_pShownFocus && IsWindowOfView(m_pShownFocus))
-        m_pShownFocus->SetFocusShown(false);
+    if (FyTVWallDisplayWindow *pShown = WindowOfView(m_pShownFocus.data()))
+        pShown->SetFocusShown(false);
     m_pShownFocus = pFocus;
     if (!pFocus)
         return;

@@ -214,7 +214,7 @@ FyTVWallNormalWindow *FyTVWallNormalWndPrivate::FocusWindow() const
         FyTVWallNormalWindow *pWindow = pScreen->ItemAt(i);
         if (!pWindow->isSelected())
             continue;
-        if (pWindow == m_pCurrentWindow)
+        if (pWindow == m_pCurrentWindow.data())
             return pWindow;
         if (!pFirst)
             pFirst = pWindow;
@@ -227,10 +227,12 @@ void FyTVWallNormalWndPrivate::UpdateFocusWindow()
     if (!q_ptr->hasFocus())
         m_bKeyboardFocus = false;
     FyTVWallNormalWindow *pFocus = m_bKeyboardFocus ? FocusWindow() : nullptr;
-    if (pFocus == m_pShownFocus)
+    if (pFocus == m_pShownFocus.data())
         return;
-    if (m_pShownFocus)
-        m_pShownFocus->SetFocusShown(false);
+    for (const FyTVWallNormalScreen *pScreen : qAsConst(m_lstScreens))
+        for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i)
+            if (pScreen->ItemAt(i) == m_pShownFocus.data())
+                pScreen->ItemAt(i)->SetFocusShown(false);
     m_pShownFocus = pFocus;
     if (!pFocus)
         return;

@@ -82,8 +82,9 @@ public:
     FyTVWallNormalEagleEye *m_pEagleEye = nullptr;
     bool m_bWindowTitleShow = false;
     QUndoStack *m_pUndoStack = nullptr;
-    QPointer<FyTVWallNormalWindow> m_pCurrentWindow;
-    QPointer<FyTVWallNormalWindow> m_pShownFocus;
+    // Held as objects: a window on its way out is compared, never cast.
+    QPointer<QObject> m_pCurrentWindow;
+    QPointer<QObject> m_pShownFocus;
     // A key was pressed, or the focus came by Tab, since the view took the focus: only then
     // is the focus shown, so that the mouse sees the wall as it always was.
     bool m_bKeyboardFocus = false;
