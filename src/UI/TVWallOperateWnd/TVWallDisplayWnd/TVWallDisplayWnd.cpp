@@ -20,7 +20,6 @@
 #include <QWheelEvent>
 
 #include <algorithm>
-
 #include <utility>
 
 namespace UICommonMdl {

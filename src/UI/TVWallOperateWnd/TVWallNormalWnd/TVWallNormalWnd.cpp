@@ -13,7 +13,6 @@
 #include "FyGui/FyHorScrollBar.h"
 #include "FyGui/FyVerScrollBar.h"
 
-#include <QGraphicsSceneMouseEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QUndoStack>
