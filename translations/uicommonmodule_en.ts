@@ -421,4 +421,35 @@
         <translation>Overview</translation>
     </message>
 </context>
+<context>
+    <name>UICommonMdl::TVWallLayoutCommand</name>
+    <message>
+        <source>Move window %1</source>
+        <translation>Move window %1</translation>
+    </message>
+    <message>
+        <source>Move %1 windows</source>
+        <translation>Move %1 windows</translation>
+    </message>
+    <message>
+        <source>Resize window %1</source>
+        <translation>Resize window %1</translation>
+    </message>
+    <message>
+        <source>Resize %1 windows</source>
+        <translation>Resize %1 windows</translation>
+    </message>
+    <message>
+        <source>Maximise window %1</source>
+        <translation>Maximise window %1</translation>
+    </message>
+    <message>
+        <source>Restore window %1</source>
+        <translation>Restore window %1</translation>
+    </message>
+    <message>
+        <source>Fit window %1</source>
+        <translation>Fit window %1</translation>
+    </message>
+</context>
 </TS>

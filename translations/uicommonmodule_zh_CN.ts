@@ -421,4 +421,35 @@
         <translation>鹰眼</translation>
     </message>
 </context>
+<context>
+    <name>UICommonMdl::TVWallLayoutCommand</name>
+    <message>
+        <source>Move window %1</source>
+        <translation>移动窗口 %1</translation>
+    </message>
+    <message>
+        <source>Move %1 windows</source>
+        <translation>移动 %1 个窗口</translation>
+    </message>
+    <message>
+        <source>Resize window %1</source>
+        <translation>调整窗口 %1 的大小</translation>
+    </message>
+    <message>
+        <source>Resize %1 windows</source>
+        <translation>调整 %1 个窗口的大小</translation>
+    </message>
+    <message>
+        <source>Maximise window %1</source>
+        <translation>最大化窗口 %1</translation>
+    </message>
+    <message>
+        <source>Restore window %1</source>
+        <translation>还原窗口 %1</translation>
+    </message>
+    <message>
+        <source>Fit window %1</source>
+        <translation>窗口 %1 自适应</translation>
+    </message>
+</context>
 </TS>

@@ -6,6 +6,7 @@
 
 #include <vector>
 
+class QUndoGroup;
 class QWidget;
 
 namespace Gallery {
@@ -15,6 +16,8 @@ class EventLog;
 struct Context
 {
     EventLog *pLog = nullptr;
+    // Behind the window's Edit menu: a page adds its undo stacks and makes the one in use active.
+    QUndoGroup *pUndoGroup = nullptr;
 };
 
 using SectionFactory = QWidget *(*)(Context &);

@@ -11,8 +11,10 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
+#include <QMenuBar>
 #include <QScrollArea>
 #include <QStackedWidget>
+#include <QUndoGroup>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -81,6 +83,19 @@ GalleryWindow::GalleryWindow(bool bLogToStdout, QWidget *parent)
     setWindowTitle(tr("UICommonModule gallery"));
     m_pLog->SetEchoToStdout(bLogToStdout);
     m_context.pLog = m_pLog;
+    m_context.pUndoGroup = new QUndoGroup(this);
+
+    // The stack of whatever a page edits; a TV wall with the focus takes the keys first.
+    QMenu *pEditMenu = menuBar()->addMenu(tr("&Edit"));
+    pEditMenu->setObjectName(QStringLiteral("galleryEditMenu"));
+    QAction *pUndo = m_context.pUndoGroup->createUndoAction(this, tr("&Undo"));
+    pUndo->setObjectName(QStringLiteral("galleryUndoAction"));
+    pUndo->setShortcuts(QKeySequence::Undo);
+    QAction *pRedo = m_context.pUndoGroup->createRedoAction(this, tr("&Redo"));
+    pRedo->setObjectName(QStringLiteral("galleryRedoAction"));
+    pRedo->setShortcuts(QKeySequence::Redo);
+    pEditMenu->addAction(pUndo);
+    pEditMenu->addAction(pRedo);
 
     m_pPageList->setObjectName(QStringLiteral("galleryPageList"));
     m_pPageList->setFixedWidth(180);
@@ -115,7 +130,8 @@ bool GalleryWindow::SaveScreenshots(const QString &strFolder)
     for (int i = 0; i < m_pageIds.size(); ++i) {
         m_pPageList->setCurrentRow(i);
         QApplication::processEvents();
-        const QString strFile = strFolder + QLatin1Char('/') + m_pageIds.at(i) + QStringLiteral(".png");
+        const QString strFile
+            = strFolder + QLatin1Char('/') + m_pageIds.at(i) + QStringLiteral(".png");
         bAllSaved = grab().save(strFile, "PNG") && bAllSaved;
     }
     return bAllSaved;

@@ -43,6 +43,8 @@ private Q_SLOTS:
     void dropOnAnotherScreenReportsAndReturnsTheWindow_data();
     void dropOnAnotherScreenReportsAndReturnsTheWindow();
     void dropIsOffByDefault();
+    void largeKeyStepsSnapAlongTheirAxis_data();
+    void largeKeyStepsSnapAlongTheirAxis();
 
 private:
     FyTVWallDisplayWindow *Window(int iScreen, int iWindow) const
@@ -256,6 +258,42 @@ void TestDisplaySnapping::dropIsOffByDefault()
     QCOMPARE(dropSpy.count(), 0);
     QCOMPARE(geoSpy.count(), 1);
     QCOMPARE(Window(0, 0)->pos(), QPoint(400, 75));
+}
+
+void TestDisplaySnapping::largeKeyStepsSnapAlongTheirAxis_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QRect>("geometry");
+    // The window spans (136, 40) to (236, 92): its right edge 14 px short of the monitor line
+    // at x = 250, its bottom edge 33 px short of y = 125.
+    const int shift = int(Qt::ShiftModifier);
+    const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("one pixel never snaps") << int(Qt::Key_Right) << 0 << QRect(137, 40, 100, 52);
+    QTest::newRow("ten pixels snap the right edge onto the line")
+        << int(Qt::Key_Right) << shift << QRect(150, 40, 100, 52);
+    QTest::newRow("ten pixels wider snap the right edge")
+        << int(Qt::Key_Right) << ctrlShift << QRect(136, 40, 114, 52);
+    QTest::newRow("ten pixels down, no line within reach")
+        << int(Qt::Key_Down) << shift << QRect(136, 50, 100, 52);
+}
+
+void TestDisplaySnapping::largeKeyStepsSnapAlongTheirAxis()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QRect, geometry);
+    m_pWnd->SetSnapDistance(8);
+    QVERIFY(m_pWnd->SetWindowScale(0, 0, Scale(0.272, 0.16, 0.472, 0.368)));
+    FyTVWallDisplayWindow *pWindow = Window(0, 0);
+    QCOMPARE(pWindow->geometry(), QRect(136, 40, 100, 52));
+    // Through the window system, so that the click also gives the focus.
+    QTest::mouseClick(pWindow, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(pWindow->width() / 2, pWindow->height() / 2));
+    m_pWnd->activateWindow();
+    QWidget *pFocus = QApplication::focusWidget();
+    QTest::keyClick(pFocus ? pFocus : m_pWnd.get(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(pWindow->geometry(), geometry);
 }
 
 QTEST_MAIN(TestDisplaySnapping)

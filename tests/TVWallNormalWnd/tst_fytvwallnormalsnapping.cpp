@@ -12,7 +12,6 @@
 
 using namespace UICommonMdl;
 
-
 namespace {
 
 // Near the guide colour: the line may be antialiased onto the neighbouring column or row.
@@ -51,6 +50,8 @@ private Q_SLOTS:
     void dropOnAnotherScreenReportsAndReturnsTheWindow_data();
     void dropOnAnotherScreenReportsAndReturnsTheWindow();
     void dropIsOffByDefault();
+    void largeKeyStepsSnapAlongTheirAxis_data();
+    void largeKeyStepsSnapAlongTheirAxis();
 
 private:
     FyTVWallNormalWnd &View() { return m_pWall->View(); }
@@ -97,10 +98,8 @@ void TestNormalSnapping::moveSnapsToScreenMonitorAndWindowEdges_data()
     QTest::newRow("left edge onto the monitor line") << QPointF(305, 80) << QPointF(250, 55);
     QTest::newRow("top-left onto the screen's corner") << QPointF(53, 28) << QPointF(0, 0);
     QTest::newRow("bottom edge onto the screen's edge") << QPointF(140, 272) << QPointF(90, 200);
-    QTest::newRow("right edge onto the neighbour's left")
-        << QPointF(247, 160) << QPointF(200, 135);
-    QTest::newRow("top edge onto the neighbour's bottom")
-        << QPointF(400, 227) << QPointF(350, 200);
+    QTest::newRow("right edge onto the neighbour's left") << QPointF(247, 160) << QPointF(200, 135);
+    QTest::newRow("top edge onto the neighbour's bottom") << QPointF(400, 227) << QPointF(350, 200);
     QTest::newRow("beyond the distance nothing snaps") << QPointF(187, 75) << QPointF(137, 50);
 }
 
@@ -199,8 +198,7 @@ void TestNormalSnapping::dropOnAnotherScreenReportsAndReturnsTheWindow_data()
     QTest::addColumn<QPointF>("to");
     QTest::addColumn<FyGUI::StructScaleRect>("expected");
     // Pressed 50, 25 px inside the window's top-left corner; the target screen starts at 500.
-    QTest::newRow("placed under the pointer")
-        << QPointF(700, 100) << ScaleRect(0.3, 0.3, 0.5, 0.5);
+    QTest::newRow("placed under the pointer") << QPointF(700, 100) << ScaleRect(0.3, 0.3, 0.5, 0.5);
     QTest::newRow("clamped into the target") << QPointF(990, 240) << ScaleRect(0.8, 0.8, 1, 1);
 }
 
@@ -245,6 +243,40 @@ void TestNormalSnapping::dropIsOffByDefault()
     QCOMPARE(dropSpy.count(), 0);
     QCOMPARE(geoSpy.count(), 1);
     QCOMPARE(Window(0)->pos(), QPointF(400, 75));
+}
+
+void TestNormalSnapping::largeKeyStepsSnapAlongTheirAxis_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("modifiers");
+    QTest::addColumn<QRectF>("geometry");
+    // The window spans (136, 40) to (236, 92): its right edge 14 px short of the monitor line
+    // at x = 250, its bottom edge 33 px short of y = 125.
+    const int shift = int(Qt::ShiftModifier);
+    const int ctrlShift = int(Qt::ControlModifier | Qt::ShiftModifier);
+    QTest::newRow("one pixel never snaps") << int(Qt::Key_Right) << 0 << QRectF(137, 40, 100, 52);
+    QTest::newRow("ten pixels snap the right edge onto the line")
+        << int(Qt::Key_Right) << shift << QRectF(150, 40, 100, 52);
+    QTest::newRow("ten pixels wider snap the right edge")
+        << int(Qt::Key_Right) << ctrlShift << QRectF(136, 40, 114, 52);
+    QTest::newRow("ten pixels down, no line within reach")
+        << int(Qt::Key_Down) << shift << QRectF(136, 50, 100, 52);
+}
+
+void TestNormalSnapping::largeKeyStepsSnapAlongTheirAxis()
+{
+    QFETCH(int, key);
+    QFETCH(int, modifiers);
+    QFETCH(QRectF, geometry);
+    View().SetSnapDistance(8);
+    QVERIFY(View().SetWindowScale(0, 0, ScaleRect(0.272, 0.16, 0.472, 0.368)));
+    QCOMPARE(Window(0)->geometry(), QRectF(136, 40, 100, 52));
+    m_pWall->Click(QPointF(186, 70));
+    View().activateWindow();
+    View().setFocus();
+    QTRY_VERIFY(View().hasFocus());
+    QTest::keyClick(&View(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+    QCOMPARE(Window(0)->geometry(), geometry);
 }
 
 QTEST_MAIN(TestNormalSnapping)

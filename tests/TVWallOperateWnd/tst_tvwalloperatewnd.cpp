@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayEagleEye.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
@@ -12,6 +13,7 @@
 
 #include <QIcon>
 #include <QPointer>
+#include <QUndoStack>
 
 #include <cmath>
 #include <limits>
@@ -142,6 +144,8 @@ private Q_SLOTS:
     void editingRelaysNineSignals();
     void editingDrawingReportsTheScreenIndex();
     void editingViewFollowsTheFacadeSize();
+    void undoStackIsTheCurrentViews();
+    void undoThroughTheFacadeReportsEachWindow();
 };
 
 void TestTVWallOperateWnd::initTestCase()
@@ -193,6 +197,7 @@ void TestTVWallOperateWnd::operationsGiveNeutralValuesWithoutView()
     QCOMPARE(facade.GetRowCount(), 0);
     QCOMPARE(facade.GetColumnCount(), 0);
     QVERIFY(facade.GetTVWallRect().isNull());
+    QVERIFY(!facade.GetUndoStack());
     QCOMPARE(facade.AddScreen(scale(0, 0, 1, 1), QVariant()), -1);
     QCOMPARE(facade.AddScreen(scale(0, 0, 1, 1), QIcon(), QStringLiteral("Hall"), QVariant()), -1);
     QVERIFY(!facade.DeleteAllScreen());
@@ -895,6 +900,60 @@ void TestTVWallOperateWnd::editingViewFollowsTheFacadeSize()
     facade.resize(640, 360);
     QCOMPARE(fixture.Normal()->size(), QSize(640, 360));
     QVERIFY(facade.findChildren<FyTVWallDisplayEagleEye *>().isEmpty());
+}
+
+void TestTVWallOperateWnd::undoStackIsTheCurrentViews()
+{
+    Fixture fixture;
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    QVERIFY(!facade.GetUndoStack());
+    facade.SetShowMode(1);
+    QPointer<QUndoStack> pLive = facade.GetUndoStack();
+    QVERIFY(pLive);
+    QCOMPARE(pLive.data(), fixture.Display()->GetUndoStack());
+    facade.SetShowMode(1);
+    QCOMPARE(facade.GetUndoStack(), pLive.data());
+
+    facade.SetShowMode(0);
+    QVERIFY(!pLive);
+    QUndoStack *pEditing = facade.GetUndoStack();
+    QVERIFY(pEditing);
+    QCOMPARE(pEditing, fixture.Normal()->GetUndoStack());
+    QCOMPARE(pEditing->count(), 0);
+    facade.SetShowMode(2);
+    QVERIFY(!facade.GetUndoStack());
+}
+
+void TestTVWallOperateWnd::undoThroughTheFacadeReportsEachWindow()
+{
+    Fixture fixture;
+    QVERIFY(fixture.Show());
+    FyTVWallOperateWnd &facade = *fixture.m_pFacade;
+    facade.SetShowMode(1);
+    facade.SetTVWallGridCount(2, 2);
+    QCOMPARE(facade.AddScreen(scale(0, 0, 0.5, 1), QVariant()), 0);
+    QCOMPARE(facade.AddScreen(scale(0.5, 0, 1, 1), QVariant()), 1);
+    QCOMPARE(facade.OpenWindow(1, scale(0.1, 0.1, 0.5, 0.5), QVariant()), 0);
+    QWidget *pWindow = fixture.Display()->GetScreen(1)->ItemAt(0);
+    drag(pWindow, QPoint(40, 40), QPoint(90, 70));
+    QCOMPARE(facade.GetUndoStack()->count(), 1);
+    FyGUI::StructScaleRect struMoved;
+    QVERIFY(facade.GetWindowScale(1, 0, struMoved));
+    QSignalSpy spy(&facade, &FyTVWallOperateWnd::SignalWindowGeoChanged);
+    facade.GetUndoStack()->undo();
+    QCOMPARE(spy.count(), 1);
+    QCOMPARE(spy.at(0).at(0).toInt(), 1);
+    QCOMPARE(spy.at(0).at(1).toInt(), 0);
+    FyGUI::StructScaleRect struBack;
+    QVERIFY(facade.GetWindowScale(1, 0, struBack));
+    QCOMPARE(struBack.dLeft, 0.1);
+    QCOMPARE(struBack.dBottom, 0.5);
+    // The keys reach the view inside the facade.
+    pWindow->setFocus();
+    QTest::keySequence(pWindow, QKeySequence::keyBindings(QKeySequence::Redo).value(0));
+    FyGUI::StructScaleRect struAgain;
+    QVERIFY(facade.GetWindowScale(1, 0, struAgain));
+    QCOMPARE(struAgain.dLeft, struMoved.dLeft);
 }
 
 QTEST_MAIN(TestTVWallOperateWnd)

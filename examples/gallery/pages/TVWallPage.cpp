@@ -3,6 +3,7 @@
 #include "EventLog.h"
 #include "GalleryRegistry.h"
 #include "LayoutJson.h"
+#include "TVWallClientCommand.h"
 
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
@@ -21,6 +22,8 @@
 #include <QTime>
 #include <QTimer>
 #include <QToolBar>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -160,8 +163,9 @@ private:
 class TVWallClientPage : public QWidget
 {
 public:
-    explicit TVWallClientPage(Gallery::EventLog *pLog)
+    TVWallClientPage(Gallery::EventLog *pLog, QUndoGroup *pUndoGroup)
         : m_pLog(pLog)
+        , m_pUndoGroup(pUndoGroup)
     {
         setObjectName(QStringLiteral("galleryTVWallPage"));
         setMinimumHeight(560);
@@ -182,7 +186,11 @@ public:
 
         auto *pHint = new QLabel(
             tr("Drag on an empty screen area to open a window there. In live mode the wheel "
-               "zooms the wall and the overview in the bottom-right corner pans it."));
+               "zooms the wall and the overview in the bottom-right corner pans it. With the "
+               "wall focused, the arrow keys move the selected windows (Shift: by 10), Ctrl and "
+               "the arrows resize them, Ctrl+Tab selects the next window, Return maximises it, "
+               "Delete closes it and Escape cancels a drag. Edit > Undo takes back moves, "
+               "resizes and maximising, and this page's opening and closing of windows."));
         pHint->setWordWrap(true);
         pLayout->addWidget(pHint);
 
@@ -283,23 +291,25 @@ private:
 
     void ConnectClient()
     {
+        // Opening and closing go through the wall's undo stack, beside its own layout edits.
         connect(m_pWall, &FyTVWallOperateWnd::SignalDrawAreaOpenWindow, this,
                 [this](int iScreen, const FyGUI::StructScaleRect &struScale) {
-                    const int iWindow = m_pWall->OpenWindow(iScreen, struScale, QVariant());
-                    if (iWindow < 0)
-                        return;
-                    const int iCamera = ++m_iNextCamera;
-                    const auto source
-                        = cameraSource(iCamera, QString::fromLatin1(WallScreens[iScreen].pszName));
-                    m_pWall->SetWindowSourceInfo(iScreen, iWindow, source, true);
-                    m_pWall->SetWindowContentText(iScreen, iWindow,
-                                                  QString::fromStdString(source.strText1));
-                    RefreshTable();
+                    TVWallClientCommand::Window window;
+                    window.iScreen = iScreen;
+                    window.iId = ++m_iNextWindowId;
+                    window.struScale = struScale;
+                    window.struSource = cameraSource(
+                        ++m_iNextCamera, QString::fromLatin1(WallScreens[iScreen].pszName));
+                    window.bHasSource = true;
+                    m_pWall->GetUndoStack()->push(
+                        new TVWallClientCommand(m_pWall, true, window, [this] { RefreshTable(); }));
                 });
         connect(m_pWall, &FyTVWallOperateWnd::SignalWindowCloseBtnClicked, this,
                 [this](int iScreen, int iWindow) {
-                    m_pWall->DeleteWindow(iScreen, iWindow);
-                    RefreshTable();
+                    TVWallClientCommand::Window window;
+                    if (TVWallClientCommand::Find(m_pWall, iScreen, iWindow, window))
+                        m_pWall->GetUndoStack()->push(new TVWallClientCommand(
+                            m_pWall, false, window, [this] { RefreshTable(); }));
                 });
         connect(m_pWall, &FyTVWallOperateWnd::SignalWindowVolumeBtnClicked, this,
                 [this](int iScreen, int iWindow) {
@@ -367,6 +377,9 @@ private:
         m_iMode = iMode;
         (iMode == EditingMode ? m_pEditingAction : m_pLiveAction)->setChecked(true);
         m_pWall->SetShowMode(iMode);
+        // The new view has a new, empty history.
+        m_pUndoGroup->addStack(m_pWall->GetUndoStack());
+        m_pUndoGroup->setActiveStack(m_pWall->GetUndoStack());
         m_pWall->DeleteAllScreen();
         m_pWall->SetTVWallGridCount(WallRows, WallCols);
         m_pWall->SetWindowTitleShow(m_pTitlesAction->isChecked());
@@ -380,7 +393,8 @@ private:
         for (size_t i = 0; i < scenes.size() && i < std::size(WallScreens); ++i) {
             const int iScreen = static_cast<int>(i);
             for (const MorrowLogic::tagVideoWallWindow &window : scenes[i].vecWindows) {
-                const int iWindow = m_pWall->OpenWindow(iScreen, fromGrid(window), QVariant());
+                const int iWindow
+                    = m_pWall->OpenWindow(iScreen, fromGrid(window), ++m_iNextWindowId);
                 if (iWindow < 0)
                     continue;
                 if (window.bHasSource) {
@@ -494,6 +508,7 @@ private:
     }
 
     Gallery::EventLog *m_pLog = nullptr;
+    QUndoGroup *m_pUndoGroup = nullptr;
     FyTVWallOperateWnd *m_pWall = nullptr;
     QTableWidget *m_pTable = nullptr;
     QAction *m_pEditingAction = nullptr;
@@ -502,11 +517,12 @@ private:
     QComboBox *m_pSelection = nullptr;
     int m_iMode = -1;
     int m_iNextCamera = 0;
+    int m_iNextWindowId = 0;
 };
 
 } // namespace
 
 GALLERY_SECTION(makeTVWallPage, "tvwall", 10, "TV wall")
 {
-    return new TVWallClientPage(context.pLog);
+    return new TVWallClientPage(context.pLog, context.pUndoGroup);
 }

@@ -345,6 +345,11 @@ QAccessible::State FyTVWallNormalItemAccessible::state() const
     state.invisible = !pItem->isVisible();
     state.selectable = pItem->flags().testFlag(QGraphicsItem::ItemIsSelectable);
     state.selected = pItem->isSelected();
+    if (const FyTVWallNormalWindow *pWindow = Window()) {
+        // The keyboard edits the window that shows the focus ring.
+        state.focusable = true;
+        state.focused = pWindow->IsFocusShown();
+    }
     state.movable = pItem->flags().testFlag(QGraphicsItem::ItemIsMovable);
     return state;
 }
@@ -581,6 +586,16 @@ QAccessibleInterface *FyTVWallDisplayWindowAccessible::parent() const
     if (QMdiArea *pScreen = pWindow->mdiArea())
         return QAccessible::queryAccessibleInterface(pScreen);
     return QAccessibleWidget::parent();
+}
+
+QAccessible::State FyTVWallDisplayWindowAccessible::state() const
+{
+    QAccessible::State state = QAccessibleWidget::state();
+    // The keyboard edits the window that shows the focus ring, also while the view holds the
+    // focus itself.
+    state.focusable = true;
+    state.focused = static_cast<FyTVWallDisplayWindow *>(widget())->IsFocusShown();
+    return state;
 }
 
 } // namespace UICommonMdl

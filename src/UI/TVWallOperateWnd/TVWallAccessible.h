@@ -165,6 +165,7 @@ public:
 
     QString text(QAccessible::Text t) const override;
     QAccessibleInterface *parent() const override;
+    QAccessible::State state() const override;
 };
 
 } // namespace UICommonMdl

@@ -918,6 +918,15 @@ void FyTVWallOperateWnd::SetAudioBtnVisible(bool bVisible)
         pView->SetAudioBtnVisible(bVisible);
 }
 
+QUndoStack *FyTVWallOperateWnd::GetUndoStack() const
+{
+    if (const FyTVWallNormalWnd *pView = d->Normal())
+        return pView->GetUndoStack();
+    if (const FyTVWallDisplayWnd *pView = d->Display())
+        return pView->GetUndoStack();
+    return nullptr;
+}
+
 void FyTVWallOperateWnd::resizeEvent(QResizeEvent *pEvent)
 {
     d->Resize(pEvent->size());

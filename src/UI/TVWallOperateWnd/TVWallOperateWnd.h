@@ -20,6 +20,7 @@
 
 class QColor;
 class QIcon;
+class QUndoStack;
 
 namespace UICommonMdl {
 
@@ -306,6 +307,22 @@ public:
     void SetEagleEyeShowWindows(bool bShow);
     /** Whether SetEagleEyeShowWindows() turned the overview's windows on. \since 1.1 */
     bool IsEagleEyeShowWindows() const;
+    /**
+     * The undo stack of the current view (FyTVWallNormalWnd::GetUndoStack() in show mode 0,
+     * FyTVWallDisplayWnd::GetUndoStack() in show mode 1): the operator's layout edits, which
+     * undo and redo put back with SignalWindowGeoChanged for each window. Null before the first
+     * SetShowMode and in any other show mode. A mode switch builds a new view, so its history
+     * starts empty and the stack returned before is deleted with the old view.
+     * \code
+     * QUndoGroup *pGroup = new QUndoGroup(pWindow);
+     * wall.SetShowMode(1);
+     * pGroup->addStack(wall.GetUndoStack());
+     * pGroup->setActiveStack(wall.GetUndoStack());
+     * pEditMenu->addAction(pGroup->createUndoAction(pEditMenu));
+     * \endcode
+     * \since 1.1
+     */
+    QUndoStack *GetUndoStack() const;
 
 Q_SIGNALS:
     /**

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallSnapRule.h"
 
+#include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <QtGlobal>
@@ -183,6 +184,34 @@ QRectF TVWallSnapRule::SnapResize(const QRectF &rect, int iSection, const QSizeF
     if (MovesBottom(iSection))
         snapEdge(dBottom, lines.vecY, dTop + sizeMin.height(), sizeScreen.height(), pGuidesY);
     return QRectF(QPointF(dLeft, dTop), QPointF(dRight, dBottom));
+}
+
+QVector<QRectF> TVWallSnapRule::SnapKeyStep(const QVector<QRectF> &vecEdited, bool bResize,
+                                            const QPointF &ptStep, const QSizeF &sizeScreen,
+                                            const Lines &lines, qreal dDistance,
+                                            const QSizeF &sizeMin)
+{
+    const bool bAlongX = std::fabs(ptStep.x()) >= TVWallKeyEdit::LargeStep;
+    const bool bAlongY = std::fabs(ptStep.y()) >= TVWallKeyEdit::LargeStep;
+    if (!(dDistance > 0) || (!bAlongX && !bAlongY))
+        return vecEdited;
+    // Lines only on the axis the step goes: a step to the right never pulls a window up.
+    Lines linesAlong;
+    if (bAlongX)
+        linesAlong.vecX = lines.vecX;
+    if (bAlongY)
+        linesAlong.vecY = lines.vecY;
+    QVector<QRectF> vecSnapped = vecEdited;
+    if (!bResize) {
+        const QPointF ptOffset = SnapMove(vecEdited, linesAlong, dDistance);
+        for (QRectF &rect : vecSnapped)
+            rect.translate(ptOffset);
+        return vecSnapped;
+    }
+    const int iSection = bAlongX ? TVWallWindowSection::Right : TVWallWindowSection::Bottom;
+    for (QRectF &rect : vecSnapped)
+        rect = SnapResize(rect, iSection, sizeScreen, linesAlong, dDistance, sizeMin);
+    return vecSnapped;
 }
 
 } // namespace UICommonMdl

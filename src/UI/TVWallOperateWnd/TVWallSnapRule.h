@@ -85,6 +85,17 @@ public:
     static QRectF SnapResize(const QRectF &rect, int iSection, const QSizeF &sizeScreen,
                              const Lines &lines, qreal dDistance, const QSizeF &sizeMin,
                              Guides *pGuides = nullptr);
+
+    /**
+     * The windows \a vecEdited after a keyboard step \a ptStep (a move of the group, or with
+     * \a bResize a change of width and height at the right and bottom edges): only steps of
+     * TVWallKeyEdit::LargeStep pixels or more snap, and only along the axis they go, the move
+     * as SnapMove() and the resize as SnapResize() with the edge the step moves. Smaller
+     * steps, and \a dDistance of 0 or less, leave the windows as they are.
+     */
+    static QVector<QRectF> SnapKeyStep(const QVector<QRectF> &vecEdited, bool bResize,
+                                       const QPointF &ptStep, const QSizeF &sizeScreen,
+                                       const Lines &lines, qreal dDistance, const QSizeF &sizeMin);
 };
 
 } // namespace UICommonMdl

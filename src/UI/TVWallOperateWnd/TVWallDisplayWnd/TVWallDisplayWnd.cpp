@@ -8,18 +8,26 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallExport.h"
+#include "UI/TVWallOperateWnd/TVWallKeyInput.h"
+#include "UI/TVWallOperateWnd/TVWallKeyTarget.h"
+#include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 
+#include <QAccessible>
+#include <QApplication>
 #include <QIcon>
 #include <QPainter>
+#include <QPointer>
+#include <QUndoStack>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include <algorithm>
 #include <utility>
 
 namespace UICommonMdl {
 
-class FyTVWallDisplayWndPrivate
+class FyTVWallDisplayWndPrivate : public TVWallLayoutTarget, public TVWallKeyTarget
 {
 public:
     explicit FyTVWallDisplayWndPrivate(FyTVWallDisplayWnd *q)
@@ -31,6 +39,33 @@ public:
     FyTVWallDisplayWindow *Window(int iScreen, int iWindow) const;
     int SenderIndex(const QObject *pSender) const;
 
+    // Undo and keyboard editing
+    int WindowIndex(int iScreen, const QObject *pWindow) const override;
+    void RestoreWindow(int iScreen, int iWindow, const TVWallWindowState &struState) override;
+    void RestackWindows(int iScreen, const QVector<QPair<int, double>> &vecStack) override;
+    QUndoStack *UndoStack() const override { return m_pUndoStack; }
+    bool IsDragging() const override;
+    void CancelDrags() override;
+    int SelectionMode() const override { return m_eSelectionMode; }
+    int SelectedScreen() const override { return q_ptr->GetSelectedScreenIndex(); }
+    int WindowCount(int iScreen) const override;
+    bool IsWindowSelected(int iScreen, int iWindow) const override;
+    bool IsWindowFree(int iScreen, int iWindow) const override;
+    int FocusWindow(int iScreen) const override;
+    void EditSelectedWindows(int iScreen, TVWallKeyEdit::Action eAction,
+                             const QPointF &ptStep) override;
+    void SelectAlone(int iScreen, int iWindow) override;
+    void SelectAll(int iScreen) override;
+    void RequestClose(int iScreen, int iWindow) override;
+    void ToggleMaximized(int iScreen, int iWindow) override;
+    // The window that holds the keyboard focus, or, while the view itself holds it, the one
+    // last tabbed to while it stays selected, else the first selected window of the selected
+    // screen; null while the focus is outside the view.
+    FyTVWallDisplayWindow *FocusWindow() const;
+    void UpdateFocusWindow();
+    // Compared as objects: a window being destroyed is no longer one of ours.
+    FyTVWallDisplayWindow *WindowOfView(const QObject *pObject) const;
+
     FyTVWallDisplayWnd *const q_ptr;
     FyTVWallDisplayWnd::SelectionMode m_eSelectionMode = FyTVWallDisplayWnd::SingleSelection;
     QList<FyTVWallDisplayScreen *> m_lstScreens;
@@ -39,7 +74,199 @@ public:
     int m_iCols = 0;
     int m_iSnapDistance = 0;
     bool m_bDropToScreen = false;
+    QUndoStack *m_pUndoStack = nullptr;
+    TVWallKeyInput *m_pKeyInput = nullptr;
+    QPointer<QObject> m_pCurrentWindow;
+    QPointer<QObject> m_pShownFocus;
+    QMetaObject::Connection m_focusConnection;
+    // A key was pressed, or the focus came by Tab, since the focus entered the view: only then
+    // is the focus shown, so that the mouse sees the wall as it always was.
+    bool m_bKeyboardFocus = false;
 };
+
+int FyTVWallDisplayWndPrivate::WindowIndex(int iScreen, const QObject *pWindow) const
+{
+    const FyTVWallDisplayScreen *pScreen = Screen(iScreen);
+    if (!pScreen || !pWindow)
+        return -1;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i)
+        if (pScreen->ItemAt(i) == pWindow)
+            return i;
+    return -1;
+}
+
+void FyTVWallDisplayWndPrivate::RestoreWindow(int iScreen, int iWindow,
+                                              const TVWallWindowState &struState)
+{
+    if (FyTVWallDisplayWindow *pWindow = Window(iScreen, iWindow))
+        pWindow->SetLayoutState(struState);
+}
+
+void FyTVWallDisplayWndPrivate::RestackWindows(int iScreen,
+                                               const QVector<QPair<int, double>> &vecStack)
+{
+    FyTVWallDisplayScreen *pScreen = Screen(iScreen);
+    if (!pScreen)
+        return;
+    // Each window goes back to its place from the bottom; the others keep their order.
+    QList<QMdiSubWindow *> lstOrder = pScreen->subWindowList(QMdiArea::StackingOrder);
+    QVector<QPair<int, double>> vecSorted = vecStack;
+    std::sort(vecSorted.begin(), vecSorted.end(),
+              [](const auto &a, const auto &b) { return a.second < b.second; });
+    for (const auto &stack : qAsConst(vecSorted)) {
+        FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(stack.first);
+        if (!pWindow || !lstOrder.removeOne(pWindow))
+            continue;
+        lstOrder.insert(std::min(std::max(0, int(stack.second)), int(lstOrder.size())), pWindow);
+    }
+    for (QMdiSubWindow *pWindow : qAsConst(lstOrder))
+        pWindow->raise();
+}
+
+bool FyTVWallDisplayWndPrivate::IsDragging() const
+{
+    return std::any_of(m_lstScreens.cbegin(), m_lstScreens.cend(),
+                       [](const FyTVWallDisplayScreen *pScreen) { return pScreen->IsDragging(); });
+}
+
+void FyTVWallDisplayWndPrivate::CancelDrags()
+{
+    for (FyTVWallDisplayScreen *pScreen : qAsConst(m_lstScreens))
+        pScreen->CancelDrag();
+}
+
+int FyTVWallDisplayWndPrivate::WindowCount(int iScreen) const
+{
+    const FyTVWallDisplayScreen *pScreen = Screen(iScreen);
+    return pScreen ? pScreen->GetOpenWindowCount() : 0;
+}
+
+bool FyTVWallDisplayWndPrivate::IsWindowSelected(int iScreen, int iWindow) const
+{
+    const FyTVWallDisplayWindow *pWindow = Window(iScreen, iWindow);
+    return pWindow && pWindow->GetWindowSelectedEnable();
+}
+
+bool FyTVWallDisplayWndPrivate::IsWindowFree(int iScreen, int iWindow) const
+{
+    const FyTVWallDisplayWindow *pWindow = Window(iScreen, iWindow);
+    return pWindow && pWindow->GetScaleRect().bFreeMode;
+}
+
+int FyTVWallDisplayWndPrivate::FocusWindow(int iScreen) const
+{
+    return WindowIndex(iScreen, FocusWindow());
+}
+
+void FyTVWallDisplayWndPrivate::EditSelectedWindows(int iScreen, TVWallKeyEdit::Action eAction,
+                                                    const QPointF &ptStep)
+{
+    if (FyTVWallDisplayScreen *pScreen = Screen(iScreen))
+        pScreen->EditSelectedWindows(eAction, ptStep);
+}
+
+void FyTVWallDisplayWndPrivate::SelectAlone(int iScreen, int iWindow)
+{
+    FyTVWallDisplayScreen *pScreen = Screen(iScreen);
+    const QPointer<FyTVWallDisplayWindow> pWindow = Window(iScreen, iWindow);
+    if (!pScreen || !pWindow)
+        return;
+    // As a click in single selection; the window takes the focus as a click gives it.
+    m_pCurrentWindow = pWindow;
+    bool bChanged = false;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i) {
+        FyTVWallDisplayWindow *pOther = pScreen->ItemAt(i);
+        if (pOther->GetWindowSelectedEnable() != (i == iWindow)) {
+            pOther->SetWindowSelectedEnable(i == iWindow);
+            bChanged = true;
+        }
+    }
+    if (bChanged)
+        Q_EMIT q_ptr->SignalWindowSelectedChanged(iScreen);
+    if (pWindow)
+        pWindow->setFocus(Qt::TabFocusReason);
+    UpdateFocusWindow();
+}
+
+void FyTVWallDisplayWndPrivate::SelectAll(int iScreen)
+{
+    FyTVWallDisplayScreen *pScreen = Screen(iScreen);
+    if (!pScreen)
+        return;
+    bool bChanged = false;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i) {
+        FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(i);
+        if (!pWindow->GetWindowSelectedEnable()) {
+            pWindow->SetWindowSelectedEnable(true);
+            bChanged = true;
+        }
+    }
+    if (bChanged)
+        Q_EMIT q_ptr->SignalWindowSelectedChanged(iScreen);
+}
+
+void FyTVWallDisplayWndPrivate::RequestClose(int iScreen, int iWindow)
+{
+    Q_EMIT q_ptr->SignalWindowCloseBtnClicked(iScreen, iWindow);
+}
+
+void FyTVWallDisplayWndPrivate::ToggleMaximized(int iScreen, int iWindow)
+{
+    if (FyTVWallDisplayWindow *pWindow = Window(iScreen, iWindow))
+        pWindow->ToggleMaximized();
+}
+
+FyTVWallDisplayWindow *FyTVWallDisplayWndPrivate::WindowOfView(const QObject *pObject) const
+{
+    for (const FyTVWallDisplayScreen *pScreen : m_lstScreens)
+        for (FyTVWallDisplayWindow *pWindow : pScreen->GetOpenWindows())
+            if (pObject && static_cast<const QObject *>(pWindow) == pObject)
+                return pWindow;
+    return nullptr;
+}
+
+FyTVWallDisplayWindow *FyTVWallDisplayWndPrivate::FocusWindow() const
+{
+    QWidget *pFocus = QApplication::focusWidget();
+    if (!pFocus || (pFocus != q_ptr && !q_ptr->isAncestorOf(pFocus)))
+        return nullptr;
+    for (QWidget *pWidget = pFocus; pWidget && pWidget != q_ptr; pWidget = pWidget->parentWidget())
+        if (FyTVWallDisplayWindow *pWindow = WindowOfView(pWidget))
+            return pWindow;
+    const FyTVWallDisplayScreen *pScreen = Screen(q_ptr->GetSelectedScreenIndex());
+    if (!pScreen)
+        return nullptr;
+    FyTVWallDisplayWindow *pFirst = nullptr;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i) {
+        FyTVWallDisplayWindow *pWindow = pScreen->ItemAt(i);
+        if (!pWindow->GetWindowSelectedEnable())
+            continue;
+        if (pWindow == m_pCurrentWindow.data())
+            return pWindow;
+        if (!pFirst)
+            pFirst = pWindow;
+    }
+    return pFirst;
+}
+
+void FyTVWallDisplayWndPrivate::UpdateFocusWindow()
+{
+    FyTVWallDisplayWindow *pWindow = FocusWindow();
+    if (!pWindow && !q_ptr->hasFocus())
+        m_bKeyboardFocus = false;
+    FyTVWallDisplayWindow *pFocus = m_bKeyboardFocus ? pWindow : nullptr;
+    if (pFocus == m_pShownFocus.data())
+        return;
+    // A window on its way out is no longer listed and gets no call.
+    if (FyTVWallDisplayWindow *pShown = WindowOfView(m_pShownFocus.data()))
+        pShown->SetFocusShown(false);
+    m_pShownFocus = pFocus;
+    if (!pFocus)
+        return;
+    pFocus->SetFocusShown(true);
+    QAccessibleEvent event(pFocus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
+}
 
 void FyTVWallDisplayWndPrivate::Clear()
 {
@@ -77,10 +304,28 @@ FyTVWallDisplayWnd::FyTVWallDisplayWnd(QWidget *parent)
     RegisterTVWallMetaTypes();
     setAcceptDrops(true);
     CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), QString(), QString());
+
+    setFocusPolicy(Qt::StrongFocus);
+    d->m_pUndoStack = new QUndoStack(this);
+    d->m_pKeyInput = new TVWallKeyInput(
+        [this](TVWallKeyEdit::Action eAction, const QPointF &ptStep, bool bPerform) {
+            return d->HandleKey(eAction, ptStep, bPerform);
+        },
+        this,
+        [this] {
+            d->m_bKeyboardFocus = true;
+            d->UpdateFocusWindow();
+        });
+    d->m_pKeyInput->Watch(this);
+    // Also while a window gives up the focus from its destructor: it is no longer listed then.
+    d->m_focusConnection
+        = connect(qApp, &QApplication::focusChanged, this, [this] { d->UpdateFocusWindow(); });
 }
 
 FyTVWallDisplayWnd::~FyTVWallDisplayWnd()
 {
+    // The view itself gives up the focus after the private object is gone.
+    disconnect(d->m_focusConnection);
     d->Clear();
 }
 
@@ -165,6 +410,13 @@ int FyTVWallDisplayWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
                 if (iFrom >= 0 && iTo >= 0)
                     Q_EMIT SignalWindowDropToScreen(iFrom, iWindow, iTo, struScale);
             });
+    connect(pScreen, &FyTVWallDisplayScreen::SignalLayoutEdited, this,
+            [this, pScreen](int iKind, const QVector<TVWallLayoutCommand::Entry> &vecEntries) {
+                const int iScreen = d->m_lstScreens.indexOf(pScreen);
+                if (TVWallLayoutCommand *pCommand = TVWallLayoutCommand::Create(
+                        d.get(), TVWallLayoutCommand::Kind(iKind), iScreen, vecEntries))
+                    d->m_pUndoStack->push(pCommand);
+            });
 
     d->m_lstScreens.append(pScreen);
     return d->m_lstScreens.size() - 1;
@@ -172,8 +424,14 @@ int FyTVWallDisplayWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
 
 bool FyTVWallDisplayWnd::DeleteAllScreen()
 {
+    d->m_pUndoStack->clear();
     d->Clear();
     return true;
+}
+
+QUndoStack *FyTVWallDisplayWnd::GetUndoStack() const
+{
+    return d->m_pUndoStack;
 }
 
 int FyTVWallDisplayWnd::GetScreenCount() const
@@ -270,7 +528,12 @@ int FyTVWallDisplayWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &st
                                    const QVariant &varData)
 {
     FyTVWallDisplayScreen *pScreen = d->Screen(iScreen);
-    return pScreen ? pScreen->AddOpenWindow(struScale, varData, d->m_bWindowTitleShow) : -1;
+    const int iWindow
+        = pScreen ? pScreen->AddOpenWindow(struScale, varData, d->m_bWindowTitleShow) : -1;
+    // The area would take the arrows and Ctrl+Tab of a focused window for itself.
+    if (iWindow >= 0)
+        d->m_pKeyInput->Watch(pScreen->ItemAt(iWindow));
+    return iWindow;
 }
 
 bool FyTVWallDisplayWnd::DeleteWindow(int iScreen, int iWindow)
@@ -583,6 +846,7 @@ void FyTVWallDisplayWnd::OnWindowSelectedChanged()
 {
     if (qobject_cast<FyTVWallDisplayScreen *>(sender()))
         Q_EMIT SignalWindowSelectedChanged(d->SenderIndex(sender()));
+    d->UpdateFocusWindow();
 }
 
 void FyTVWallDisplayWnd::OnDrawAreaOpenWindow(const FyGUI::StructScaleRect &struScale)

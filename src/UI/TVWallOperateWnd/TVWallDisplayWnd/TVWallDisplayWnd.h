@@ -20,6 +20,8 @@
 
 class QIcon;
 
+class QUndoStack;
+
 namespace UICommonMdl {
 
 class FyTVWallDisplayScreen;
@@ -122,6 +124,23 @@ public:
     void SetWindowDropToScreenEnabled(bool bEnabled);
     /** Whether SetWindowDropToScreenEnabled() turned dropping on. \since 1.1 */
     bool IsWindowDropToScreenEnabled() const;
+    /**
+     * The history of the layout edits the operator made: every mouse move or resize (one entry
+     * per drag), maximise, restore and fit, and the keyboard edits. Its undo() and redo() put
+     * the windows of an entry back to their exact rectangles and emit SignalWindowGeoChanged
+     * once per window, in window order. Calls of the client push nothing, and a client may
+     * push commands of its own. DeleteAllScreen() clears it. Never null; owned by the view.
+     *
+     * The view is in the focus chain and its windows take the focus when clicked. With a
+     * selected screen in selection modes 1 and 2 the arrow keys move its selected windows
+     * (1 pixel, 10 with Shift), Ctrl with the arrows resizes them at the right or bottom edge,
+     * Ctrl+Tab and Ctrl+Shift+Tab select the next and previous window, Ctrl+A all (mode 2),
+     * Delete emits SignalWindowCloseBtnClicked for each selected window, highest index first,
+     * and Return maximises or restores the one selected window; Escape cancels a mouse drag,
+     * and QKeySequence::Undo and QKeySequence::Redo use this stack (see TVWallKeyEdit).
+     * \since 1.1
+     */
+    QUndoStack *GetUndoStack() const;
 
 Q_SIGNALS:
     void SignalScreenEvent(int iScreen, QEvent *pEvent);

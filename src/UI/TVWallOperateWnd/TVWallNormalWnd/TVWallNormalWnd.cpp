@@ -4,6 +4,7 @@
 
 #include "UI/Common/CommonFun.h"
 #include "UI/TVWallOperateWnd/TVWallExport.h"
+#include "UI/TVWallOperateWnd/TVWallKeyInput.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalEagleEye.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScene.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
@@ -16,6 +17,7 @@
 
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QUndoStack>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -84,6 +86,23 @@ FyTVWallNormalWnd::FyTVWallNormalWnd(QWidget *parent)
     setDragMode(QGraphicsView::NoDrag);
 
     CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), QString(), QString());
+
+    setFocusPolicy(Qt::StrongFocus);
+    d->m_pUndoStack = new QUndoStack(this);
+    auto *pKeys = new TVWallKeyInput(
+        [this](TVWallKeyEdit::Action eAction, const QPointF &ptStep, bool bPerform) {
+            return d->HandleKey(eAction, ptStep, bPerform);
+        },
+        this,
+        [this] {
+            d->m_bKeyboardFocus = hasFocus();
+            d->UpdateFocusWindow();
+        });
+    pKeys->Watch(this);
+    // Queued: a window being deleted changes the selection from its destructor.
+    connect(
+        scene(), &QGraphicsScene::selectionChanged, this, [this] { d->UpdateFocusWindow(); },
+        Qt::QueuedConnection);
 }
 
 FyTVWallNormalWnd::~FyTVWallNormalWnd()
@@ -201,6 +220,7 @@ bool FyTVWallNormalWnd::DeleteAllScreen()
     QGraphicsScene *pScene = scene();
     if (!pScene)
         return false;
+    d->m_pUndoStack->clear();
     const QList<FyTVWallNormalScreen *> lstScreens = d->m_lstScreens;
     d->m_lstScreens.clear();
     for (FyTVWallNormalScreen *pScreen : lstScreens)
@@ -538,6 +558,23 @@ void FyTVWallNormalWnd::SetAudioBtnVisible(bool bVisible)
     m_bAudioBtnVisible = bVisible;
 }
 
+QUndoStack *FyTVWallNormalWnd::GetUndoStack() const
+{
+    return d->m_pUndoStack;
+}
+
+void FyTVWallNormalWnd::focusInEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusInEvent(event);
+    d->UpdateFocusWindow();
+}
+
+void FyTVWallNormalWnd::focusOutEvent(QFocusEvent *event)
+{
+    QGraphicsView::focusOutEvent(event);
+    d->UpdateFocusWindow();
+}
+
 bool FyTVWallNormalWnd::eventFilter(QObject *watched, QEvent *event)
 {
     d->RelayFromScreen(watched,
@@ -596,6 +633,12 @@ void FyTVWallNormalWnd::OnWindowGeoChanged(int iOpenWindow, const FyGUI::StructS
 
 void FyTVWallNormalWnd::OnWindowEvent(int iOpenWindow, QEvent *pEvent)
 {
+    if (pEvent->type() == QEvent::GraphicsSceneMousePress) {
+        if (auto *pScreen = qobject_cast<FyTVWallNormalScreen *>(sender())) {
+            d->m_pCurrentWindow = pScreen->ItemAt(iOpenWindow);
+            d->UpdateFocusWindow();
+        }
+    }
     d->RelayFromScreen(sender(), [this, iOpenWindow, pEvent](int iScreen) {
         Q_EMIT SignalWindowEvent(iScreen, iOpenWindow, pEvent);
     });

@@ -162,6 +162,17 @@ int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale
     pWindow->SetScaleRect(struRect);
     pWindow->SetOpenWindowUserData(varData);
     pWindow->installEventFilter(this);
+    // Windows take the focus when clicked; Tab passes them by, so it leaves the wall.
+    pWindow->setFocusPolicy(Qt::ClickFocus);
+    connect(pWindow, &FyTVWallDisplayWindow::SignalLayoutEdited, this,
+            [this, pWindow](int iKind, const TVWallWindowState &struBefore) {
+                TVWallLayoutCommand::Entry entry;
+                entry.pWindow = pWindow;
+                entry.iWindow = d->m_lstWindows.indexOf(pWindow);
+                entry.struBefore = struBefore;
+                entry.struAfter = pWindow->GetLayoutState();
+                Q_EMIT SignalLayoutEdited(iKind, { entry });
+            });
     d->m_struScale.bFreeMode = struRect.bFreeMode;
     if (struRect.bFreeMode) {
         connect(pWindow, &FyTVWallDisplayWindow::SignalCloseBtnClicked, this,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
+#include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 
 #include "uicommonmodule_export.h"
 
@@ -96,6 +97,19 @@ public:
     static int WindowsSectionAt(const QRectF &rect, const QPointF &pos, double dLeft, double dTop,
                                 double dRight, double dBottom);
 
+    // Keyboard editing
+    /// A mouse press on the screen or on one of its windows is held and not cancelled.
+    bool IsDragging() const;
+    /// Puts back what the held drag moved, resized or drew, without a signal; the rest of the
+    /// drag, up to its release, does nothing.
+    void CancelDrag();
+    /// The selected windows that are in free mode, in window order.
+    QList<FyTVWallDisplayWindow *> GetEditableSelectedWindows() const;
+    /// Moves (TVWallKeyEdit::Move) or resizes (TVWallKeyEdit::Resize) the selected free
+    /// windows by ptStep pixels as a mouse drag would, reports each changed window with
+    /// SignalWindowGeoChanged and SignalLayoutEdited; true when any window changed.
+    bool EditSelectedWindows(int iAction, const QPointF &ptStep);
+
     // Helpers for clients that work with the screen's pan-tilt-zoom rectangle.
     void GetRectByTwoPoint(QPoint &ptA, QPoint &ptB, QRect &rectOut);
     void ChangeRect(QRect &rect);
@@ -118,6 +132,9 @@ Q_SIGNALS:
     // A window moved onto pTarget, where it would take struScale; it went back.
     void SignalWindowDropToScreen(int iWindow, UICommonMdl::FyTVWallDisplayScreen *pTarget,
                                   const FyGUI::StructScaleRect &struScale);
+    /// The operator changed these windows (a TVWallLayoutCommand::Kind); the view records it.
+    void SignalLayoutEdited(int iKind,
+                            const QVector<UICommonMdl::TVWallLayoutCommand::Entry> &vecEntries);
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;

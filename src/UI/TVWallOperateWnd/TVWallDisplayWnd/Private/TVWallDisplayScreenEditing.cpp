@@ -6,10 +6,12 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreenPrivate.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
+#include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallWindowRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPalette>
 #include <QPointer>
@@ -165,6 +167,7 @@ void FyTVWallDisplayScreenPrivate::WindowPress(FyTVWallDisplayWindow *pWindow, Q
     m_ptWndBottomRight = pWindow->mapToParent(QPoint(w - 1, h - 1));
     m_ptPressInWindow = pEvent->localPos().toPoint();
     m_bWindowPressed = true;
+    m_bDragCancelled = false;
     m_pPressedWindow = pWindow;
     m_ptPress = ToScreen(pEvent);
     m_iSection = FyTVWallDisplayScreen::WindowsSectionAt(
@@ -197,7 +200,7 @@ void FyTVWallDisplayScreenPrivate::WindowMove(FyTVWallDisplayWindow *pWindow, QM
     }
 
     const FyTVWallDisplayWnd::SelectionMode eMode = Mode();
-    if (!m_bWindowPressed || eMode == FyTVWallDisplayWnd::NoSelection)
+    if (!m_bWindowPressed || m_bDragCancelled || eMode == FyTVWallDisplayWnd::NoSelection)
         return;
     const QPointer<FyTVWallDisplayWindow> guard(pWindow);
     if (q_ptr->WindowSelectedChanged(pWindow, true))
@@ -302,17 +305,109 @@ void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse, int iSnap)
 
 void FyTVWallDisplayScreenPrivate::CommitGroup()
 {
+    QList<FyTVWallDisplayWindow *> lstWindows;
+    for (FyTVWallDisplayWindow *pWindow : m_mapMovePos.keys())
+        if (m_lstWindows.contains(pWindow))
+            lstWindows.append(pWindow);
+    CommitWindows(lstWindows,
+                  m_bResizing ? TVWallLayoutCommand::Resize : TVWallLayoutCommand::Move);
+}
+
+bool FyTVWallDisplayScreenPrivate::CommitWindows(const QList<FyTVWallDisplayWindow *> &lstWindows,
+                                                 TVWallLayoutCommand::Kind eKind)
+{
     const double dWs = q_ptr->viewport()->width();
     const double dHs = q_ptr->viewport()->height();
     // A screen without pixels has no fractions to report.
     if (dWs < 1 || dHs < 1)
-        return;
-    const QList<FyTVWallDisplayWindow *> lstWindows = m_mapMovePos.keys();
+        return false;
+    // Guarded: a relayed geometry signal may reach client code that deletes windows.
+    QVector<TVWallLayoutCommand::Entry> vecEntries;
     for (FyTVWallDisplayWindow *pWindow : lstWindows) {
-        if (!m_lstWindows.contains(pWindow))
+        TVWallLayoutCommand::Entry entry;
+        entry.pWindow = pWindow;
+        entry.iWindow = m_lstWindows.indexOf(pWindow);
+        entry.struBefore = pWindow->GetLayoutState();
+        vecEntries.append(entry);
+    }
+    for (const TVWallLayoutCommand::Entry &entry : qAsConst(vecEntries)) {
+        auto *pWindow = static_cast<FyTVWallDisplayWindow *>(entry.pWindow.data());
+        if (!pWindow || !m_lstWindows.contains(pWindow))
             continue;
         pWindow->SetScaleRect(scaleIn(rectInScreen(pWindow), dWs, dHs));
     }
+    bool bChanged = false;
+    for (TVWallLayoutCommand::Entry &entry : vecEntries) {
+        if (auto *pWindow = static_cast<FyTVWallDisplayWindow *>(entry.pWindow.data())) {
+            entry.struAfter = pWindow->GetLayoutState();
+            bChanged = bChanged || entry.struAfter != entry.struBefore;
+        }
+    }
+    if (bChanged)
+        Q_EMIT q_ptr->SignalLayoutEdited(int(eKind), vecEntries);
+    return bChanged;
+}
+
+bool FyTVWallDisplayScreen::IsDragging() const
+{
+    return (d->m_bAreaPressed || d->m_bWindowPressed) && !d->m_bDragCancelled;
+}
+
+void FyTVWallDisplayScreen::CancelDrag()
+{
+    if (!IsDragging())
+        return;
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
+        if (d->m_mapMovePos.contains(pWindow) || pWindow == d->m_pPressedWindow)
+            pWindow->RestoreScaleGeometry();
+    d->HideFrame(d->m_pRubberBandFrame);
+    d->HideFrame(d->m_pAreaFrame);
+    d->m_bRubberBand = false;
+    d->m_bDrawing = false;
+    d->m_bMoving = false;
+    d->m_bResizing = false;
+    d->m_iSection = 0;
+    d->m_mapMovePos.clear();
+    d->m_iRightOffset = 0;
+    d->m_iBottomOffset = 0;
+    d->m_bDragCancelled = true;
+}
+
+QList<FyTVWallDisplayWindow *> FyTVWallDisplayScreen::GetEditableSelectedWindows() const
+{
+    QList<FyTVWallDisplayWindow *> lstWindows;
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
+        if (pWindow->GetWindowSelectedEnable() && pWindow->GetScaleRect().bFreeMode)
+            lstWindows.append(pWindow);
+    return lstWindows;
+}
+
+bool FyTVWallDisplayScreen::EditSelectedWindows(int iAction, const QPointF &ptStep)
+{
+    const QList<FyTVWallDisplayWindow *> lstWindows = GetEditableSelectedWindows();
+    if (lstWindows.isEmpty())
+        return false;
+    if (iAction != TVWallKeyEdit::Move && iAction != TVWallKeyEdit::Resize)
+        return false;
+    QRect rectGroup;
+    for (FyTVWallDisplayWindow *pWindow : lstWindows)
+        rectGroup |= rectInScreen(pWindow);
+    // Whole pixels: the steps are whole and so are the windows' edges and the snap lines.
+    QVector<QRectF> vecEdited;
+    for (FyTVWallDisplayWindow *pWindow : lstWindows)
+        vecEdited.append(TVWallKeyEdit::EditedRect(TVWallKeyEdit::Action(iAction),
+                                                   QRectF(rectInScreen(pWindow)), QRectF(rectGroup),
+                                                   QRectF(viewport()->rect()), ptStep));
+    const int iSnap = d->m_pWnd ? d->m_pWnd->GetSnapDistance() : 0;
+    const QVector<QRectF> vecPlaced = TVWallSnapRule::SnapKeyStep(
+        vecEdited, iAction == TVWallKeyEdit::Resize, ptStep, QSizeF(viewport()->size()),
+        iSnap > 0 ? d->SnapLines(lstWindows) : TVWallSnapRule::Lines(), iSnap,
+        QSizeF(TVWallWindowRule::MinWindowWidth, TVWallWindowRule::MinWindowHeight));
+    for (int i = 0; i < lstWindows.size(); ++i)
+        lstWindows.at(i)->setGeometry(vecPlaced.at(i).toRect());
+    return d->CommitWindows(lstWindows,
+                            iAction == TVWallKeyEdit::Move ? TVWallLayoutCommand::KeyMove
+                                                           : TVWallLayoutCommand::KeyResize);
 }
 
 void FyTVWallDisplayScreenPrivate::AbortWindowDrag()
@@ -335,6 +430,13 @@ void FyTVWallDisplayScreenPrivate::WindowRelease(FyTVWallDisplayWindow *pWindow,
                                                  QMouseEvent *pEvent)
 {
     const QPoint ptRelease = ToScreen(pEvent);
+    if (m_bDragCancelled) {
+        // The drag was put back: its release selects, draws and moves nothing.
+        m_bDragCancelled = false;
+        AbortWindowDrag();
+        Q_EMIT q_ptr->SignalWindowEvent(iWindow, pEvent);
+        return;
+    }
     if (ptRelease == m_ptPress) {
         const bool bRightOnUnselected
             = pEvent->button() == Qt::RightButton && !pWindow->GetWindowSelectedEnable();
@@ -474,6 +576,24 @@ bool FyTVWallDisplayScreen::eventFilter(QObject *watched, QEvent *event)
         return false;
     FyTVWallDisplayWindow *pWindow = d->m_lstWindows.at(iWindow);
     switch (event->type()) {
+    case QEvent::ShortcutOverride:
+    case QEvent::KeyPress: {
+        auto *pKey = static_cast<QKeyEvent *>(event);
+        // The wall's editing keys go to the view, not to the area's own window switching.
+        if (TVWallKeyEdit::ActionFor(pKey) != TVWallKeyEdit::NoAction)
+            return false;
+        // A sub-window keeps Tab among its own children; the wall is one stop of the focus
+        // chain, so Tab moves on from the view.
+        const bool bTab = pKey->key() == Qt::Key_Tab || pKey->key() == Qt::Key_Backtab;
+        if (event->type() == QEvent::KeyPress && bTab && d->m_pWnd
+            && !(pKey->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+            d->m_pWnd->setFocus(Qt::OtherFocusReason);
+            QKeyEvent tab(QEvent::KeyPress, pKey->key(), pKey->modifiers(), pKey->text());
+            QCoreApplication::sendEvent(d->m_pWnd, &tab);
+            return true;
+        }
+        return QMdiArea::eventFilter(watched, event);
+    }
     case QEvent::MouseButtonPress:
         d->WindowPress(pWindow, static_cast<QMouseEvent *>(event));
         if (pWindow->GetScaleRect().bFreeMode)
@@ -499,6 +619,7 @@ void FyTVWallDisplayScreen::mousePressEvent(QMouseEvent *pEvent)
 {
     QMdiArea::mousePressEvent(pEvent);
     d->m_bAreaPressed = true;
+    d->m_bDragCancelled = false;
     d->m_ptPress = pEvent->localPos().toPoint();
     Q_EMIT SignalSelected();
     if (d->DeselectAll())
@@ -508,7 +629,7 @@ void FyTVWallDisplayScreen::mousePressEvent(QMouseEvent *pEvent)
 void FyTVWallDisplayScreen::mouseMoveEvent(QMouseEvent *pEvent)
 {
     QMdiArea::mouseMoveEvent(pEvent);
-    if (!d->m_bAreaPressed)
+    if (!d->m_bAreaPressed || d->m_bDragCancelled)
         return;
     d->m_ptCurrent = pEvent->localPos().toPoint();
     const QRect rect = spannedRect(d->m_ptPress, d->m_ptCurrent);
@@ -527,6 +648,10 @@ void FyTVWallDisplayScreen::mouseReleaseEvent(QMouseEvent *pEvent)
     if (!d->m_bAreaPressed)
         return;
     d->m_bAreaPressed = false;
+    if (d->m_bDragCancelled) {
+        d->m_bDragCancelled = false;
+        return;
+    }
     d->m_ptCurrent = pEvent->localPos().toPoint();
     const QRect rect = spannedRect(d->m_ptPress, d->m_ptCurrent);
     if (d->Mode() != FyTVWallDisplayWnd::MultiSelection) {

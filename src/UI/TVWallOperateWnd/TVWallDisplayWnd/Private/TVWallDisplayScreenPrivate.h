@@ -5,6 +5,7 @@
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallSnapRule.h"
+#include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 
 #include <QColor>
 #include <QList>
@@ -77,6 +78,10 @@ public:
     QVector<Drop> DropOnOtherScreen(const QMouseEvent *pEvent,
                                     QPointer<FyTVWallDisplayScreen> &pTarget);
     void ReportDrops(const QVector<Drop> &vecDrops, const QPointer<FyTVWallDisplayScreen> &pTarget);
+    // Sets each window's scale rectangle from its geometry and reports the edit; true when
+    // any window changed.
+    bool CommitWindows(const QList<FyTVWallDisplayWindow *> &lstWindows,
+                       TVWallLayoutCommand::Kind eKind);
     // The pressed window went away before its release: forget the drag.
     void AbortWindowDrag();
     static void ShowFrame(FyTVWallDisplayFrame *pFrame, const QRect &rect);
@@ -139,6 +144,7 @@ public:
     int m_iRightOffset = 0;
     int m_iBottomOffset = 0;
     QMap<FyTVWallDisplayWindow *, QPoint> m_mapMovePos;
+    bool m_bDragCancelled = false;
 
     // Captions
     std::vector<FyGUI::StructOSDInfo> m_vecOSDInfo;

@@ -10,6 +10,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
+#include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSources.h"
@@ -59,6 +60,7 @@ public:
     QRect VideoRect() const;
     void PlaceVideoWidget();
     void RestoreNormal();
+    void ReportLayoutEdit(const TVWallWindowState &struBefore);
 
     FyTVWallDisplayWindow *const q_ptr;
     FyTVWallDisplayScreen *m_pScreen = nullptr;
@@ -80,7 +82,18 @@ public:
     QToolButton *m_pCloseBtn = nullptr;
     bool m_bTitleShow = false;
     TVWallWindowSources m_sources;
+    bool m_bFocusShown = false;
 };
+
+void FyTVWallDisplayWindowPrivate::ReportLayoutEdit(const TVWallWindowState &struBefore)
+{
+    if (q_ptr->GetLayoutState() == struBefore)
+        return;
+    const TVWallLayoutCommand::Kind eKind = m_bMaximized
+        ? TVWallLayoutCommand::Maximise
+        : (m_bSelfAdapted ? TVWallLayoutCommand::SelfAdapt : TVWallLayoutCommand::Restore);
+    Q_EMIT q_ptr->SignalLayoutEdited(int(eKind), struBefore);
+}
 
 QToolButton *FyTVWallDisplayWindowPrivate::CreateButton(const char *pszObjectName,
                                                         const QString &strToolTip,
@@ -441,6 +454,7 @@ FyTVWallDisplayTitleItem *FyTVWallDisplayWindow::GetTitleItem() const
 
 void FyTVWallDisplayWindow::OnShowMaxOrNormal()
 {
+    const TVWallWindowState struBefore = GetLayoutState();
     if (!d->m_bMaximized) {
         ShowMaximized();
     } else {
@@ -448,14 +462,66 @@ void FyTVWallDisplayWindow::OnShowMaxOrNormal()
         EnableMaximized(true);
     }
     EnableSelfAdapted(true);
+    d->ReportLayoutEdit(struBefore);
 }
 
 void FyTVWallDisplayWindow::OnWindowSelfAdaptionBtnClicked()
 {
+    const TVWallWindowState struBefore = GetLayoutState();
     if (!d->m_bSelfAdapted)
         ShowSelfAdated();
     else
         d->RestoreNormal();
+    d->ReportLayoutEdit(struBefore);
+}
+
+void FyTVWallDisplayWindow::ToggleMaximized()
+{
+    OnShowMaxOrNormal();
+}
+
+TVWallWindowState FyTVWallDisplayWindow::GetLayoutState() const
+{
+    TVWallWindowState struState;
+    struState.struScale = d->m_struScale;
+    struState.struNormalScale = d->m_struNormalScale;
+    struState.bMaximized = d->m_bMaximized;
+    struState.bSelfAdapted = d->m_bSelfAdapted;
+    if (d->m_pScreen)
+        struState.dStackValue = d->m_pScreen->subWindowList(QMdiArea::StackingOrder)
+                                    .indexOf(const_cast<FyTVWallDisplayWindow *>(this));
+    return struState;
+}
+
+void FyTVWallDisplayWindow::SetLayoutState(const TVWallWindowState &struState)
+{
+    const bool bFreeMode = d->m_struScale.bFreeMode;
+    d->m_struScale = struState.struScale;
+    d->m_struNormalScale = struState.struNormalScale;
+    d->m_struScale.bFreeMode = bFreeMode;
+    d->m_struNormalScale.bFreeMode = bFreeMode;
+    EnableMaximized(!struState.bMaximized);
+    EnableSelfAdapted(!struState.bSelfAdapted);
+    RestoreScaleGeometry();
+    Q_EMIT SignalGeoChanged(d->m_struScale);
+}
+
+void FyTVWallDisplayWindow::RestoreScaleGeometry()
+{
+    setGeometry(DisplayGeometry::PlaceWindow(d->m_struScale, d->ScreenSize()));
+}
+
+void FyTVWallDisplayWindow::SetFocusShown(bool bShown)
+{
+    if (bShown == d->m_bFocusShown)
+        return;
+    d->m_bFocusShown = bShown;
+    update();
+}
+
+bool FyTVWallDisplayWindow::IsFocusShown() const
+{
+    return d->m_bFocusShown;
 }
 
 void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
@@ -469,9 +535,13 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     const QPoint ptOverhang = d->Overhang(pos());
     const int r = w - 1 - ptOverhang.x();
     const int b = h - 1 - ptOverhang.y();
-    // The selection's border is as opaque as the plain one and covers it.
+    // The selection's border is as opaque as the plain one and covers it. The border is the
+    // one ring that neither the title bar nor a client's video covers: it shows the keyboard
+    // focus.
     DisplayGeometry::FillRing(painter, r, b,
-                              d->m_bSelected ? DisplayLook::Selection : DisplayLook::WindowBorder);
+                              d->m_bFocusShown     ? TVWallKeyEdit::FocusColor
+                                  : d->m_bSelected ? DisplayLook::Selection
+                                                   : DisplayLook::WindowBorder);
     // Grip strokes whose pixels (and a pixel around them) miss the exposed rectangle are left out.
     const QRect rectExposed = pEvent->rect();
     const auto drawLine = [&](int x1, int y1, int x2, int y2) {
@@ -529,10 +599,12 @@ void FyTVWallDisplayWindow::resizeEvent(QResizeEvent *pEvent)
 void FyTVWallDisplayWindow::mouseDoubleClickEvent(QMouseEvent *)
 {
     if (d->m_struScale.bFreeMode) {
+        const TVWallWindowState struBefore = GetLayoutState();
         if (d->m_bSelfAdapted)
             ShowNormal();
         else
             ShowSelfAdated();
+        d->ReportLayoutEdit(struBefore);
     }
     d->m_bSelected = true;
     update();

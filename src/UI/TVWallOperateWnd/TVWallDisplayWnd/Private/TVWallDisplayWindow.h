@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
+#include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 
 #include "uicommonmodule_export.h"
 
@@ -78,6 +79,19 @@ public:
     void EnableMaximized(bool bEnable);
     void EnableSelfAdapted(bool bEnable);
 
+    /// Does what a click on the maximise button does, reported with SignalLayoutEdited.
+    void ToggleMaximized();
+    /// What undo and redo restore of the window (its place from the bottom of its screen's
+    /// stacking order as the stacking value).
+    TVWallWindowState GetLayoutState() const;
+    /// Puts the window into struState exactly, keeping its free mode, and emits
+    /// SignalGeoChanged even where the change is within the precision.
+    void SetLayoutState(const TVWallWindowState &struState);
+    /// Places the window where its scale rectangle says again, after a cancelled drag.
+    void RestoreScaleGeometry();
+    /// Shows or hides the keyboard focus ring.
+    void SetFocusShown(bool bShown);
+    bool IsFocusShown() const;
     FyTVWallDisplayScreen *GetScreen() const;
     FyTVWallDisplayTitleItem *GetTitleItem() const;
 
@@ -86,6 +100,9 @@ Q_SIGNALS:
     void SignalVolemeBtnClicked();
     void SignalGeoChanged(const FyGUI::StructScaleRect &struScale);
     void SignalDoubleClickedSelectedChanged();
+    /// The operator maximised, restored or fitted the window (a TVWallLayoutCommand::Kind),
+    /// which was in struBefore until then.
+    void SignalLayoutEdited(int iKind, const UICommonMdl::TVWallWindowState &struBefore);
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;

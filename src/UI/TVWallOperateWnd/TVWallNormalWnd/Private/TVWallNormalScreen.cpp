@@ -210,6 +210,15 @@ int FyTVWallNormalScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale,
         d->ConnectWindow(pWindow);
     connect(pWindow, &FyTVWallNormalWindow::SignalDoubleClickedSelectedChanged, this,
             &FyTVWallNormalScreen::SignalWindowSelectedChanged);
+    connect(pWindow, &FyTVWallNormalWindow::SignalLayoutEdited, this,
+            [this, pWindow](int iKind, const TVWallWindowState &struBefore) {
+                TVWallLayoutCommand::Entry entry;
+                entry.pWindow = pWindow;
+                entry.iWindow = d->m_lstWindows.indexOf(pWindow);
+                entry.struBefore = struBefore;
+                entry.struAfter = pWindow->GetLayoutState();
+                d->PushLayoutEdit(TVWallLayoutCommand::Kind(iKind), { entry });
+            });
     return n;
 }
 

@@ -82,6 +82,19 @@ public:
     // down drops them first; the screen's windows then take no more mouse input from it.
     void RemoveWindowFilters();
 
+    // Keyboard editing
+    /// A mouse press on the screen or on one of its windows is held and not cancelled.
+    bool IsDragging() const;
+    /// Puts back what the held drag moved, resized or drew, without a signal; the rest of the
+    /// drag, up to its release, does nothing.
+    void CancelDrag();
+    /// The selected windows that are in free mode, in window order.
+    QList<FyTVWallNormalWindow *> GetEditableSelectedWindows() const;
+    /// Moves (TVWallKeyEdit::Move) or resizes (TVWallKeyEdit::Resize) the selected free
+    /// windows by ptStep pixels as a mouse drag would, reports each changed window with
+    /// SignalWindowGeoChanged and records the edit for undo; true when any window changed.
+    bool EditSelectedWindows(int iAction, const QPointF &ptStep);
+
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
 

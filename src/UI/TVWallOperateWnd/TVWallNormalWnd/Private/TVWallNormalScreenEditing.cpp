@@ -2,9 +2,11 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 
+#include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenPrivate.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWndPrivate.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 #include "UI/TVWallOperateWnd/TVWallWindowRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSection.h"
@@ -129,6 +131,8 @@ void FyTVWallNormalScreen::mousePressEvent(QGraphicsSceneMouseEvent *event)
     QGraphicsWidget::mousePressEvent(event);
     event->accept();
     d->m_ptPress = event->pos();
+    d->m_bPressed = true;
+    d->m_bDragCancelled = false;
     if (!isSelected()) {
         if (!scene())
             return;
@@ -143,6 +147,8 @@ void FyTVWallNormalScreen::mousePressEvent(QGraphicsSceneMouseEvent *event)
 void FyTVWallNormalScreen::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
 {
     QGraphicsWidget::mouseMoveEvent(event);
+    if (d->m_bDragCancelled)
+        return;
     QGraphicsRectItem *pItem = d->SelectionMode() == FyTVWallNormalWnd::MultiSelection
         ? d->m_pRubberBandItem
         : d->m_pDrawAreaItem;
@@ -161,6 +167,11 @@ void FyTVWallNormalScreen::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             Q_EMIT SignalCloseBtnClicked();
     }
     QGraphicsWidget::mouseReleaseEvent(event);
+    d->m_bPressed = false;
+    if (d->m_bDragCancelled) {
+        d->m_bDragCancelled = false;
+        return;
+    }
 
     if (d->SelectionMode() == FyTVWallNormalWnd::MultiSelection) {
         if (d->m_bRubberBand) {
@@ -236,6 +247,9 @@ bool FyTVWallNormalScreenPrivate::WindowPress(FyTVWallNormalWindow *pWindow, int
     if (!pScene)
         return false;
     m_ptPress = q_ptr->mapFromScene(event->scenePos());
+    m_bPressed = true;
+    m_bDragCancelled = false;
+    m_pPressedWindow = pWindow;
     const double dMargin = TVWallWindowSection::Margin;
     m_iSection = q_ptr->WindowsSectionAt(pWindow->boundingRect(), event->pos(), dMargin, dMargin,
                                          dMargin, dMargin);
@@ -270,6 +284,8 @@ bool FyTVWallNormalScreenPrivate::WindowPress(FyTVWallNormalWindow *pWindow, int
 bool FyTVWallNormalScreenPrivate::WindowMove(FyTVWallNormalWindow *pWindow, int k,
                                              QGraphicsSceneMouseEvent *event)
 {
+    if (m_bDragCancelled)
+        return true;
     const int iMode = SelectionMode();
     if (iMode != FyTVWallNormalWnd::SingleSelection && iMode != FyTVWallNormalWnd::MultiSelection) {
         Q_EMIT q_ptr->SignalWindowEvent(k, event);
@@ -369,10 +385,16 @@ void FyTVWallNormalScreenPrivate::ResizeWindow(FyTVWallNormalWindow *pWindow,
 bool FyTVWallNormalScreenPrivate::WindowRelease(FyTVWallNormalWindow *pWindow, int k,
                                                 QGraphicsSceneMouseEvent *event)
 {
+    m_bPressed = false;
+    m_pPressedWindow.clear();
     const int iMode = SelectionMode();
     QPointer<FyTVWallNormalScreen> pDropTarget;
     QVector<Drop> vecDrops;
-    if (iMode == FyTVWallNormalWnd::SingleSelection) {
+    if (m_bDragCancelled) {
+        // The window still sees the release, which ends its ignoring of the title buttons.
+        m_bDragCancelled = false;
+        ResetDrag();
+    } else if (iMode == FyTVWallNormalWnd::SingleSelection) {
         vecDrops = DropOnOtherScreen(event, pDropTarget);
         if (vecDrops.isEmpty())
             CommitMovedWindows();
@@ -465,20 +487,116 @@ void FyTVWallNormalScreenPrivate::ReportDrops(const QVector<Drop> &vecDrops,
 
 void FyTVWallNormalScreenPrivate::CommitMovedWindows()
 {
-    if (!HasArea())
-        return;
-    const QRectF b = q_ptr->boundingRect();
-    // Copy first: a relayed geometry signal may reach client code that deletes windows.
-    const QList<QGraphicsItem *> lstMoved = m_mapMovePos.keys();
-    for (QGraphicsItem *pItem : lstMoved) {
-        FyTVWallNormalWindow *pWindow = nullptr;
+    QList<FyTVWallNormalWindow *> lstMoved;
+    for (QGraphicsItem *pItem : m_mapMovePos.keys())
         for (FyTVWallNormalWindow *pCandidate : qAsConst(m_lstWindows))
             if (pCandidate == pItem)
-                pWindow = pCandidate;
+                lstMoved.append(pCandidate);
+    CommitWindows(lstMoved, m_bResizing ? TVWallLayoutCommand::Resize : TVWallLayoutCommand::Move);
+}
+
+bool FyTVWallNormalScreenPrivate::CommitWindows(const QList<FyTVWallNormalWindow *> &lstWindows,
+                                                TVWallLayoutCommand::Kind eKind)
+{
+    if (!HasArea())
+        return false;
+    const QRectF b = q_ptr->boundingRect();
+    // Guarded: a relayed geometry signal may reach client code that deletes windows.
+    QVector<TVWallLayoutCommand::Entry> vecEntries;
+    for (FyTVWallNormalWindow *pWindow : lstWindows) {
+        TVWallLayoutCommand::Entry entry;
+        entry.pWindow = pWindow;
+        entry.iWindow = m_lstWindows.indexOf(pWindow);
+        entry.struBefore = pWindow->GetLayoutState();
+        vecEntries.append(entry);
+    }
+    for (const TVWallLayoutCommand::Entry &entry : qAsConst(vecEntries)) {
+        auto *pWindow = static_cast<FyTVWallNormalWindow *>(entry.pWindow.data());
         if (!pWindow)
             continue;
         pWindow->SetScaleRect(scaleIn(pWindow->geometry(), b));
     }
+    bool bChanged = false;
+    for (TVWallLayoutCommand::Entry &entry : vecEntries) {
+        if (auto *pWindow = static_cast<FyTVWallNormalWindow *>(entry.pWindow.data())) {
+            entry.struAfter = pWindow->GetLayoutState();
+            bChanged = bChanged || entry.struAfter != entry.struBefore;
+        }
+    }
+    PushLayoutEdit(eKind, vecEntries);
+    return bChanged;
+}
+
+void FyTVWallNormalScreenPrivate::PushLayoutEdit(
+    TVWallLayoutCommand::Kind eKind, const QVector<TVWallLayoutCommand::Entry> &vecEntries)
+{
+    if (FyTVWallNormalWndPrivate *pView = FyTVWallNormalWndPrivate::Of(m_pWnd))
+        pView->PushLayoutEdit(q_ptr, eKind, vecEntries);
+}
+
+bool FyTVWallNormalScreen::IsDragging() const
+{
+    return d->m_bPressed && !d->m_bDragCancelled;
+}
+
+void FyTVWallNormalScreen::CancelDrag()
+{
+    if (!IsDragging())
+        return;
+    for (QGraphicsItem *pItem : d->m_mapMovePos.keys())
+        for (FyTVWallNormalWindow *pWindow : qAsConst(d->m_lstWindows))
+            if (pWindow == pItem)
+                pWindow->RestoreScaleGeometry();
+    if (d->m_pPressedWindow) {
+        d->m_pPressedWindow->RestoreScaleGeometry();
+        // Its release ends the drag rather than pressing a title button.
+        d->m_pPressedWindow->SetEmitTitleBtnsSignalEnable(false);
+    }
+    d->m_pDrawAreaItem->setVisible(false);
+    d->m_pRubberBandItem->setVisible(false);
+    d->m_bRubberBand = false;
+    d->ResetDrag();
+    d->m_bDragCancelled = true;
+}
+
+QList<FyTVWallNormalWindow *> FyTVWallNormalScreen::GetEditableSelectedWindows() const
+{
+    QList<FyTVWallNormalWindow *> lstWindows;
+    for (FyTVWallNormalWindow *pWindow : qAsConst(d->m_lstWindows))
+        if (pWindow->isSelected() && pWindow->GetScaleRect().bFreeMode)
+            lstWindows.append(pWindow);
+    return lstWindows;
+}
+
+bool FyTVWallNormalScreen::EditSelectedWindows(int iAction, const QPointF &ptStep)
+{
+    const QList<FyTVWallNormalWindow *> lstWindows = GetEditableSelectedWindows();
+    if (lstWindows.isEmpty() || !d->HasArea())
+        return false;
+    if (iAction != TVWallKeyEdit::Move && iAction != TVWallKeyEdit::Resize)
+        return false;
+    QRectF rectGroup;
+    for (FyTVWallNormalWindow *pWindow : lstWindows)
+        rectGroup |= pWindow->geometry();
+    const QRectF b = boundingRect();
+    QVector<QRectF> vecEdited;
+    for (FyTVWallNormalWindow *pWindow : lstWindows)
+        vecEdited.append(TVWallKeyEdit::EditedRect(TVWallKeyEdit::Action(iAction),
+                                                   pWindow->geometry(), rectGroup, b, ptStep)
+                             .translated(-b.topLeft()));
+    QList<QGraphicsItem *> lstMoving;
+    for (FyTVWallNormalWindow *pWindow : lstWindows)
+        lstMoving.append(pWindow);
+    const qreal dSnap = d->m_pWnd ? d->m_pWnd->GetSnapDistance() : 0;
+    const QVector<QRectF> vecPlaced = TVWallSnapRule::SnapKeyStep(
+        vecEdited, iAction == TVWallKeyEdit::Resize, ptStep, b.size(),
+        dSnap > 0 ? d->SnapLines(lstMoving) : TVWallSnapRule::Lines(), dSnap,
+        QSizeF(TVWallWindowRule::MinWindowWidth, TVWallWindowRule::MinWindowHeight));
+    for (int i = 0; i < lstWindows.size(); ++i)
+        lstWindows.at(i)->setGeometry(vecPlaced.at(i).translated(b.topLeft()));
+    return d->CommitWindows(lstWindows,
+                            iAction == TVWallKeyEdit::Move ? TVWallLayoutCommand::KeyMove
+                                                           : TVWallLayoutCommand::KeyResize);
 }
 
 void FyTVWallNormalScreenPrivate::ResetDrag()

@@ -4,6 +4,7 @@
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
 #include "UI/TVWallOperateWnd/TVWallSnapRule.h"
+#include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 
 #include <QList>
 #include <QMap>
@@ -54,6 +55,12 @@ public:
     void MoveSelectedWindows(const QPointF &ptDelta, qreal dSnap);
     void UpdateCursor(FyTVWallNormalWindow *pWindow, const QPointF &pos);
     void CommitMovedWindows();
+    // Sets each window's scale rectangle from its item geometry and records the edit; true
+    // when any window changed.
+    bool CommitWindows(const QList<FyTVWallNormalWindow *> &lstWindows,
+                       TVWallLayoutCommand::Kind eKind);
+    void PushLayoutEdit(TVWallLayoutCommand::Kind eKind,
+                        const QVector<TVWallLayoutCommand::Entry> &vecEntries);
     void ResetDrag();
     // Snapping: the distance for this step (0 while Alt is held or snapping is off), the
     // lines the windows not in lstMoving offer, and the guides along the lines snapped to.
@@ -100,6 +107,9 @@ public:
     int m_iSection = 0;
     double m_dRightOffset = 0.0;
     double m_dBottomOffset = 0.0;
+    bool m_bPressed = false;
+    bool m_bDragCancelled = false;
+    QPointer<FyTVWallNormalWindow> m_pPressedWindow;
 };
 
 } // namespace UICommonMdl

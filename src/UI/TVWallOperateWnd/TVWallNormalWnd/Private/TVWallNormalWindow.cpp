@@ -4,6 +4,7 @@
 
 #include "UI/Common/CommonFun.h"
 #include "UI/Common/SkinImageCache.h"
+#include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
@@ -11,6 +12,7 @@
 
 #include <QFontMetrics>
 #include <QGraphicsPixmapItem>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
@@ -39,6 +41,15 @@ QGraphicsWidget *widgetParent(const QGraphicsItem *pItem)
 
 // Grid index of an edge fraction: down to the line below for a left or top edge, up to the
 // line above for a right or bottom edge, tolerating dPrecision either way.
+// The keyboard focus ring: only drawn, so hit tests still find the title buttons beneath it.
+class FocusRingItem : public QGraphicsRectItem
+{
+public:
+    using QGraphicsRectItem::QGraphicsRectItem;
+    QPainterPath shape() const override { return QPainterPath(); }
+    bool contains(const QPointF &) const override { return false; }
+};
+
 double gridFloor(double dValue, double dPrecision)
 {
     return std::trunc(dValue + dPrecision);
@@ -110,6 +121,7 @@ public:
     bool m_bAudioBtnVisible = false;
     double m_dZValue = 0.0;
     TVWallWindowSources m_sources;
+    QGraphicsRectItem *m_pFocusItem = nullptr;
 };
 
 FyTVWallNormalWindow::FyTVWallNormalWindow(QGraphicsWidget *parent, bool bTitleShow, bool bFreeMode,
@@ -471,7 +483,13 @@ void FyTVWallNormalWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     const QVariant code = pItem ? pItem->data(TVWallNormalStyle::ButtonCodeKey) : QVariant();
     if (!code.isValid())
         return;
-    switch (code.toInt()) {
+    TriggerTitleButton(ButtonType(code.toInt()));
+}
+
+void FyTVWallNormalWindow::TriggerTitleButton(ButtonType eType)
+{
+    const TVWallWindowState struBefore = GetLayoutState();
+    switch (eType) {
     case ButtonType_Close:
         Q_EMIT SignalCloseBtnClicked();
         break;
@@ -480,12 +498,14 @@ void FyTVWallNormalWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
             ShowNormal();
         else
             ShowMaximized();
+        ReportLayoutEdit(struBefore);
         break;
     case ButtonType_SelfAdaption:
         if (d->m_bSelfAdapted)
             ShowNormal();
         else
             ShowSelfAdated();
+        ReportLayoutEdit(struBefore);
         break;
     case ButtonType_Volume:
         Q_EMIT SignalAudioBtnClicked();
@@ -493,6 +513,72 @@ void FyTVWallNormalWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     default:
         break;
     }
+}
+
+void FyTVWallNormalWindow::ReportLayoutEdit(const TVWallWindowState &struBefore)
+{
+    if (GetLayoutState() == struBefore)
+        return;
+    const TVWallLayoutCommand::Kind eKind = d->m_bMaximized
+        ? TVWallLayoutCommand::Maximise
+        : (d->m_bSelfAdapted ? TVWallLayoutCommand::SelfAdapt : TVWallLayoutCommand::Restore);
+    Q_EMIT SignalLayoutEdited(int(eKind), struBefore);
+}
+
+TVWallWindowState FyTVWallNormalWindow::GetLayoutState() const
+{
+    TVWallWindowState struState;
+    struState.struScale = d->m_struScale;
+    struState.struNormalScale = d->m_struNormalScale;
+    struState.bMaximized = d->m_bMaximized;
+    struState.bSelfAdapted = d->m_bSelfAdapted;
+    struState.dStackValue = zValue();
+    return struState;
+}
+
+void FyTVWallNormalWindow::SetLayoutState(const TVWallWindowState &struState)
+{
+    const bool bFreeMode = d->m_struScale.bFreeMode;
+    d->m_struScale = struState.struScale;
+    d->m_struNormalScale = struState.struNormalScale;
+    d->m_struScale.bFreeMode = bFreeMode;
+    d->m_struNormalScale.bFreeMode = bFreeMode;
+    EnableMaximized(!struState.bMaximized);
+    EnableSelfAdapted(!struState.bSelfAdapted);
+    setZValue(struState.dStackValue);
+    ApplyGeometry();
+    Q_EMIT SignalGeoChanged(d->m_struScale);
+}
+
+void FyTVWallNormalWindow::RestoreScaleGeometry()
+{
+    ApplyGeometry();
+}
+
+void FyTVWallNormalWindow::SetFocusShown(bool bShown)
+{
+    if (bShown == IsFocusShown())
+        return;
+    if (!d->m_pFocusItem) {
+        d->m_pFocusItem = new FocusRingItem(this);
+        d->m_pFocusItem->setPen(QPen(TVWallKeyEdit::FocusColor, 0));
+        d->m_pFocusItem->setBrush(Qt::NoBrush);
+        // Above the title bar, which is a child item too.
+        d->m_pFocusItem->setZValue(1);
+        const auto place = [this] {
+            const double dInset = TVWallKeyEdit::FocusInset;
+            const QRectF r = boundingRect();
+            d->m_pFocusItem->setRect(r.adjusted(dInset, dInset, -dInset - 1, -dInset - 1));
+        };
+        connect(this, &QGraphicsWidget::geometryChanged, this, place);
+        place();
+    }
+    d->m_pFocusItem->setVisible(bShown);
+}
+
+bool FyTVWallNormalWindow::IsFocusShown() const
+{
+    return d->m_pFocusItem && d->m_pFocusItem->isVisible();
 }
 
 void FyTVWallNormalWindow::RestoreNormalScale()
@@ -507,10 +593,12 @@ void FyTVWallNormalWindow::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event
     event->accept();
     if (!IsFreeMode())
         return;
+    const TVWallWindowState struBefore = GetLayoutState();
     if (d->m_bSelfAdapted)
         RestoreNormalScale();
     else
         ShowSelfAdated();
+    ReportLayoutEdit(struBefore);
     setSelected(true);
     Q_EMIT SignalDoubleClickedSelectedChanged();
 }

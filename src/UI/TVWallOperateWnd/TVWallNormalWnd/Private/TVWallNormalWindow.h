@@ -3,6 +3,7 @@
 #pragma once
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
+#include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSources.h"
 
 #include "uicommonmodule_export.h"
@@ -59,6 +60,19 @@ public:
     void SetTitleVisible();
     void UpdateWindowFreeMode(bool bFreeMode);
     bool IsInTitleArea(const QPointF &pos) const;
+    /// Does what a click on the title button eType does; a maximise, restore or fit is
+    /// reported with SignalLayoutEdited.
+    void TriggerTitleButton(ButtonType eType);
+    /// What undo and redo restore of the window (its item z value as the stacking value).
+    TVWallWindowState GetLayoutState() const;
+    /// Puts the window into struState exactly, keeping its free mode, and emits
+    /// SignalGeoChanged even where the change is within the precision.
+    void SetLayoutState(const TVWallWindowState &struState);
+    /// Places the item where its scale rectangle says again, after a cancelled drag.
+    void RestoreScaleGeometry();
+    /// Shows or hides the keyboard focus ring.
+    void SetFocusShown(bool bShown);
+    bool IsFocusShown() const;
     QGraphicsItem *GetTitleButton(ButtonType eType) const;
     FyTVWallNormalTitleItem *GetTitleItem() const;
 
@@ -94,6 +108,9 @@ Q_SIGNALS:
     void SignalAudioBtnClicked();
     void SignalGeoChanged(const FyGUI::StructScaleRect &struScale);
     void SignalDoubleClickedSelectedChanged();
+    /// The operator maximised, restored or fitted the window (a TVWallLayoutCommand::Kind),
+    /// which was in struBefore until then.
+    void SignalLayoutEdited(int iKind, const UICommonMdl::TVWallWindowState &struBefore);
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;
@@ -110,6 +127,7 @@ private:
     void ApplyGeometry();
     void HideFixedTitleButtons();
     void RestoreNormalScale();
+    void ReportLayoutEdit(const TVWallWindowState &struBefore);
     QGraphicsPixmapItem *CreateTitleButton(ButtonType eType, const QString &strImage,
                                            const QString &strToolTip);
 

@@ -8,6 +8,9 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
 
+#include <QAccessible>
+#include <QUndoStack>
+
 #include <algorithm>
 #include <cmath>
 
@@ -79,6 +82,173 @@ void FyTVWallNormalWndPrivate::RefreshEagleEyeWindows()
         return;
     m_pEagleEye->SetWindows(m_bEagleEyeShowWindows ? TVWallEagleEyeSkin::WallWindows(*q_ptr)
                                                    : QVector<TVWallEagleEyeSkin::Window>());
+}
+
+void FyTVWallNormalWndPrivate::PushLayoutEdit(FyTVWallNormalScreen *pScreen,
+                                              TVWallLayoutCommand::Kind eKind,
+                                              const QVector<TVWallLayoutCommand::Entry> &vecEntries)
+{
+    const int iScreen = m_lstScreens.indexOf(pScreen);
+    if (iScreen < 0 || !m_pUndoStack)
+        return;
+    if (TVWallLayoutCommand *pCommand
+        = TVWallLayoutCommand::Create(this, eKind, iScreen, vecEntries))
+        m_pUndoStack->push(pCommand);
+}
+
+int FyTVWallNormalWndPrivate::WindowIndex(int iScreen, const QObject *pWindow) const
+{
+    const FyTVWallNormalScreen *pScreen = ScreenAt(iScreen);
+    if (!pScreen || !pWindow)
+        return -1;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i)
+        if (pScreen->ItemAt(i) == pWindow)
+            return i;
+    return -1;
+}
+
+void FyTVWallNormalWndPrivate::RestoreWindow(int iScreen, int iWindow,
+                                             const TVWallWindowState &struState)
+{
+    if (FyTVWallNormalWindow *pWindow = WindowAt(iScreen, iWindow))
+        pWindow->SetLayoutState(struState);
+}
+
+void FyTVWallNormalWndPrivate::RestackWindows(int iScreen,
+                                              const QVector<QPair<int, double>> &vecStack)
+{
+    for (const auto &stack : vecStack)
+        if (FyTVWallNormalWindow *pWindow = WindowAt(iScreen, stack.first))
+            pWindow->setZValue(stack.second);
+}
+
+bool FyTVWallNormalWndPrivate::IsDragging() const
+{
+    return std::any_of(m_lstScreens.cbegin(), m_lstScreens.cend(),
+                       [](const FyTVWallNormalScreen *pScreen) { return pScreen->IsDragging(); });
+}
+
+void FyTVWallNormalWndPrivate::CancelDrags()
+{
+    for (FyTVWallNormalScreen *pScreen : qAsConst(m_lstScreens))
+        pScreen->CancelDrag();
+}
+
+int FyTVWallNormalWndPrivate::SelectedScreen() const
+{
+    return m_lstScreens.indexOf(FirstSelectedScreen());
+}
+
+int FyTVWallNormalWndPrivate::WindowCount(int iScreen) const
+{
+    const FyTVWallNormalScreen *pScreen = ScreenAt(iScreen);
+    return pScreen ? pScreen->GetOpenWindowCount() : 0;
+}
+
+bool FyTVWallNormalWndPrivate::IsWindowSelected(int iScreen, int iWindow) const
+{
+    const FyTVWallNormalWindow *pWindow = WindowAt(iScreen, iWindow);
+    return pWindow && pWindow->isSelected();
+}
+
+bool FyTVWallNormalWndPrivate::IsWindowFree(int iScreen, int iWindow) const
+{
+    const FyTVWallNormalWindow *pWindow = WindowAt(iScreen, iWindow);
+    return pWindow && pWindow->GetScaleRect().bFreeMode;
+}
+
+int FyTVWallNormalWndPrivate::FocusWindow(int iScreen) const
+{
+    return WindowIndex(iScreen, FocusWindow());
+}
+
+void FyTVWallNormalWndPrivate::EditSelectedWindows(int iScreen, TVWallKeyEdit::Action eAction,
+                                                   const QPointF &ptStep)
+{
+    if (FyTVWallNormalScreen *pScreen = ScreenAt(iScreen))
+        pScreen->EditSelectedWindows(eAction, ptStep);
+}
+
+void FyTVWallNormalWndPrivate::SelectAlone(int iScreen, int iWindow)
+{
+    FyTVWallNormalScreen *pScreen = ScreenAt(iScreen);
+    FyTVWallNormalWindow *pWindow = WindowAt(iScreen, iWindow);
+    if (!pScreen || !pWindow)
+        return;
+    // As a press in single selection: the screen and this window alone become selected.
+    const QList<int> lstBefore = pScreen->GetSelectedWindowIndexs();
+    m_pCurrentWindow = pWindow;
+    pScreen->SelectAlone();
+    pWindow->setSelected(true);
+    if (lstBefore != QList<int> { iWindow })
+        Q_EMIT pScreen->SignalWindowSelectedChanged();
+    q_ptr->ensureVisible(pWindow, 0, 0);
+    UpdateFocusWindow();
+}
+
+void FyTVWallNormalWndPrivate::SelectAll(int iScreen)
+{
+    FyTVWallNormalScreen *pScreen = ScreenAt(iScreen);
+    if (!pScreen)
+        return;
+    bool bChanged = false;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i) {
+        FyTVWallNormalWindow *pWindow = pScreen->ItemAt(i);
+        if (!pWindow->isSelected()) {
+            pWindow->setSelected(true);
+            bChanged = true;
+        }
+    }
+    if (bChanged)
+        Q_EMIT pScreen->SignalWindowSelectedChanged();
+}
+
+void FyTVWallNormalWndPrivate::RequestClose(int iScreen, int iWindow)
+{
+    Q_EMIT q_ptr->SignalWindowCloseBtnClicked(iScreen, iWindow);
+}
+
+void FyTVWallNormalWndPrivate::ToggleMaximized(int iScreen, int iWindow)
+{
+    if (FyTVWallNormalWindow *pWindow = WindowAt(iScreen, iWindow))
+        pWindow->TriggerTitleButton(FyTVWallNormalWindow::ButtonType_Max);
+}
+
+FyTVWallNormalWindow *FyTVWallNormalWndPrivate::FocusWindow() const
+{
+    const FyTVWallNormalScreen *pScreen = FirstSelectedScreen();
+    if (!pScreen)
+        return nullptr;
+    FyTVWallNormalWindow *pFirst = nullptr;
+    for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i) {
+        FyTVWallNormalWindow *pWindow = pScreen->ItemAt(i);
+        if (!pWindow->isSelected())
+            continue;
+        if (pWindow == m_pCurrentWindow.data())
+            return pWindow;
+        if (!pFirst)
+            pFirst = pWindow;
+    }
+    return pFirst;
+}
+
+void FyTVWallNormalWndPrivate::UpdateFocusWindow()
+{
+    if (!q_ptr->hasFocus())
+        m_bKeyboardFocus = false;
+    FyTVWallNormalWindow *pFocus = m_bKeyboardFocus ? FocusWindow() : nullptr;
+    if (pFocus == m_pShownFocus.data())
+        return;
+    for (const FyTVWallNormalScreen *pScreen : qAsConst(m_lstScreens))
+        for (int i = 0; i < pScreen->GetOpenWindowCount(); ++i)
+            if (pScreen->ItemAt(i) == m_pShownFocus.data())
+                pScreen->ItemAt(i)->SetFocusShown(false);
+    m_pShownFocus = pFocus;
+    if (!pFocus)
+        return;
+    pFocus->SetFocusShown(true);
+    QAccessibleEvent event(pFocus, QAccessible::Focus);
+    QAccessible::updateAccessibility(&event);
 }
 
 } // namespace UICommonMdl
