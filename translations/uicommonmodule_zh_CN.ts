@@ -42,6 +42,13 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CSearchBoxListView</name>
+    <message>
+        <source>No matching entries</source>
+        <translation>没有匹配的条目</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::FyLineEditWithDirButton</name>
     <message>
         <source>Browse</source>

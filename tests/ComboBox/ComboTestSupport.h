@@ -1,7 +1,10 @@
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QStringList>
+
+#include <Qt>
 
 class QAbstractItemView;
 class QCheckBox;
@@ -20,6 +23,17 @@ void ClickBox(QCheckBox *pBox);
 void ClickOpen(QWidget *pComboBox);
 // The centre of a row of a pop-up's list, in viewport coordinates.
 QPoint RowCenter(const QWidget *pPopup, int iRow);
+
+// Presses and releases a key as the window system delivers it: to the open pop-up, else to the
+// window that has the focus.
+void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+// Types text key by key, as PressKey does.
+void TypeKeys(const QString &strText);
+// Moves the pointer, without a button, over a row of a pop-up's list through the window system.
+void HoverRow(const QWidget *pPopup, int iRow);
+// The rows of a list drawn in another colour than its plain background (below the rows, else
+// the colour of most rows), sampled at their right end.
+QList<int> HighlightedRows(QAbstractItemView *pList);
 
 // Records emissions of several signals in one list, for checking their order.
 class SignalRecorder

@@ -7,6 +7,7 @@
 #include "FyGui/FyCheckBox.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTest>
@@ -14,6 +15,8 @@
 
 using namespace UICommonMdl;
 using ComboTest::ClickBox;
+using ComboTest::PopupList;
+using ComboTest::PressKey;
 using ComboTest::RowBox;
 
 class tst_CCheckComboBox : public QObject
@@ -62,9 +65,23 @@ private:
             }
             return nullptr;
         }
+        // Shows the window, gives the combo box the focus and opens the pop-up with F4.
+        void OpenByKeyboard()
+        {
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            window.activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(&window));
+            pCombo->setFocus();
+            QTRY_COMPARE(QApplication::focusWidget(), pCombo);
+            PressKey(Qt::Key_F4);
+            QTRY_VERIFY(pPopup->isVisible());
+        }
+        int CurrentRow() const { return PopupList(pPopup)->currentIndex().row(); }
     };
 
 private Q_SLOTS:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
     void newComboBoxHasAnEmptyPopup()
     {
         CCheckComboBox combo;
@@ -325,6 +342,111 @@ private Q_SLOTS:
         QVERIFY(f.recorder.events.isEmpty());
         f.pCombo->SetPopupViewMinimumHeight(210);
         QCOMPARE(f.pPopup->minimumHeight(), 210);
+    }
+
+    void keysMoveOneRowAndStopAtTheEnds()
+    {
+        Fixture f;
+        f.OpenByKeyboard();
+        QCOMPARE(f.CurrentRow(), 0);
+        const struct
+        {
+            Qt::Key key;
+            int iRow;
+        } steps[] = { { Qt::Key_Down, 1 }, { Qt::Key_Down, 2 },    { Qt::Key_Up, 1 },
+                      { Qt::Key_End, 3 },  { Qt::Key_Down, 3 },    { Qt::Key_Home, 0 },
+                      { Qt::Key_Up, 0 },   { Qt::Key_PageDown, 3 } };
+        for (const auto &step : steps) {
+            PressKey(step.key);
+            QCOMPARE(f.CurrentRow(), step.iRow);
+        }
+        QVERIFY(f.recorder.events.isEmpty());
+        QVERIFY(f.pPopup->isVisible());
+    }
+
+    void downAfterAClickGoesOnBelowTheClickedRow()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        ClickBox(f.Box(QStringLiteral("B")));
+        PressKey(Qt::Key_Down);
+        QCOMPARE(f.CurrentRow(), 3);
+        PressKey(Qt::Key_Space);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("B,C"));
+    }
+
+    void spaceAndEnterToggleTheHighlightedRow_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("space") << Qt::Key_Space;
+        QTest::newRow("return") << Qt::Key_Return;
+        QTest::newRow("keypad enter") << Qt::Key_Enter;
+    }
+
+    void spaceAndEnterToggleTheHighlightedRow()
+    {
+        QFETCH(Qt::Key, key);
+        Fixture f;
+        f.OpenByKeyboard();
+        PressKey(Qt::Key_Down);
+        PressKey(key);
+        QCOMPARE(f.recorder.events, QStringList({ QStringLiteral("clicked:A") }));
+        QCOMPARE(f.Box(QStringLiteral("A"))->checkState(), Qt::Checked);
+        QVERIFY(f.pPopup->isVisible());
+        PressKey(key);
+        QCOMPARE(f.recorder.events.last(), QStringLiteral("clicked:"));
+        QCOMPARE(f.Box(QStringLiteral("A"))->checkState(), Qt::Unchecked);
+
+        f.recorder.events.clear();
+        PressKey(Qt::Key_Home);
+        PressKey(key);
+        QCOMPARE(f.recorder.events,
+                 QStringList({ QStringLiteral("clicked:A,B,C"), QStringLiteral("all") }));
+        QVERIFY(f.pCombo->IsCheckAllItem());
+    }
+
+    void escapeClosesAndGivesTheFocusBack()
+    {
+        Fixture f;
+        f.OpenByKeyboard();
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!f.pPopup->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), f.pCombo);
+        QVERIFY(f.recorder.events.isEmpty());
+        // The combo box opens again from the keyboard, with the row it was left at.
+        PressKey(Qt::Key_F4);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QCOMPARE(f.CurrentRow(), 1);
+    }
+
+    void typingFirstLettersMovesToTheRow()
+    {
+        Fixture f;
+        f.pCombo->AppendItem(QStringLiteral("Gate"), 4);
+        f.pCombo->AppendItem(QStringLiteral("Garage"), 5);
+        f.OpenByKeyboard();
+        ComboTest::TypeKeys(QStringLiteral("gar"));
+        QCOMPARE(f.CurrentRow(), 5);
+        QVERIFY(f.recorder.events.isEmpty());
+    }
+
+    void pointerAndKeysHighlightOneRow()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(f.pPopup));
+        ComboTest::HoverRow(f.pPopup, 2);
+        QTRY_COMPARE(f.CurrentRow(), 2);
+        QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 2 }));
+        // The pointer stays on row 2 while the keys move on: still a single highlight.
+        PressKey(Qt::Key_Down);
+        QCOMPARE(f.CurrentRow(), 3);
+        QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 3 }));
     }
 
     void modelStaysConsistentThroughEdits()

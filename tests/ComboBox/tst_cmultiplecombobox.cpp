@@ -5,6 +5,7 @@
 #include "UI/StandardItemModel/ItemDataRoles.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLayout>
 #include <QListView>
@@ -15,6 +16,7 @@
 using namespace UICommonMdl;
 using ComboTest::ClickBox;
 using ComboTest::PopupList;
+using ComboTest::PressKey;
 using ComboTest::RowBox;
 
 class tst_CMultipleComboBox : public QObject
@@ -58,6 +60,8 @@ private:
     };
 
 private Q_SLOTS:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
     void newComboBoxHasAnEmptyPopupAsTallAsItIsWide()
     {
         CMultipleComboBox combo;
@@ -229,6 +233,64 @@ private Q_SLOTS:
         QVector<QVariant> ids;
         f.pCombo->GetSelectIndex(ids);
         QVERIFY(ids.isEmpty());
+    }
+
+    void keysMoveTheHighlightAndSpaceTogglesTheCheckBox()
+    {
+        Fixture f(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        f.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&f.window));
+        f.pCombo->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), f.pCombo);
+        PressKey(Qt::Key_Space);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QAbstractItemView *pList = PopupList(f.pPopup);
+        QCOMPARE(pList->currentIndex().row(), 0);
+        PressKey(Qt::Key_End);
+        PressKey(Qt::Key_Up);
+        QCOMPARE(pList->currentIndex().row(), 2);
+        PressKey(Qt::Key_Space);
+        QCOMPARE(RowBox(f.pPopup, 2)->checkState(), Qt::Checked);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("B"));
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Return);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("B,C"));
+        QVector<QVariant> ids;
+        f.pCombo->GetSelectIndex(ids);
+        QCOMPARE(ids, QVector<QVariant>({ 20, 30 }));
+        ComboTest::TypeKeys(QStringLiteral("a"));
+        QCOMPARE(pList->currentIndex().row(), 0);
+        PressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!f.pPopup->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), f.pCombo);
+    }
+
+    void downAfterAClickGoesOnBelowTheClickedRow()
+    {
+        Fixture f(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        ClickBox(RowBox(f.pPopup, 1));
+        PressKey(Qt::Key_Down);
+        QCOMPARE(PopupList(f.pPopup)->currentIndex().row(), 2);
+        PressKey(Qt::Key_Space);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("B,C"));
+    }
+
+    void pointerAndKeysHighlightOneRow()
+    {
+        Fixture f(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(f.pPopup));
+        ComboTest::HoverRow(f.pPopup, 1);
+        QTRY_COMPARE(PopupList(f.pPopup)->currentIndex().row(), 1);
+        QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 1 }));
+        PressKey(Qt::Key_Up);
+        QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 0 }));
     }
 
     void popupKeepsTheComboBoxWidth()
