@@ -449,6 +449,71 @@ private Q_SLOTS:
         QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 3 }));
     }
 
+    void summaryShowsAllOrACountWhereTheTextsDoNotFit_data()
+    {
+        QTest::addColumn<int>("iWidth");
+        QTest::addColumn<QVariantList>("checked");
+        QTest::addColumn<QString>("shown");
+        const QVariantList all { 1, 2, 3 };
+        QTest::newRow("one entry that fits") << 400 << QVariantList { 1 } << "Lobby entrance";
+        QTest::newRow("two entries that fit")
+            << 400 << QVariantList { 1, 3 } << "Lobby entrance,Parking level 1";
+        QTest::newRow("two entries too long") << 150 << QVariantList { 1, 2 } << "2 selected";
+        QTest::newRow("every entry") << 400 << all << "All";
+        QTest::newRow("every entry, narrow") << 150 << all << "All";
+        QTest::newRow("nothing") << 150 << QVariantList() << "";
+    }
+
+    void summaryShowsAllOrACountWhereTheTextsDoNotFit()
+    {
+        QFETCH(int, iWidth);
+        QFETCH(QVariantList, checked);
+        QFETCH(QString, shown);
+        QWidget window;
+        auto *pCombo = new CCheckComboBox(&window);
+        auto *pPlain = new CCheckComboBox(&window);
+        pPlain->move(0, 40);
+        for (CCheckComboBox *pBox : { pCombo, pPlain })
+            pBox->setFixedWidth(iWidth);
+        pCombo->AppendItem(QStringLiteral("Lobby entrance"), 1);
+        pCombo->AppendItem(QStringLiteral("Reception desk"), 2);
+        pCombo->AppendItem(QStringLiteral("Parking level 1"), 3);
+        auto *pPopup = pCombo->findChild<CCheckBoxListView *>();
+        for (int iRow = 0; iRow < 3; ++iRow)
+            RowBox(pPopup, iRow)->setChecked(checked.contains(iRow + 1));
+        pPopup->UpdateShowText();
+        const QString strFull = pCombo->currentText();
+        QCOMPARE(pCombo->GetDisplayText(), strFull);
+        QVERIFY(!pCombo->GetShowSummary());
+
+        pCombo->setProperty("showSummary", true);
+        QVERIFY(pCombo->GetShowSummary());
+        QCOMPARE(pCombo->GetDisplayText(), shown);
+        QCOMPARE(pCombo->currentText(), strFull);
+        QCOMPARE(pCombo->toolTip(), strFull);
+        // The field draws the summary as a combo box showing that text draws it.
+        pPlain->SetCurrentText(shown);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(pCombo->grab().toImage(), pPlain->grab().toImage());
+    }
+
+    void summaryFollowsTheChecksAsTheyChange()
+    {
+        Fixture f;
+        f.pCombo->SetShowSummary(true);
+        f.pCombo->setFixedWidth(60);
+        f.pCombo->SetAllCheckState(true);
+        QCOMPARE(f.pCombo->GetDisplayText(), QStringLiteral("All"));
+        ClickBox(f.Box(QStringLiteral("B")));
+        QCOMPARE(f.pCombo->GetDisplayText(), QStringLiteral("A,C"));
+        f.pCombo->ModifyItem(QStringLiteral("Lobby entrance"), 1);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("Lobby entrance,C"));
+        QCOMPARE(f.pCombo->GetDisplayText(), QStringLiteral("2 selected"));
+        f.pCombo->SetShowSummary(false);
+        QCOMPARE(f.pCombo->GetDisplayText(), QStringLiteral("Lobby entrance,C"));
+    }
+
     void modelStaysConsistentThroughEdits()
     {
         CCheckBoxListView view;

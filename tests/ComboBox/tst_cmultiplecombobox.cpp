@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QLayout>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -291,6 +292,76 @@ private Q_SLOTS:
         QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 1 }));
         PressKey(Qt::Key_Up);
         QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 0 }));
+    }
+
+    void summaryShowsAllOrACountAndTheFullListAsToolTip()
+    {
+        QWidget window;
+        auto *pCombo = new CMultipleComboBox(&window);
+        pCombo->setFixedWidth(150);
+        pCombo->AppendItem(QStringLiteral("Headquarters"), 10);
+        pCombo->AppendItem(QStringLiteral("North warehouse"), 20);
+        pCombo->AppendItem(QStringLiteral("South warehouse"), 30);
+        pCombo->SetSelectIndex({ 20, 30 });
+        QCOMPARE(pCombo->GetDisplayText(), QStringLiteral("North warehouse,South warehouse"));
+        QVERIFY(pCombo->toolTip().isEmpty());
+        pCombo->SetShowSummary(true);
+        QCOMPARE(pCombo->property("showSummary"), QVariant(true));
+        QCOMPARE(pCombo->GetDisplayText(), QStringLiteral("2 selected"));
+        QCOMPARE(pCombo->toolTip(), QStringLiteral("North warehouse,South warehouse"));
+        pCombo->SetSelectIndex({ 10, 20, 30 });
+        QCOMPARE(pCombo->GetDisplayText(), QStringLiteral("All"));
+        QCOMPARE(pCombo->toolTip(), QStringLiteral("Headquarters,North warehouse,South warehouse"));
+        pCombo->SetSelectIndex({ 10 });
+        QCOMPARE(pCombo->GetDisplayText(), QStringLiteral("Headquarters"));
+        QCOMPARE(pCombo->currentText(), QStringLiteral("Headquarters"));
+    }
+
+    void fittedPopupEndsBelowItsLastRow()
+    {
+        Fixture f(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QVERIFY(!f.pCombo->GetFitPopupToRows());
+        const int iMinimum = f.pPopup->minimumHeight();
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        const int iUnfitted = f.pPopup->height();
+        QAbstractItemView *pList = PopupList(f.pPopup);
+        const int iLastBottom = pList->visualRect(pList->model()->index(2, 0)).bottom();
+        // The height the pop-up has by default leaves an empty area below three rows.
+        QVERIFY2(
+            pList->viewport()->height() - iLastBottom > 20,
+            qPrintable(QStringLiteral("%1 %2").arg(pList->viewport()->height()).arg(iLastBottom)));
+        f.pCombo->hidePopup();
+
+        f.pCombo->setProperty("fitPopupToRows", true);
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QCOMPARE(f.pPopup->height(), f.pPopup->GetRowsHeight());
+        QVERIFY(f.pPopup->height() < iUnfitted);
+        QTRY_COMPARE(pList->viewport()->height(),
+                     pList->visualRect(pList->model()->index(2, 0)).bottom() + 1);
+        QCOMPARE(f.pPopup->geometry().top(),
+                 f.pCombo->mapToGlobal(QPoint(0, f.pCombo->height())).y());
+        f.pCombo->hidePopup();
+        QCOMPARE(f.pPopup->minimumHeight(), iMinimum);
+    }
+
+    void fittedPopupWithManyRowsKeepsItsHeightAndScrolls()
+    {
+        Fixture f(false);
+        for (int i = 0; i < 20; ++i)
+            f.pCombo->AppendItem(QStringLiteral("Group %1").arg(i), 100 + i);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        const int iUnfitted = f.pPopup->height();
+        f.pCombo->hidePopup();
+        f.pCombo->SetFitPopupToRows(true);
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QCOMPARE(f.pPopup->height(), iUnfitted);
+        QTRY_VERIFY(PopupList(f.pPopup)->verticalScrollBar()->isVisible());
     }
 
     void popupKeepsTheComboBoxWidth()

@@ -2,7 +2,10 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QIcon>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 
 namespace UICommonMdl {
 namespace PopupListSetup {
@@ -38,6 +41,35 @@ void FollowWidth(QWidget *pPopup, const QComboBox *pComboBox)
 {
     if (pPopup)
         pPopup->setFixedWidth(pComboBox->width());
+}
+
+QString SummaryText(const QFontMetrics &metrics, int iWidth, const QString &strFull, bool bAll,
+                    const QString &strAll, const QString &strCount)
+{
+    if (bAll)
+        return strAll;
+#if QT_VERSION >= QT_VERSION_CHECK(5, 11, 0)
+    const int iTextWidth = metrics.horizontalAdvance(strFull);
+#else
+    const int iTextWidth = metrics.width(strFull);
+#endif
+    return iTextWidth <= iWidth ? strFull : strCount;
+}
+
+int FieldWidth(const QComboBox *pComboBox, const QStyleOptionComboBox &option)
+{
+    return pComboBox->style()
+        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pComboBox)
+        .width();
+}
+
+void PaintField(QComboBox *pComboBox, QStyleOptionComboBox option, const QString &strText)
+{
+    QStylePainter painter(pComboBox);
+    painter.setPen(pComboBox->palette().color(QPalette::Text));
+    option.currentText = strText;
+    painter.drawComplexControl(QStyle::CC_ComboBox, option);
+    painter.drawControl(QStyle::CE_ComboBoxLabel, option);
 }
 
 } // namespace PopupListSetup
