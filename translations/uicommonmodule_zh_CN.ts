@@ -33,6 +33,13 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CColorComboBox</name>
+    <message>
+        <source>Custom…</source>
+        <translation>自定义…</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::CDisplayQRcodeDlg</name>
     <message>
         <source>Display QRcode</source>

@@ -4,7 +4,10 @@
 #include <QPoint>
 #include <QStringList>
 
-#include <Qt>
+#include <QApplication>
+#include <QTimer>
+
+#include <functional>
 
 class QAbstractItemView;
 class QCheckBox;
@@ -34,6 +37,23 @@ void HoverRow(const QWidget *pPopup, int iRow);
 // The rows of a list drawn in another colour than its plain background (below the rows, else
 // the colour of most rows), sampled at their right end.
 QList<int> HighlightedRows(QAbstractItemView *pList);
+
+// Hands the application's modal dialog to act as soon as one of type Dialog is open (for
+// dialogs that run their own event loop).
+template<typename Dialog> void WhenModalOpens(std::function<void(Dialog *)> act)
+{
+    auto *pTimer = new QTimer;
+    pTimer->setInterval(10);
+    QObject::connect(pTimer, &QTimer::timeout, [pTimer, act] {
+        auto *pDialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+        if (!pDialog || !pDialog->isVisible())
+            return;
+        pTimer->stop();
+        pTimer->deleteLater();
+        act(pDialog);
+    });
+    pTimer->start();
+}
 
 // Records emissions of several signals in one list, for checking their order.
 class SignalRecorder
