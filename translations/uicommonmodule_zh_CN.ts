@@ -60,6 +60,14 @@
         <source>Close</source>
         <translation>关闭</translation>
     </message>
+    <message>
+        <source>Delete this entry?</source>
+        <translation>删除此条目？</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>删除“%1”？</translation>
+    </message>
 </context>
 <context>
     <name>UICommonMdl::CMultipleComboBox</name>

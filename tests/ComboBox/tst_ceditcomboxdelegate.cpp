@@ -1,3 +1,4 @@
+#include "ComboTestSupport.h"
 #include "TestSkin.h"
 
 #include "UI/EditCombox/EditComboxDelegate.h"
@@ -6,6 +7,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QHelpEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -421,6 +424,67 @@ private Q_SLOTS:
         const QRect row = f.Row(3);
         QCOMPARE(f.PixelAt(QPoint(iMargin + 8, row.center().y())), AddColor);
         QCOMPARE(f.PixelAt(QPoint(iMargin + 8, f.Row(5).center().y())), ConfigColor);
+    }
+
+    void confirmedDeleteReportsOnlyAfterYes_data()
+    {
+        QTest::addColumn<int>("iAnswer");
+        QTest::addColumn<bool>("bReported");
+        QTest::newRow("yes deletes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no keeps the row") << int(QMessageBox::No) << false;
+    }
+
+    void confirmedDeleteReportsOnlyAfterYes()
+    {
+        QFETCH(int, iAnswer);
+        QFETCH(bool, bReported);
+        Fixture f;
+        QVERIFY(!f.pDelegate->GetDeleteConfirmation());
+        f.pDelegate->setProperty("deleteConfirmation", true);
+        QVERIFY(f.pDelegate->GetDeleteConfirmation());
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        QSignalSpy clicked(f.pDelegate, &CEditComboxDelegate::SignalBtnClicked);
+        QString strQuestion;
+        QMessageBox::StandardButton eDefault = QMessageBox::NoButton;
+        ComboTest::WhenModalOpens<QMessageBox>([&](QMessageBox *pBox) {
+            QCOMPARE(pBox->objectName(), QStringLiteral("msgDeleteConfirmation"));
+            strQuestion = pBox->text();
+            eDefault = pBox->standardButton(pBox->defaultButton());
+            QTest::mouseClick(pBox->button(QMessageBox::StandardButton(iAnswer)), Qt::LeftButton);
+        });
+        f.Press(f.Button(0, StandardButtons, 1));
+        QCOMPARE(strQuestion, QStringLiteral("Delete \"Weekday plan\"?"));
+        QCOMPARE(eDefault, QMessageBox::No);
+        QCOMPARE(clicked.count(), bReported ? 1 : 0);
+        if (bReported)
+            QCOMPARE(clicked.at(0).at(1).toInt(), int(CEditComboxDelegate::BtnType_Delete));
+    }
+
+    void otherButtonsAskNothing()
+    {
+        Fixture f;
+        f.pDelegate->SetDeleteConfirmation(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        QSignalSpy clicked(f.pDelegate, &CEditComboxDelegate::SignalBtnClicked);
+        f.Press(f.Button(0, StandardButtons, 2));
+        f.Press(f.Button(0, StandardButtons, 0));
+        QCOMPARE(clicked.count(), 2);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    void rowRemovedWhileTheQuestionIsOpenIsNotReported()
+    {
+        Fixture f;
+        f.pDelegate->SetDeleteConfirmation(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        QSignalSpy clicked(f.pDelegate, &CEditComboxDelegate::SignalBtnClicked);
+        ComboTest::WhenModalOpens<QMessageBox>([&](QMessageBox *pBox) {
+            f.model.removeRow(0);
+            QTest::mouseClick(pBox->button(QMessageBox::Yes), Qt::LeftButton);
+        });
+        f.Press(f.Button(0, StandardButtons, 1));
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(f.model.rowCount(), 5);
     }
 
     void viewIgnoresOtherDelegates()
