@@ -407,12 +407,24 @@ private Q_SLOTS:
         QVERIFY(f.pCombo->IsCheckAllItem());
     }
 
-    void escapeClosesAndGivesTheFocusBack()
+    void closingKeysGiveTheFocusBack_data()
     {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("escape") << Qt::Key_Escape << Qt::KeyboardModifiers();
+        QTest::newRow("f4") << Qt::Key_F4 << Qt::KeyboardModifiers();
+        QTest::newRow("alt+up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("alt+down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
+
+    void closingKeysGiveTheFocusBack()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
         Fixture f;
         f.OpenByKeyboard();
         PressKey(Qt::Key_Down);
-        PressKey(Qt::Key_Escape);
+        PressKey(key, modifiers);
         QTRY_VERIFY(!f.pPopup->isVisible());
         QTRY_COMPARE(QApplication::focusWidget(), f.pCombo);
         QVERIFY(f.recorder.events.isEmpty());

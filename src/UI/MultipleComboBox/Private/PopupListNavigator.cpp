@@ -206,10 +206,17 @@ bool PopupListNavigatorPrivate::HandleKey(QKeyEvent *pEvent, bool bFromField)
     switch (pEvent->key()) {
     case Qt::Key_Up:
     case Qt::Key_Down:
-        // Alt+Up and Alt+Down stay the combo box's keys for closing and opening.
-        if (modifiers & Qt::AltModifier)
-            return false;
+        // Alt+Up and Alt+Down close the pop-up, as they do a combo box's own list.
+        if (modifiers & Qt::AltModifier) {
+            CloseAndReturnFocus();
+            return true;
+        }
         SetCurrent(Step(iCurrent, pEvent->key() == Qt::Key_Up ? -1 : 1));
+        return true;
+    case Qt::Key_F4:
+        if (modifiers != Qt::NoModifier)
+            return false;
+        CloseAndReturnFocus();
         return true;
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:

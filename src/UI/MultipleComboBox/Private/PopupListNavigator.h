@@ -14,8 +14,8 @@ class PopupListNavigatorPrivate;
 // Keyboard and pointer rules of a combo box's pop-up list: one current row, moved by the arrow
 // keys, Home, End, the page keys, type-ahead on the rows' first letters and the pointer alike,
 // and drawn as the only highlighted row. As the list's delegate it paints that highlight; as an
-// event filter on the pop-up, the list and a field of the pop-up it takes the keys. Escape
-// closes the pop-up and gives the focus back to its combo box.
+// event filter on the pop-up, the list and a field of the pop-up it takes the keys. Escape, F4,
+// Alt+Up and Alt+Down close the pop-up and give the focus back to its combo box.
 class PopupListNavigator : public QStyledItemDelegate
 {
 public:
