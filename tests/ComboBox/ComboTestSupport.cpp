@@ -54,6 +54,18 @@ static QWindow *KeyWindow()
     return QGuiApplication::focusWindow();
 }
 
+bool FocusInActiveWindow(QWidget *pWindow, QWidget *pWidget)
+{
+    pWindow->show();
+    if (!QTest::qWaitForWindowExposed(pWindow))
+        return false;
+    pWindow->activateWindow();
+    if (!QTest::qWaitForWindowActive(pWindow))
+        return false;
+    pWidget->setFocus();
+    return QTest::qWaitFor([pWidget] { return QApplication::focusWidget() == pWidget; });
+}
+
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(KeyWindow(), key, modifiers);

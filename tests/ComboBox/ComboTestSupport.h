@@ -27,6 +27,9 @@ void ClickOpen(QWidget *pComboBox);
 // The centre of a row of a pop-up's list, in viewport coordinates.
 QPoint RowCenter(const QWidget *pPopup, int iRow);
 
+// Shows the window, makes it the active one and gives pWidget the focus; false when the window
+// system does not follow.
+bool FocusInActiveWindow(QWidget *pWindow, QWidget *pWidget);
 // Presses and releases a key as the window system delivers it: to the open pop-up, else to the
 // window that has the focus.
 void PressKey(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

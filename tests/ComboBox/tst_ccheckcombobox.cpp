@@ -68,11 +68,7 @@ private:
         // Shows the window, gives the combo box the focus and opens the pop-up with F4.
         void OpenByKeyboard()
         {
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
-            window.activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(&window));
-            pCombo->setFocus();
-            QTRY_COMPARE(QApplication::focusWidget(), pCombo);
+            QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
             PressKey(Qt::Key_F4);
             QTRY_VERIFY(pPopup->isVisible());
         }

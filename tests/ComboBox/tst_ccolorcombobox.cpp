@@ -212,12 +212,7 @@ private Q_SLOTS:
         pCombo->SetColor({ { 3, QStringLiteral("Red"), QStringLiteral("#ff0000") },
                            { 9, QStringLiteral("Green"), QStringLiteral("#00ff00") } });
         pCombo->SetCustomColorEnabled(true);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        pCombo->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), pCombo);
+        QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
         QSignalSpy added(pCombo, &CColorComboBox::SignalCustomColorAdded);
 
         const QColor chosen(0x12, 0xab, 0x34);
@@ -253,18 +248,13 @@ private Q_SLOTS:
                            { 9, QStringLiteral("Green"), QStringLiteral("#00ff00") } });
         pCombo->SetCustomColorEnabled(true);
         pCombo->setCurrentIndex(1);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
         QSignalSpy added(pCombo, &CColorComboBox::SignalCustomColorAdded);
         bool bRejected = false;
         ComboTest::WhenModalOpens<QColorDialog>([&](QColorDialog *pDialog) {
             pDialog->reject();
             bRejected = true;
         });
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        pCombo->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), pCombo);
         // On the closed combo box Down steps to the custom entry, which counts as choosing it.
         ComboTest::PressKey(Qt::Key_Down);
         QTRY_VERIFY(bRejected);
@@ -281,12 +271,7 @@ private Q_SLOTS:
         pCombo->SetColor({ { 1, QStringLiteral("Red"), QStringLiteral("#ff0000") },
                            { 2, QStringLiteral("Green"), QStringLiteral("#00ff00") },
                            { 3, QStringLiteral("Blue"), QStringLiteral("#0000ff") } });
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window));
-        pCombo->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), pCombo);
+        QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
         ComboTest::PressKey(Qt::Key_F4);
         QTRY_VERIFY(pCombo->view()->isVisible());
         ComboTest::PressKey(Qt::Key_Down);

@@ -239,11 +239,7 @@ private Q_SLOTS:
     void keysMoveTheHighlightAndSpaceTogglesTheCheckBox()
     {
         Fixture f(true);
-        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
-        f.window.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&f.window));
-        f.pCombo->setFocus();
-        QTRY_COMPARE(QApplication::focusWidget(), f.pCombo);
+        QVERIFY(ComboTest::FocusInActiveWindow(&f.window, f.pCombo));
         PressKey(Qt::Key_Space);
         QTRY_VERIFY(f.pPopup->isVisible());
         QAbstractItemView *pList = PopupList(f.pPopup);

@@ -53,12 +53,7 @@ CCheckBoxListView::CCheckBoxListView(QWidget *parent)
     PopupListSetup::ConfigureList(d->m_pListView);
     d->m_pListView->setModel(d->m_pModel);
     d->m_pNavigator = new PopupListNavigator(
-        this, d->m_pListView,
-        [this](const QModelIndex &index) {
-            if (FyGUI::FyCheckBox *pBox = d->RowCheckBox(index.row()))
-                pBox->click();
-        },
-        true);
+        this, d->m_pListView, PopupListNavigator::ClickRowButton(d->m_pListView), true);
 
     auto *pPanelLayout = new QVBoxLayout(pPanel);
     pPanelLayout->setSpacing(0);
@@ -282,14 +277,7 @@ void CCheckBoxListView::OnItemPress()
 
 int CCheckBoxListView::GetNormalItemCount() const
 {
-    if (!d->m_pModel)
-        return 0;
-    int iCount = 0;
-    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
-        if (d->m_pModel->index(iRow, 0).data(CheckItemTypeRole).toInt() != ItemType_SelectAll)
-            ++iCount;
-    }
-    return iCount;
+    return PopupListSetup::CountRowsOtherThan(d->m_pModel, CheckItemTypeRole, ItemType_SelectAll);
 }
 
 FyGUI::FyCheckBox *CCheckBoxListViewPrivate::RowCheckBox(int iRow) const

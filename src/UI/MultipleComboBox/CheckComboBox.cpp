@@ -126,17 +126,15 @@ bool CCheckComboBox::GetShowSummary() const
 
 QString CCheckComboBox::GetDisplayText() const
 {
-    const QString strFull = currentText();
     if (!d->m_bShowSummary || !d->m_pCheckBoxListView)
-        return strFull;
+        return currentText();
     QString strChecked;
     int iChecked = 0;
     d->m_pCheckBoxListView->GetCheckedStates(strChecked, iChecked);
-    const int iTotal = d->m_pCheckBoxListView->GetNormalItemCount();
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    return PopupListSetup::SummaryText(fontMetrics(), PopupListSetup::FieldWidth(this, option),
-                                       strFull, iTotal > 0 && iChecked == iTotal, tr("All"),
+    return PopupListSetup::SummaryText(this, option, iChecked,
+                                       d->m_pCheckBoxListView->GetNormalItemCount(), tr("All"),
                                        tr("%n selected", nullptr, iChecked));
 }
 

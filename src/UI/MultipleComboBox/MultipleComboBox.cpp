@@ -115,17 +115,15 @@ bool CMultipleComboBox::GetShowSummary() const
 
 QString CMultipleComboBox::GetDisplayText() const
 {
-    const QString strFull = currentText();
     if (!d->m_bShowSummary || !d->m_pTreeWidget)
-        return strFull;
+        return currentText();
     QString strChecked;
     int iChecked = 0;
     d->m_pTreeWidget->GetCheckedStates(strChecked, iChecked);
-    const int iTotal = d->m_pTreeWidget->GetNormalItemCount();
     QStyleOptionComboBox option;
     initStyleOption(&option);
-    return PopupListSetup::SummaryText(fontMetrics(), PopupListSetup::FieldWidth(this, option),
-                                       strFull, iTotal > 0 && iChecked == iTotal, tr("All"),
+    return PopupListSetup::SummaryText(this, option, iChecked,
+                                       d->m_pTreeWidget->GetNormalItemCount(), tr("All"),
                                        tr("%n selected", nullptr, iChecked));
 }
 

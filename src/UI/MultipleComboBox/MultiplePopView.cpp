@@ -54,12 +54,7 @@ CMultiplePopView::CMultiplePopView(QWidget *parent)
     connect(d->m_pListView, &QAbstractItemView::pressed, this,
             qOverload<QModelIndex>(&CMultiplePopView::OnItemPress));
     d->m_pNavigator = new PopupListNavigator(
-        this, d->m_pListView,
-        [this](const QModelIndex &index) {
-            if (FyGUI::FyCheckBox *pBox = d->RowCheckBox(index.row()))
-                pBox->click();
-        },
-        true);
+        this, d->m_pListView, PopupListNavigator::ClickRowButton(d->m_pListView), true);
 
     auto *pPanelLayout = new QVBoxLayout(pPanel);
     pPanelLayout->setSpacing(0);
@@ -252,14 +247,7 @@ void CMultiplePopView::OnItemPress()
 
 int CMultiplePopView::GetNormalItemCount() const
 {
-    if (!d->m_pModel)
-        return 0;
-    int iCount = 0;
-    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
-        if (d->m_pModel->index(iRow, 0).data(ItemKindRole).toInt() != AllRowKind)
-            ++iCount;
-    }
-    return iCount;
+    return PopupListSetup::CountRowsOtherThan(d->m_pModel, ItemKindRole, AllRowKind);
 }
 
 int CMultiplePopView::GetRowsHeight() const

@@ -282,6 +282,14 @@ PopupListNavigator::PopupListNavigator(QWidget *pPopup, QAbstractItemView *pList
 
 PopupListNavigator::~PopupListNavigator() = default;
 
+PopupListNavigator::RowAction PopupListNavigator::ClickRowButton(QAbstractItemView *pList)
+{
+    return [pList](const QModelIndex &index) {
+        if (auto *pButton = qobject_cast<QAbstractButton *>(pList->indexWidget(index)))
+            pButton->click();
+    };
+}
+
 void PopupListNavigator::WatchField(QWidget *pField)
 {
     d->m_pField = pField;

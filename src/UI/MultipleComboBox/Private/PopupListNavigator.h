@@ -28,6 +28,10 @@ public:
                        bool bSpaceActs);
     ~PopupListNavigator() override;
 
+    // The action of check lists: a click on the check box placed over the row, as the pointer
+    // gives it.
+    static RowAction ClickRowButton(QAbstractItemView *pList);
+
     // A field of the pop-up that keeps the focus (the search field): it keeps its own keys
     // except Up, Down, the page keys, Escape and, while a row is current, Enter.
     void WatchField(QWidget *pField);

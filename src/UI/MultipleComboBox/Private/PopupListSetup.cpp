@@ -1,8 +1,8 @@
 #include "UI/MultipleComboBox/Private/PopupListSetup.h"
 
+#include <QAbstractItemModel>
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QFontMetrics>
 #include <QIcon>
 #include <QStyleOptionComboBox>
 #include <QStylePainter>
@@ -43,24 +43,32 @@ void FollowWidth(QWidget *pPopup, const QComboBox *pComboBox)
         pPopup->setFixedWidth(pComboBox->width());
 }
 
-QString SummaryText(const QFontMetrics &metrics, int iWidth, const QString &strFull, bool bAll,
-                    const QString &strAll, const QString &strCount)
+QString SummaryText(const QComboBox *pComboBox, const QStyleOptionComboBox &option, int iChecked,
+                    int iTotal, const QString &strAll, const QString &strCount)
 {
-    if (bAll)
+    if (iTotal > 0 && iChecked == iTotal)
         return strAll;
+    const QString strFull = pComboBox->currentText();
+    const int iFieldWidth = pComboBox->style()
+                                ->subControlRect(QStyle::CC_ComboBox, &option,
+                                                 QStyle::SC_ComboBoxEditField, pComboBox)
+                                .width();
 #if QT_VERSION >= QT_VERSION_CHECK(5, 11, 0)
-    const int iTextWidth = metrics.horizontalAdvance(strFull);
+    const int iTextWidth = pComboBox->fontMetrics().horizontalAdvance(strFull);
 #else
-    const int iTextWidth = metrics.width(strFull);
+    const int iTextWidth = pComboBox->fontMetrics().width(strFull);
 #endif
-    return iTextWidth <= iWidth ? strFull : strCount;
+    return iTextWidth <= iFieldWidth ? strFull : strCount;
 }
 
-int FieldWidth(const QComboBox *pComboBox, const QStyleOptionComboBox &option)
+int CountRowsOtherThan(const QAbstractItemModel *pModel, int iRole, int iValue)
 {
-    return pComboBox->style()
-        ->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, pComboBox)
-        .width();
+    int iCount = 0;
+    for (int iRow = 0; pModel && iRow < pModel->rowCount(); ++iRow) {
+        if (pModel->index(iRow, 0).data(iRole).toInt() != iValue)
+            ++iCount;
+    }
+    return iCount;
 }
 
 void PaintField(QComboBox *pComboBox, QStyleOptionComboBox option, const QString &strText)

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class QAbstractItemModel;
 class QAbstractItemView;
 class QFontMetrics;
 class QStyleOptionComboBox;
@@ -17,12 +18,12 @@ void ConfigureList(QAbstractItemView *pView);
 void ShowSingleText(QComboBox *pComboBox, const QString &strText);
 // The pop-up keeps exactly the combo box's width.
 void FollowWidth(QWidget *pPopup, const QComboBox *pComboBox);
-// What a combo box with summaries shows for strFull in a field iWidth pixels wide: strAll when
-// bAll, strFull when it fits, else strCount.
-QString SummaryText(const QFontMetrics &metrics, int iWidth, const QString &strFull, bool bAll,
-                    const QString &strAll, const QString &strCount);
-// The width of the combo box's text field for its style option.
-int FieldWidth(const QComboBox *pComboBox, const QStyleOptionComboBox &option);
+// What a combo box with summaries shows in its field: strAll when iChecked of iTotal entries
+// are all of them, its current text where that fits the field, else strCount.
+QString SummaryText(const QComboBox *pComboBox, const QStyleOptionComboBox &option, int iChecked,
+                    int iTotal, const QString &strAll, const QString &strCount);
+// The number of rows of the model whose iRole value is not iValue.
+int CountRowsOtherThan(const QAbstractItemModel *pModel, int iRole, int iValue);
 // Paints the combo box as its style does, with strText in the field.
 void PaintField(QComboBox *pComboBox, QStyleOptionComboBox option, const QString &strText);
 
