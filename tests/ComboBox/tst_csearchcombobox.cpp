@@ -275,7 +275,9 @@ private Q_SLOTS:
         f.Search(QStringLiteral("Gate"));
         QVERIFY(pLabel->isVisible());
         QCOMPARE(qobject_cast<QLabel *>(pLabel)->text(), QStringLiteral("No matching entries"));
-        QVERIFY(PopupList(f.pPopup)->viewport()->rect().contains(pLabel->geometry().center()));
+        QCOMPARE(pLabel->geometry(), PopupList(f.pPopup)->viewport()->rect());
+        f.pCombo->setFixedWidth(320);
+        QTRY_COMPARE(pLabel->geometry(), PopupList(f.pPopup)->viewport()->rect());
         f.pCombo->SetNoMatchText(QStringLiteral("No camera of that name"));
         QCOMPARE(qobject_cast<QLabel *>(pLabel)->text(), QStringLiteral("No camera of that name"));
         f.Search(QStringLiteral("Do"));

@@ -87,6 +87,8 @@ CSearchBoxListView::CSearchBoxListView(QWidget *parent)
     d->m_pNoMatchLabel->setWordWrap(true);
     d->m_pNoMatchLabel->setEnabled(false);
     d->m_pNoMatchLabel->hide();
+    // The text covers the list's viewport at whatever size the pop-up takes.
+    d->m_pListView->viewport()->installEventFilter(this);
     for (auto signal : { &QAbstractItemModel::rowsInserted, &QAbstractItemModel::rowsRemoved })
         connect(d->m_pProxyModel, signal, this, [this] { d->FollowResults(); });
     connect(d->m_pProxyModel, &QAbstractItemModel::modelReset, this,
@@ -183,6 +185,14 @@ void CSearchBoxListView::showEvent(QShowEvent *pEvent)
     // The operator types the search right after opening.
     d->m_pSearchEdit->setFocus(Qt::PopupFocusReason);
     d->FollowResults();
+}
+
+bool CSearchBoxListView::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    if (pEvent->type() == QEvent::Resize && d->m_pListView
+        && pWatched == d->m_pListView->viewport())
+        d->FollowResults();
+    return FyGUI::FyComboBoxPopupContainer::eventFilter(pWatched, pEvent);
 }
 
 void CSearchBoxListView::OnSearchBtnClicked(QString &strText)
