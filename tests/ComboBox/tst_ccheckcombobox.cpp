@@ -480,9 +480,15 @@ private Q_SLOTS:
         QWidget window;
         auto *pCombo = new CCheckComboBox(&window);
         auto *pPlain = new CCheckComboBox(&window);
-        pPlain->move(0, 40);
-        for (CCheckComboBox *pBox : { pCombo, pPlain })
+        // Both away from the window's corner, where the pointer may rest and hover one.
+        pCombo->move(20, 40);
+        pPlain->move(20, 80);
+        // Neither takes the focus, so both are drawn in the same state.
+        for (CCheckComboBox *pBox : { pCombo, pPlain }) {
             pBox->setFixedWidth(iWidth);
+            pBox->setFocusPolicy(Qt::NoFocus);
+        }
+        window.resize(iWidth + 40, 120);
         pCombo->AppendItem(QStringLiteral("Lobby entrance"), 1);
         pCombo->AppendItem(QStringLiteral("Reception desk"), 2);
         pCombo->AppendItem(QStringLiteral("Parking level 1"), 3);
