@@ -5,9 +5,13 @@
 #include <QStringList>
 
 #include <QApplication>
+#include <QDialog>
+#include <QElapsedTimer>
 #include <QTimer>
+#include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class QAbstractItemView;
 class QCheckBox;
@@ -42,13 +46,25 @@ void HoverRow(const QWidget *pPopup, int iRow);
 QList<int> HighlightedRows(QAbstractItemView *pList);
 
 // Hands the application's modal dialog to act as soon as one of type Dialog is open (for
-// dialogs that run their own event loop).
-template<typename Dialog> void WhenModalOpens(std::function<void(Dialog *)> act)
+// dialogs that run their own event loop). A dialog still open after ten seconds is rejected,
+// so a test whose dialog never comes fails instead of hanging. The watch ends with pOwner (an
+// object of the test), so it never reaches into the next test.
+template<typename Dialog> void WhenModalOpens(QObject *pOwner, std::function<void(Dialog *)> act)
 {
-    auto *pTimer = new QTimer;
+    auto *pTimer = new QTimer(pOwner);
     pTimer->setInterval(10);
-    QObject::connect(pTimer, &QTimer::timeout, [pTimer, act] {
-        auto *pDialog = qobject_cast<Dialog *>(QApplication::activeModalWidget());
+    auto pDeadline = std::make_shared<QElapsedTimer>();
+    pDeadline->start();
+    QObject::connect(pTimer, &QTimer::timeout, [pTimer, pDeadline, act] {
+        QWidget *pModal = QApplication::activeModalWidget();
+        auto *pDialog = qobject_cast<Dialog *>(pModal);
+        if (pDeadline->elapsed() > 10000) {
+            pTimer->stop();
+            pTimer->deleteLater();
+            if (auto *pStuck = qobject_cast<QDialog *>(pModal))
+                pStuck->reject();
+            return;
+        }
         if (!pDialog || !pDialog->isVisible())
             return;
         pTimer->stop();

@@ -217,7 +217,7 @@ private Q_SLOTS:
 
         const QColor chosen(0x12, 0xab, 0x34);
         bool bSawDialog = false;
-        ComboTest::WhenModalOpens<QColorDialog>([&](QColorDialog *pDialog) {
+        ComboTest::WhenModalOpens<QColorDialog>(&window, [&](QColorDialog *pDialog) {
             bSawDialog = pDialog->objectName() == QStringLiteral("dlgCustomColor")
                 && pDialog->testOption(QColorDialog::DontUseNativeDialog);
             pDialog->setCurrentColor(chosen);
@@ -251,7 +251,7 @@ private Q_SLOTS:
         QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
         QSignalSpy added(pCombo, &CColorComboBox::SignalCustomColorAdded);
         bool bRejected = false;
-        ComboTest::WhenModalOpens<QColorDialog>([&](QColorDialog *pDialog) {
+        ComboTest::WhenModalOpens<QColorDialog>(&window, [&](QColorDialog *pDialog) {
             pDialog->reject();
             bRejected = true;
         });

@@ -446,11 +446,11 @@ private Q_SLOTS:
         QSignalSpy clicked(f.pDelegate, &CEditComboxDelegate::SignalBtnClicked);
         QString strQuestion;
         QMessageBox::StandardButton eDefault = QMessageBox::NoButton;
-        ComboTest::WhenModalOpens<QMessageBox>([&](QMessageBox *pBox) {
+        ComboTest::WhenModalOpens<QMessageBox>(&f.view, [&](QMessageBox *pBox) {
             QCOMPARE(pBox->objectName(), QStringLiteral("msgDeleteConfirmation"));
             strQuestion = pBox->text();
             eDefault = pBox->standardButton(pBox->defaultButton());
-            QTest::mouseClick(pBox->button(QMessageBox::StandardButton(iAnswer)), Qt::LeftButton);
+            pBox->button(QMessageBox::StandardButton(iAnswer))->click();
         });
         f.Press(f.Button(0, StandardButtons, 1));
         QCOMPARE(strQuestion, QStringLiteral("Delete \"Weekday plan\"?"));
@@ -466,10 +466,15 @@ private Q_SLOTS:
         f.pDelegate->SetDeleteConfirmation(true);
         QVERIFY(QTest::qWaitForWindowExposed(&f.view));
         QSignalSpy clicked(f.pDelegate, &CEditComboxDelegate::SignalBtnClicked);
+        bool bAsked = false;
+        ComboTest::WhenModalOpens<QDialog>(&f.view, [&](QDialog *pDialog) {
+            bAsked = true;
+            pDialog->reject();
+        });
         f.Press(f.Button(0, StandardButtons, 2));
         f.Press(f.Button(0, StandardButtons, 0));
         QCOMPARE(clicked.count(), 2);
-        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(!bAsked);
     }
 
     void rowRemovedWhileTheQuestionIsOpenIsNotReported()
@@ -478,9 +483,9 @@ private Q_SLOTS:
         f.pDelegate->SetDeleteConfirmation(true);
         QVERIFY(QTest::qWaitForWindowExposed(&f.view));
         QSignalSpy clicked(f.pDelegate, &CEditComboxDelegate::SignalBtnClicked);
-        ComboTest::WhenModalOpens<QMessageBox>([&](QMessageBox *pBox) {
+        ComboTest::WhenModalOpens<QMessageBox>(&f.view, [&](QMessageBox *pBox) {
             f.model.removeRow(0);
-            QTest::mouseClick(pBox->button(QMessageBox::Yes), Qt::LeftButton);
+            pBox->button(QMessageBox::Yes)->click();
         });
         f.Press(f.Button(0, StandardButtons, 1));
         QCOMPARE(clicked.count(), 0);

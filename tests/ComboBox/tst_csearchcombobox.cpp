@@ -67,7 +67,7 @@ private:
         // Opens the pop-up with a click; the search field then has the focus.
         void Open()
         {
-            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
             ComboTest::ClickOpen(pCombo);
             QTRY_VERIFY(pPopup->isVisible());
             QTRY_COMPARE(QApplication::focusWidget(), SearchEdit());

@@ -6,6 +6,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QChildEvent>
+#include <QCursor>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QListView>
@@ -49,6 +50,8 @@ public:
     QPointer<QWidget> m_pField;
     bool m_bDetached = false;
     QPersistentModelIndex m_markedIndex;
+    // Where the pointer was at the last move seen, in global coordinates.
+    QPoint m_lastPointer;
     QString m_strTyped;
     QElapsedTimer m_typedTimer;
 };
@@ -350,21 +353,30 @@ bool PopupListNavigator::eventFilter(QObject *pWatched, QEvent *pEvent)
         if (pWatched == pViewport)
             d->Track(static_cast<QChildEvent *>(pEvent)->child());
         break;
-    case QEvent::Enter:
     case QEvent::MouseMove:
-    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonPress: {
+        auto *pMouse = static_cast<QMouseEvent *>(pEvent);
+        // Only a pointer that moves (or presses) picks a row: a pop-up opening under a resting
+        // pointer keeps the row the keys are at.
+        if (pEvent->type() == QEvent::MouseMove) {
+            if (pMouse->globalPos() == d->m_lastPointer)
+                break;
+            d->m_lastPointer = pMouse->globalPos();
+        }
+        QModelIndex index;
         if (pWatched == pViewport) {
-            if (pEvent->type() != QEvent::Enter)
-                d->SetCurrent(d->m_pList->indexAt(static_cast<QMouseEvent *>(pEvent)->pos()),
-                              false);
+            index = d->m_pList->indexAt(pMouse->pos());
         } else if (auto *pWidget = qobject_cast<QWidget *>(pWatched);
                    pWidget && pWidget->parentWidget() == pViewport) {
-            const QModelIndex index = d->m_pList->indexAt(pWidget->geometry().center());
-            if (index != d->m_pList->currentIndex() && d->IsUsable(index.row()))
-                d->SetCurrent(index, false);
+            index = d->m_pList->indexAt(pWidget->geometry().center());
         }
+        if (index.isValid() && index != d->m_pList->currentIndex() && d->IsUsable(index.row()))
+            d->SetCurrent(index, false);
         break;
+    }
     case QEvent::Show:
+        if (pWatched == d->m_pPopup)
+            d->m_lastPointer = QCursor::pos();
         if (pWatched == d->m_pPopup && !d->m_pField) {
             // The list takes the keys, so screen readers follow its current row.
             d->m_pList->setFocus(Qt::PopupFocusReason);
