@@ -477,39 +477,32 @@ private Q_SLOTS:
         QFETCH(int, iWidth);
         QFETCH(QVariantList, checked);
         QFETCH(QString, shown);
-        QWidget window;
-        auto *pCombo = new CCheckComboBox(&window);
-        auto *pPlain = new CCheckComboBox(&window);
-        // Both away from the window's corner, where the pointer may rest and hover one.
-        pCombo->move(20, 40);
-        pPlain->move(20, 80);
-        // Neither takes the focus, so both are drawn in the same state.
-        for (CCheckComboBox *pBox : { pCombo, pPlain }) {
-            pBox->setFixedWidth(iWidth);
-            pBox->setFocusPolicy(Qt::NoFocus);
-        }
-        window.resize(iWidth + 40, 120);
-        pCombo->AppendItem(QStringLiteral("Lobby entrance"), 1);
-        pCombo->AppendItem(QStringLiteral("Reception desk"), 2);
-        pCombo->AppendItem(QStringLiteral("Parking level 1"), 3);
-        auto *pPopup = pCombo->findChild<CCheckBoxListView *>();
+        // Not shown: neither the pointer nor the focus changes how it is drawn between grabs.
+        CCheckComboBox combo;
+        combo.setFixedWidth(iWidth);
+        combo.AppendItem(QStringLiteral("Lobby entrance"), 1);
+        combo.AppendItem(QStringLiteral("Reception desk"), 2);
+        combo.AppendItem(QStringLiteral("Parking level 1"), 3);
+        auto *pPopup = combo.findChild<CCheckBoxListView *>();
         for (int iRow = 0; iRow < 3; ++iRow)
             RowBox(pPopup, iRow)->setChecked(checked.contains(iRow + 1));
         pPopup->UpdateShowText();
-        const QString strFull = pCombo->currentText();
-        QCOMPARE(pCombo->GetDisplayText(), strFull);
-        QVERIFY(!pCombo->GetShowSummary());
+        const QString strFull = combo.currentText();
+        QCOMPARE(combo.GetDisplayText(), strFull);
+        QVERIFY(!combo.GetShowSummary());
 
-        pCombo->setProperty("showSummary", true);
-        QVERIFY(pCombo->GetShowSummary());
-        QCOMPARE(pCombo->GetDisplayText(), shown);
-        QCOMPARE(pCombo->currentText(), strFull);
-        QCOMPARE(pCombo->toolTip(), strFull);
-        // The field draws the summary as a combo box showing that text draws it.
-        pPlain->SetCurrentText(shown);
-        window.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCOMPARE(pCombo->grab().toImage(), pPlain->grab().toImage());
+        combo.setProperty("showSummary", true);
+        QVERIFY(combo.GetShowSummary());
+        QCOMPARE(combo.GetDisplayText(), shown);
+        QCOMPARE(combo.currentText(), strFull);
+        QCOMPARE(combo.toolTip(), strFull);
+        // The field draws the summary as the combo box draws that text as its item.
+        const QImage summary = combo.grab().toImage();
+        combo.SetShowSummary(false);
+        if (shown != strFull)
+            QVERIFY(combo.grab().toImage() != summary);
+        combo.SetCurrentText(shown);
+        QCOMPARE(combo.grab().toImage(), summary);
     }
 
     void summaryFollowsTheChecksAsTheyChange()
