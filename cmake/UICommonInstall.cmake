@@ -9,10 +9,16 @@ install(TARGETS UICommonModule FyGui fyl EXPORT UICommonModuleTargets
     LIBRARY DESTINATION ${CMAKE_INSTALL_LIBDIR}
     ARCHIVE DESTINATION ${CMAKE_INSTALL_LIBDIR}
     RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/src/ DESTINATION ${UICOMMON_INCLUDE_ROOT}
-    FILES_MATCHING PATTERN "*.h")
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/platform/fyl ${PROJECT_SOURCE_DIR}/platform/FyGui
-    DESTINATION ${UICOMMON_INCLUDE_ROOT} FILES_MATCHING PATTERN "*.h")
+# The public headers the libraries name (cmake/UICommonHeaders.cmake), each under its path
+# below its include root.
+get_property(UICOMMON_INSTALL_HEADERS GLOBAL PROPERTY UICOMMON_PUBLIC_HEADERS)
+foreach(entry ${UICOMMON_INSTALL_HEADERS})
+    string(REPLACE "|" ";" parts "${entry}")
+    list(GET parts 0 include_root)
+    list(GET parts 1 header)
+    get_filename_component(header_dir ${header} DIRECTORY)
+    install(FILES ${include_root}/${header} DESTINATION ${UICOMMON_INCLUDE_ROOT}/${header_dir})
+endforeach()
 install(FILES ${PROJECT_BINARY_DIR}/src/include/uicommonmodule_export.h
     DESTINATION ${UICOMMON_INCLUDE_ROOT})
 install(FILES ${PROJECT_BINARY_DIR}/platform/fyl/include/fyl/fyl_export.h

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the library with every test and runs the whole suite in each configuration CI checks:
-#   offscreen  the Debug build on Qt's offscreen platform
+#   offscreen  the Debug build on Qt's offscreen platform, and headers-check (each public
+#              header compiled alone under -Wshadow -Wold-style-cast -Werror)
 #   xvfb       the same binaries under a real X server (Xvfb with openbox)
 #   asan       a build with AddressSanitizer and UndefinedBehaviorSanitizer, leak checks on
 #   qt6        a build against Qt 6
@@ -33,6 +34,8 @@ for stage in $stages; do
     offscreen)
         configure build -DUICOMMON_TEST_PLATFORM=offscreen
         cmake --build build -j "$jobs"
+        echo "=== public headers, each alone, strict warnings ==="
+        cmake --build build --target headers-check -j "$jobs" || status=1
         run_suite build "offscreen platform" || status=1
         ;;
     xvfb)

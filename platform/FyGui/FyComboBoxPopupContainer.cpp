@@ -7,8 +7,15 @@
 
 namespace FyGUI {
 
+class FyComboBoxPopupContainerPrivate
+{
+public:
+    QPointer<FyCustomComboBox> m_pComboBox;
+};
+
 FyComboBoxPopupContainer::FyComboBoxPopupContainer(QWidget *parent)
     : QWidget(parent, Qt::Popup | Qt::FramelessWindowHint)
+    , d(std::make_unique<FyComboBoxPopupContainerPrivate>())
 {
     hide();
 }
@@ -17,7 +24,12 @@ FyComboBoxPopupContainer::~FyComboBoxPopupContainer() = default;
 
 FyCustomComboBox *FyComboBoxPopupContainer::ComboBox() const
 {
-    return m_pComboBox;
+    return d->m_pComboBox;
+}
+
+void FyComboBoxPopupContainer::SetComboBox(FyCustomComboBox *pComboBox)
+{
+    d->m_pComboBox = pComboBox;
 }
 
 void FyComboBoxPopupContainer::keyPressEvent(QKeyEvent *pEvent)
@@ -26,8 +38,8 @@ void FyComboBoxPopupContainer::keyPressEvent(QKeyEvent *pEvent)
         || (pEvent->key() == Qt::Key_Up && (pEvent->modifiers() & Qt::AltModifier))
         || pEvent->key() == Qt::Key_F4) {
         pEvent->accept();
-        if (m_pComboBox)
-            m_pComboBox->hidePopup();
+        if (d->m_pComboBox)
+            d->m_pComboBox->hidePopup();
         else
             hide();
         return;
@@ -42,12 +54,12 @@ void FyComboBoxPopupContainer::mousePressEvent(QMouseEvent *pEvent)
         return;
     }
     // A press on the combo box only closes the pop-up; replaying it there would reopen it.
-    if (m_pComboBox
-        && m_pComboBox->rect().contains(m_pComboBox->mapFromGlobal(pEvent->globalPos())))
+    if (d->m_pComboBox
+        && d->m_pComboBox->rect().contains(d->m_pComboBox->mapFromGlobal(pEvent->globalPos())))
         setAttribute(Qt::WA_NoMouseReplay);
     pEvent->accept();
-    if (m_pComboBox)
-        m_pComboBox->hidePopup();
+    if (d->m_pComboBox)
+        d->m_pComboBox->hidePopup();
     else
         hide();
 }

@@ -5,8 +5,11 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <memory>
+
 namespace FyGUI {
 
+class FyComboBoxPopupContainerPrivate;
 class FyCustomComboBox;
 
 // The pop-up window a FyCustomComboBox shows under itself. It closes on a click outside
@@ -31,10 +34,12 @@ protected:
 
 private:
     friend class FyCustomComboBox;
-
-    QPointer<FyCustomComboBox> m_pComboBox;
+    // Set by the combo box that takes or lets go of this container.
+    void SetComboBox(FyCustomComboBox *pComboBox);
 
     Q_DISABLE_COPY(FyComboBoxPopupContainer)
+
+    const std::unique_ptr<FyComboBoxPopupContainerPrivate> d;
 };
 
 } // namespace FyGUI

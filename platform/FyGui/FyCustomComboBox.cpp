@@ -7,40 +7,47 @@
 
 namespace FyGUI {
 
+class FyCustomComboBoxPrivate
+{
+public:
+    QPointer<FyComboBoxPopupContainer> m_pContainer;
+};
+
 FyCustomComboBox::FyCustomComboBox(QWidget *parent)
     : FyComboBox(parent)
+    , d(std::make_unique<FyCustomComboBoxPrivate>())
 { }
 
 FyCustomComboBox::~FyCustomComboBox()
 {
-    if (!m_pContainer)
+    if (!d->m_pContainer)
         return;
-    disconnect(m_pContainer, nullptr, this, nullptr);
-    if (m_pContainer->m_pComboBox == this)
-        m_pContainer->m_pComboBox = nullptr;
+    disconnect(d->m_pContainer, nullptr, this, nullptr);
+    if (d->m_pContainer->ComboBox() == this)
+        d->m_pContainer->SetComboBox(nullptr);
 }
 
 void FyCustomComboBox::SetPopupContainer(FyComboBoxPopupContainer *pContainer)
 {
-    if (m_pContainer == pContainer)
+    if (d->m_pContainer == pContainer)
         return;
-    if (m_pContainer) {
-        m_pContainer->hide();
-        disconnect(m_pContainer, nullptr, this, nullptr);
-        if (m_pContainer->m_pComboBox == this)
-            m_pContainer->m_pComboBox = nullptr;
+    if (d->m_pContainer) {
+        d->m_pContainer->hide();
+        disconnect(d->m_pContainer, nullptr, this, nullptr);
+        if (d->m_pContainer->ComboBox() == this)
+            d->m_pContainer->SetComboBox(nullptr);
     }
-    m_pContainer = pContainer;
-    if (m_pContainer) {
-        m_pContainer->m_pComboBox = this;
-        connect(m_pContainer, &FyComboBoxPopupContainer::SignalPopupHidden, this,
+    d->m_pContainer = pContainer;
+    if (d->m_pContainer) {
+        d->m_pContainer->SetComboBox(this);
+        connect(d->m_pContainer, &FyComboBoxPopupContainer::SignalPopupHidden, this,
                 &FyCustomComboBox::SignalPopupHidden);
     }
 }
 
 FyComboBoxPopupContainer *FyCustomComboBox::PopupContainer() const
 {
-    return m_pContainer;
+    return d->m_pContainer;
 }
 
 void FyCustomComboBox::SetAutoTooltip(const QString &strText)
@@ -50,21 +57,21 @@ void FyCustomComboBox::SetAutoTooltip(const QString &strText)
 
 bool FyCustomComboBox::IsPopupVisible() const
 {
-    return m_pContainer && m_pContainer->isVisible();
+    return d->m_pContainer && d->m_pContainer->isVisible();
 }
 
 void FyCustomComboBox::showPopup()
 {
-    if (!m_pContainer) {
+    if (!d->m_pContainer) {
         FyComboBox::showPopup();
         return;
     }
-    if (m_pContainer->isVisible() || !isEnabled())
+    if (d->m_pContainer->isVisible() || !isEnabled())
         return;
-    m_pContainer->setFixedWidth(width());
-    const QSize hint = m_pContainer->sizeHint().expandedTo(m_pContainer->minimumSizeHint());
+    d->m_pContainer->setFixedWidth(width());
+    const QSize hint = d->m_pContainer->sizeHint().expandedTo(d->m_pContainer->minimumSizeHint());
     const int iHeight
-        = qBound(m_pContainer->minimumHeight(), hint.height(), m_pContainer->maximumHeight());
+        = qBound(d->m_pContainer->minimumHeight(), hint.height(), d->m_pContainer->maximumHeight());
     QPoint topLeft = mapToGlobal(QPoint(0, height()));
     const QScreen *pScreen = QGuiApplication::screenAt(mapToGlobal(rect().center()));
     if (!pScreen)
@@ -75,25 +82,25 @@ void FyCustomComboBox::showPopup()
         if (topLeft.y() + iHeight > available.bottom() + 1 && above.y() >= available.top())
             topLeft = above;
     }
-    m_pContainer->setGeometry(QRect(topLeft, QSize(width(), iHeight)));
-    m_pContainer->show();
+    d->m_pContainer->setGeometry(QRect(topLeft, QSize(width(), iHeight)));
+    d->m_pContainer->show();
     Q_EMIT SignalPopupShown();
 }
 
 void FyCustomComboBox::hidePopup()
 {
-    if (!m_pContainer) {
+    if (!d->m_pContainer) {
         FyComboBox::hidePopup();
         return;
     }
-    m_pContainer->hide();
+    d->m_pContainer->hide();
 }
 
 void FyCustomComboBox::hideEvent(QHideEvent *pEvent)
 {
     // A pop-up must not float on without the combo box it belongs to.
-    if (m_pContainer)
-        m_pContainer->hide();
+    if (d->m_pContainer)
+        d->m_pContainer->hide();
     FyComboBox::hideEvent(pEvent);
 }
 

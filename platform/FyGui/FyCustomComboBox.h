@@ -5,9 +5,12 @@
 
 #include <QPointer>
 
+#include <memory>
+
 namespace FyGUI {
 
 class FyComboBoxPopupContainer;
+class FyCustomComboBoxPrivate;
 
 // A combo box whose pop-up is a container widget of the caller's: shown under the combo box
 // (above it when the screen has no room below), exactly as wide as the combo box.
@@ -36,9 +39,9 @@ protected:
     void hideEvent(QHideEvent *pEvent) override;
 
 private:
-    QPointer<FyComboBoxPopupContainer> m_pContainer;
-
     Q_DISABLE_COPY(FyCustomComboBox)
+
+    const std::unique_ptr<FyCustomComboBoxPrivate> d;
 };
 
 } // namespace FyGUI

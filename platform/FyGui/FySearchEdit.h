@@ -4,9 +4,13 @@
 
 #include <QLineEdit>
 
+#include <memory>
+
 class QToolButton;
 
 namespace FyGUI {
+
+class FySearchEditPrivate;
 
 // A line edit with a search button; a search starts at every edit of the text, on Return
 // and on a click of the button.
@@ -15,6 +19,7 @@ class FYGUI_EXPORT FySearchEdit : public QLineEdit
     Q_OBJECT
 public:
     explicit FySearchEdit(QWidget *parent = nullptr);
+    ~FySearchEdit() override;
 
 Q_SIGNALS:
     void SignalSearchBtnClicked(QString &strText);
@@ -25,9 +30,9 @@ protected:
 private:
     void EmitSearch();
 
-    QToolButton *m_pSearchButton;
-
     Q_DISABLE_COPY(FySearchEdit)
+
+    const std::unique_ptr<FySearchEditPrivate> d;
 };
 
 } // namespace FyGUI

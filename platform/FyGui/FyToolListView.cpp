@@ -57,13 +57,22 @@ private:
 
 } // namespace
 
+class FyToolListViewPrivate
+{
+public:
+    QStandardItemModel *m_pModel = nullptr;
+    QVector<QMovie *> m_movies;
+    int m_iItemHeight = 0;
+};
+
 FyToolListView::FyToolListView(QWidget *parent)
     : QListView(parent)
-    , m_pModel(new QStandardItemModel(this))
-    , m_iItemHeight(DefaultItemHeight)
+    , d(std::make_unique<FyToolListViewPrivate>())
 {
+    d->m_pModel = new QStandardItemModel(this);
+    d->m_iItemHeight = DefaultItemHeight;
     setObjectName(QStringLiteral("FyToolListView"));
-    setModel(m_pModel);
+    setModel(d->m_pModel);
     setItemDelegate(new ToolListDelegate(this));
     setIconSize(QSize(IconExtent, IconExtent));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -89,16 +98,16 @@ int FyToolListView::AddItem(const QIcon &icon, const QString &strText)
     pItem->setData(QVariant::fromValue(icon), Qt::DecorationRole);
     pItem->setData(strText, Qt::ToolTipRole);
     pItem->setEditable(false);
-    m_pModel->appendRow(pItem);
-    m_movies.append(nullptr);
-    return m_pModel->rowCount() - 1;
+    d->m_pModel->appendRow(pItem);
+    d->m_movies.append(nullptr);
+    return d->m_pModel->rowCount() - 1;
 }
 
 void FyToolListView::SetItemIcon(int iIndex, const QIcon &icon)
 {
     if (!IsValidIndex(iIndex))
         return;
-    QStandardItem *pItem = m_pModel->item(iIndex);
+    QStandardItem *pItem = d->m_pModel->item(iIndex);
     pItem->setData(QVariant::fromValue(icon), StillIconRole);
     if (!IsMovieRunning(iIndex))
         pItem->setData(QVariant::fromValue(icon), Qt::DecorationRole);
@@ -108,7 +117,7 @@ void FyToolListView::SetItemText(int iIndex, const QString &strText)
 {
     if (!IsValidIndex(iIndex))
         return;
-    m_pModel->item(iIndex)->setData(strText, Qt::DisplayRole);
+    d->m_pModel->item(iIndex)->setData(strText, Qt::DisplayRole);
     UpdateToolTip(iIndex);
 }
 
@@ -116,7 +125,7 @@ void FyToolListView::SetItemToolTip(int iIndex, const QString &strToolTip)
 {
     if (!IsValidIndex(iIndex))
         return;
-    m_pModel->item(iIndex)->setData(strToolTip, OwnToolTipRole);
+    d->m_pModel->item(iIndex)->setData(strToolTip, OwnToolTipRole);
     UpdateToolTip(iIndex);
 }
 
@@ -133,7 +142,7 @@ void FyToolListView::SetCurrentIndex(int iIndex)
         return;
     }
     if (IsValidIndex(iIndex))
-        selectionModel()->setCurrentIndex(m_pModel->index(iIndex, 0),
+        selectionModel()->setCurrentIndex(d->m_pModel->index(iIndex, 0),
                                           QItemSelectionModel::ClearAndSelect);
 }
 
@@ -141,35 +150,35 @@ void FyToolListView::SetMoviePath(int iIndex, QString strPath)
 {
     if (!IsValidIndex(iIndex))
         return;
-    delete m_movies.at(iIndex);
-    m_movies[iIndex] = nullptr;
-    m_pModel->item(iIndex)->setData(m_pModel->item(iIndex)->data(StillIconRole),
-                                    Qt::DecorationRole);
+    delete d->m_movies.at(iIndex);
+    d->m_movies[iIndex] = nullptr;
+    d->m_pModel->item(iIndex)->setData(d->m_pModel->item(iIndex)->data(StillIconRole),
+                                       Qt::DecorationRole);
     if (strPath.isEmpty())
         return;
     auto *pMovie = new QMovie(strPath, QByteArray(), this);
     connect(pMovie, &QMovie::frameChanged, this, [this, iIndex] { ShowMovieFrame(iIndex); });
-    m_movies[iIndex] = pMovie;
+    d->m_movies[iIndex] = pMovie;
 }
 
 void FyToolListView::EnableMovie(int iIndex, bool bEnable)
 {
-    if (!IsValidIndex(iIndex) || !m_movies.at(iIndex))
+    if (!IsValidIndex(iIndex) || !d->m_movies.at(iIndex))
         return;
-    QMovie *pMovie = m_movies.at(iIndex);
+    QMovie *pMovie = d->m_movies.at(iIndex);
     if (bEnable) {
         if (pMovie->state() != QMovie::Running)
             pMovie->start();
         return;
     }
     pMovie->stop();
-    m_pModel->item(iIndex)->setData(m_pModel->item(iIndex)->data(StillIconRole),
-                                    Qt::DecorationRole);
+    d->m_pModel->item(iIndex)->setData(d->m_pModel->item(iIndex)->data(StillIconRole),
+                                       Qt::DecorationRole);
 }
 
 int FyToolListView::GetItemCount() const
 {
-    return m_pModel->rowCount();
+    return d->m_pModel->rowCount();
 }
 
 int FyToolListView::GetCurrentIndex() const
@@ -180,13 +189,14 @@ int FyToolListView::GetCurrentIndex() const
 
 QString FyToolListView::GetItemText(int iIndex) const
 {
-    return IsValidIndex(iIndex) ? m_pModel->item(iIndex)->text() : QString();
+    return IsValidIndex(iIndex) ? d->m_pModel->item(iIndex)->text() : QString();
 }
 
 QIcon FyToolListView::GetItemIcon(int iIndex) const
 {
-    return IsValidIndex(iIndex) ? qvariant_cast<QIcon>(m_pModel->item(iIndex)->data(StillIconRole))
-                                : QIcon();
+    return IsValidIndex(iIndex)
+        ? qvariant_cast<QIcon>(d->m_pModel->item(iIndex)->data(StillIconRole))
+        : QIcon();
 }
 
 bool FyToolListView::IsItemVisible(int iIndex) const
@@ -196,54 +206,54 @@ bool FyToolListView::IsItemVisible(int iIndex) const
 
 bool FyToolListView::IsMovieRunning(int iIndex) const
 {
-    return IsValidIndex(iIndex) && m_movies.at(iIndex)
-        && m_movies.at(iIndex)->state() == QMovie::Running;
+    return IsValidIndex(iIndex) && d->m_movies.at(iIndex)
+        && d->m_movies.at(iIndex)->state() == QMovie::Running;
 }
 
 QIcon FyToolListView::GetShownIcon(int iIndex) const
 {
     return IsValidIndex(iIndex)
-        ? qvariant_cast<QIcon>(m_pModel->item(iIndex)->data(Qt::DecorationRole))
+        ? qvariant_cast<QIcon>(d->m_pModel->item(iIndex)->data(Qt::DecorationRole))
         : QIcon();
 }
 
 QRect FyToolListView::GetItemRect(int iIndex) const
 {
-    return IsItemVisible(iIndex) ? visualRect(m_pModel->index(iIndex, 0)) : QRect();
+    return IsItemVisible(iIndex) ? visualRect(d->m_pModel->index(iIndex, 0)) : QRect();
 }
 
 void FyToolListView::SetItemHeight(int iHeight)
 {
-    if (iHeight < 1 || iHeight == m_iItemHeight)
+    if (iHeight < 1 || iHeight == d->m_iItemHeight)
         return;
-    m_iItemHeight = iHeight;
+    d->m_iItemHeight = iHeight;
     scheduleDelayedItemsLayout();
 }
 
 int FyToolListView::GetItemHeight() const
 {
-    return m_iItemHeight;
+    return d->m_iItemHeight;
 }
 
 bool FyToolListView::IsValidIndex(int iIndex) const
 {
-    return iIndex >= 0 && iIndex < m_pModel->rowCount();
+    return iIndex >= 0 && iIndex < d->m_pModel->rowCount();
 }
 
 void FyToolListView::UpdateToolTip(int iIndex)
 {
-    QStandardItem *pItem = m_pModel->item(iIndex);
+    QStandardItem *pItem = d->m_pModel->item(iIndex);
     const QString strOwn = pItem->data(OwnToolTipRole).toString();
     pItem->setData(strOwn.isEmpty() ? pItem->text() : strOwn, Qt::ToolTipRole);
 }
 
 void FyToolListView::ShowMovieFrame(int iIndex)
 {
-    QMovie *pMovie = m_movies.value(iIndex);
+    QMovie *pMovie = d->m_movies.value(iIndex);
     if (!pMovie || pMovie->state() != QMovie::Running)
         return;
-    m_pModel->item(iIndex)->setData(QVariant::fromValue(QIcon(pMovie->currentPixmap())),
-                                    Qt::DecorationRole);
+    d->m_pModel->item(iIndex)->setData(QVariant::fromValue(QIcon(pMovie->currentPixmap())),
+                                       Qt::DecorationRole);
 }
 
 } // namespace FyGUI

@@ -5,10 +5,14 @@
 #include <QIcon>
 #include <QListView>
 
+#include <memory>
+
 class QMovie;
 class QStandardItemModel;
 
 namespace FyGUI {
+
+class FyToolListViewPrivate;
 
 // A narrow column of item icons. Items are numbered in the order of AddItem; a click on an
 // item reports its number, programmatic changes report nothing. Each item can play an
@@ -55,11 +59,9 @@ private:
     void UpdateToolTip(int iIndex);
     void ShowMovieFrame(int iIndex);
 
-    QStandardItemModel *m_pModel;
-    QVector<QMovie *> m_movies;
-    int m_iItemHeight;
-
     Q_DISABLE_COPY(FyToolListView)
+
+    const std::unique_ptr<FyToolListViewPrivate> d;
 };
 
 } // namespace FyGUI

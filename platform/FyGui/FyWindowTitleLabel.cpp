@@ -4,24 +4,33 @@
 
 namespace FyGUI {
 
+class FyWindowTitleLabelPrivate
+{
+public:
+    QString m_strTitle;
+};
+
 FyWindowTitleLabel::FyWindowTitleLabel(QWidget *parent)
     : QLabel(parent)
+    , d(std::make_unique<FyWindowTitleLabelPrivate>())
 {
     setMinimumWidth(0);
 }
 
+FyWindowTitleLabel::~FyWindowTitleLabel() = default;
+
 void FyWindowTitleLabel::SetTitleText(const QString &strText)
 {
-    if (m_strTitle == strText)
+    if (d->m_strTitle == strText)
         return;
-    m_strTitle = strText;
+    d->m_strTitle = strText;
     setToolTip(strText);
     UpdateElidedText();
 }
 
 QString FyWindowTitleLabel::GetTitleText() const
 {
-    return m_strTitle;
+    return d->m_strTitle;
 }
 
 void FyWindowTitleLabel::resizeEvent(QResizeEvent *pEvent)
@@ -32,7 +41,8 @@ void FyWindowTitleLabel::resizeEvent(QResizeEvent *pEvent)
 
 void FyWindowTitleLabel::UpdateElidedText()
 {
-    setText(fontMetrics().elidedText(m_strTitle, Qt::ElideRight, qMax(0, contentsRect().width())));
+    setText(
+        fontMetrics().elidedText(d->m_strTitle, Qt::ElideRight, qMax(0, contentsRect().width())));
 }
 
 } // namespace FyGUI

@@ -5,13 +5,18 @@
 #include <QLabel>
 #include <QString>
 
+#include <memory>
+
 namespace FyGUI {
+
+class FyWindowTitleLabelPrivate;
 
 class FYGUI_EXPORT FyWindowTitleLabel : public QLabel
 {
     Q_OBJECT
 public:
     explicit FyWindowTitleLabel(QWidget *parent = nullptr);
+    ~FyWindowTitleLabel() override;
     // The full title; the label shows it elided to its width.
     void SetTitleText(const QString &strText);
     QString GetTitleText() const;
@@ -21,10 +26,11 @@ protected:
 
 private:
     void UpdateElidedText();
-    QString m_strTitle;
 
 private:
     Q_DISABLE_COPY(FyWindowTitleLabel)
+
+    const std::unique_ptr<FyWindowTitleLabelPrivate> d;
 };
 
 } // namespace FyGUI

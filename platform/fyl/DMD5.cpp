@@ -6,21 +6,21 @@
 
 namespace fyl {
 
-struct DMD5::Impl
+class DMD5Private
 {
+public:
     QCryptographicHash hash { QCryptographicHash::Md5 };
 };
 
 DMD5::DMD5()
-    : m_pImpl(new Impl)
-{
-}
+    : d(std::make_unique<DMD5Private>())
+{ }
 
 DMD5::~DMD5() = default;
 
 void DMD5::Init()
 {
-    m_pImpl->hash.reset();
+    d->hash.reset();
 }
 
 void DMD5::Update(const void *pData, std::size_t nLen)
@@ -31,7 +31,7 @@ void DMD5::Update(const void *pData, std::size_t nLen)
     // QCryptographicHash takes int lengths; feed large buffers in slices.
     while (nLen > 0) {
         const int iChunk = nLen > 0x40000000u ? 0x40000000 : static_cast<int>(nLen);
-        m_pImpl->hash.addData(p, iChunk);
+        d->hash.addData(p, iChunk);
         p += iChunk;
         nLen -= static_cast<std::size_t>(iChunk);
     }
@@ -39,10 +39,10 @@ void DMD5::Update(const void *pData, std::size_t nLen)
 
 void DMD5::Final(unsigned char digest[16])
 {
-    const QByteArray result = m_pImpl->hash.result();
+    const QByteArray result = d->hash.result();
     if (digest)
         std::memcpy(digest, result.constData(), 16);
-    m_pImpl->hash.reset();
+    d->hash.reset();
 }
 
 } // namespace fyl

@@ -7,6 +7,8 @@
 
 namespace fyl {
 
+class DMD5Private;
+
 // Incremental MD5 digest (RFC 1321): Init, any number of Update calls, then Final.
 class FYL_EXPORT DMD5
 {
@@ -22,8 +24,7 @@ public:
     void Final(unsigned char digest[16]);
 
 private:
-    struct Impl;
-    std::unique_ptr<Impl> m_pImpl;
+    const std::unique_ptr<DMD5Private> d;
 };
 
 } // namespace fyl

@@ -1,20 +1,34 @@
 #include "fyl/DMutex.h"
 
+#include <mutex>
+
 namespace fyl {
+
+class DMutexPrivate
+{
+public:
+    std::mutex m_mutex;
+};
+
+DMutex::DMutex()
+    : d(std::make_unique<DMutexPrivate>())
+{ }
+
+DMutex::~DMutex() = default;
 
 void DMutex::Lock()
 {
-    m_mutex.lock();
+    d->m_mutex.lock();
 }
 
 void DMutex::Unlock()
 {
-    m_mutex.unlock();
+    d->m_mutex.unlock();
 }
 
 bool DMutex::TryLock()
 {
-    return m_mutex.try_lock();
+    return d->m_mutex.try_lock();
 }
 
 DMutexGuard::DMutexGuard(DMutex &mutex)

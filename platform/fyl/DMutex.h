@@ -2,14 +2,17 @@
 
 #include "fyl/fyl_export.h"
 
-#include <mutex>
+#include <memory>
 
 namespace fyl {
+
+class DMutexPrivate;
 
 class FYL_EXPORT DMutex
 {
 public:
-    DMutex() = default;
+    DMutex();
+    ~DMutex();
     DMutex(const DMutex &) = delete;
     DMutex &operator=(const DMutex &) = delete;
 
@@ -18,7 +21,7 @@ public:
     bool TryLock();
 
 private:
-    std::mutex m_mutex;
+    const std::unique_ptr<DMutexPrivate> d;
 };
 
 // Holds a DMutex locked for the guard's lifetime.

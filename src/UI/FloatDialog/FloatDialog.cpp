@@ -85,85 +85,92 @@ public:
     }
 };
 
+class CFloatDialogPrivate
+{
+public:
+    const std::unique_ptr<Ui_CFloatDialog> m_pUi = std::make_unique<Ui_CFloatDialog>();
+    QWidget *m_pFloatWgt = nullptr;
+    QPropertyAnimation *m_pAnimation = nullptr;
+    bool m_bShown = false;
+    bool m_bRestoreOnShow = false;
+    QVector<QPointer<QWidget>> m_watched;
+};
+
 CFloatDialog::CFloatDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
-    , m_pUi(new Ui_CFloatDialog)
-    , m_pFloatWgt(nullptr)
-    , m_pAnimation(nullptr)
-    , m_bShown(false)
-    , m_bRestoreOnShow(false)
+    , d(std::make_unique<CFloatDialogPrivate>())
 {
     setObjectName(QStringLiteral("CFloatDialog"));
     setAttribute(Qt::WA_TranslucentBackground);
 
-    m_pFloatWgt = new QWidget(this);
-    m_pUi->setupUi(m_pFloatWgt);
-    m_pFloatWgt->setObjectName(QStringLiteral("m_floatWgt"));
-    m_pUi->label_info->hide();
+    d->m_pFloatWgt = new QWidget(this);
+    d->m_pUi->setupUi(d->m_pFloatWgt);
+    d->m_pFloatWgt->setObjectName(QStringLiteral("m_floatWgt"));
+    d->m_pUi->label_info->hide();
 
     WatchAncestors();
 
-    m_pAnimation = new QPropertyAnimation(m_pFloatWgt, "pos", this);
-    m_pAnimation->setObjectName(QStringLiteral("m_floatAnimation"));
-    m_pAnimation->setEasingCurve(QEasingCurve::InOutCirc);
-    connect(m_pAnimation, &QAbstractAnimation::finished, this,
+    d->m_pAnimation = new QPropertyAnimation(d->m_pFloatWgt, "pos", this);
+    d->m_pAnimation->setObjectName(QStringLiteral("m_floatAnimation"));
+    d->m_pAnimation->setEasingCurve(QEasingCurve::InOutCirc);
+    connect(d->m_pAnimation, &QAbstractAnimation::finished, this,
             &CFloatDialog::SignalAnimationFinished);
-    connect(m_pUi->closeBtn, &QPushButton::clicked, this, &CFloatDialog::OnBtnCloseClicked);
+    connect(d->m_pUi->closeBtn, &QPushButton::clicked, this, &CFloatDialog::OnBtnCloseClicked);
 
     SkinSearchPath::SetObjectStyleSheet(this, QStringLiteral("UICommonModule/FloatDialog"));
 
     ensurePolished();
-    m_pFloatWgt->move(HiddenPos());
+    d->m_pFloatWgt->move(HiddenPos());
 }
 
 CFloatDialog::~CFloatDialog() = default;
 
 void CFloatDialog::AnimaShow(bool bShow)
 {
-    if (bShow == m_bShown)
+    if (bShow == d->m_bShown)
         return;
     const QPoint target = bShow ? QPoint(0, 0) : HiddenPos();
-    if (m_pAnimation->state() == QAbstractAnimation::Running) {
+    if (d->m_pAnimation->state() == QAbstractAnimation::Running) {
         // A reversal takes as long as the interrupted slide had run.
-        const int iElapsed = m_pAnimation->currentTime();
-        m_pAnimation->stop();
-        m_pAnimation->setStartValue(QPoint(m_pFloatWgt->x(), 0));
-        m_pAnimation->setEndValue(target);
-        m_pAnimation->setDuration(iElapsed);
+        const int iElapsed = d->m_pAnimation->currentTime();
+        d->m_pAnimation->stop();
+        d->m_pAnimation->setStartValue(QPoint(d->m_pFloatWgt->x(), 0));
+        d->m_pAnimation->setEndValue(target);
+        d->m_pAnimation->setDuration(iElapsed);
     } else {
-        m_pAnimation->setStartValue(bShow ? HiddenPos() : QPoint(0, 0));
-        m_pAnimation->setEndValue(target);
-        m_pAnimation->setDuration(SlideDurationMs);
+        d->m_pAnimation->setStartValue(bShow ? HiddenPos() : QPoint(0, 0));
+        d->m_pAnimation->setEndValue(target);
+        d->m_pAnimation->setDuration(SlideDurationMs);
     }
-    m_bShown = bShow;
+    d->m_bShown = bShow;
     show();
-    m_pFloatWgt->show();
-    m_pAnimation->start();
+    d->m_pFloatWgt->show();
+    d->m_pAnimation->start();
 }
 
 void CFloatDialog::DirectShow(bool bShow)
 {
-    if (bShow == m_bShown)
+    if (bShow == d->m_bShown)
         return;
     StopAnimation();
-    m_pFloatWgt->move(m_bShown ? HiddenPos() : QPoint(0, 0));
-    m_bShown = bShow;
-    m_bRestoreOnShow = !bShow;
+    d->m_pFloatWgt->move(d->m_bShown ? HiddenPos() : QPoint(0, 0));
+    d->m_bShown = bShow;
+    d->m_bRestoreOnShow = !bShow;
 }
 
 bool CFloatDialog::IsShown() const
 {
-    return m_bShown || m_pAnimation->state() == QAbstractAnimation::Running;
+    return d->m_bShown || d->m_pAnimation->state() == QAbstractAnimation::Running;
 }
 
 QPoint CFloatDialog::HiddenPos() const
 {
-    return QPoint(m_pFloatWgt->width(), 0);
+    return QPoint(d->m_pFloatWgt->width(), 0);
 }
 
 QWidget *CFloatDialog::GetCentralWidget() const
 {
-    return m_pUi->wgtCenter;
+    return d->m_pUi->wgtCenter;
 }
 
 void CFloatDialog::AddCentralWidget(QWidget *pWidget)
@@ -171,24 +178,24 @@ void CFloatDialog::AddCentralWidget(QWidget *pWidget)
     if (!pWidget)
         return;
     // A second widget joins the layout made for the first one.
-    if (QLayout *pLayout = m_pUi->wgtCenter->layout()) {
+    if (QLayout *pLayout = d->m_pUi->wgtCenter->layout()) {
         pLayout->addWidget(pWidget);
         return;
     }
-    auto *pGrid = new QGridLayout(m_pUi->wgtCenter);
+    auto *pGrid = new QGridLayout(d->m_pUi->wgtCenter);
     pGrid->setContentsMargins(0, 0, 0, 0);
     pGrid->addWidget(pWidget);
 }
 
 void CFloatDialog::SetTitle(const QString &strTitle)
 {
-    m_pUi->titleText->setText(strTitle);
+    d->m_pUi->titleText->setText(strTitle);
 }
 
 void CFloatDialog::SetFixWidth(int iWidth)
 {
     setFixedWidth(iWidth);
-    m_pFloatWgt->setFixedWidth(iWidth);
+    d->m_pFloatWgt->setFixedWidth(iWidth);
 }
 
 void CFloatDialog::UpdateHeight(int iHeight)
@@ -216,7 +223,7 @@ void CFloatDialog::OnBtnCloseClicked()
 void CFloatDialog::resizeEvent(QResizeEvent *pEvent)
 {
     QDialog::resizeEvent(pEvent);
-    m_pFloatWgt->setFixedHeight(pEvent->size().height());
+    d->m_pFloatWgt->setFixedHeight(pEvent->size().height());
 }
 
 void CFloatDialog::showEvent(QShowEvent *)
@@ -234,8 +241,8 @@ bool CFloatDialog::event(QEvent *pEvent)
     case QEvent::KeyRelease:
         return true;
     case QEvent::Polish:
-        if (m_pFloatWgt)
-            m_pFloatWgt->setFixedWidth(width());
+        if (d->m_pFloatWgt)
+            d->m_pFloatWgt->setFixedWidth(width());
         break;
     case QEvent::ParentChange:
         // The dialog itself moved to another parent: follow the new ancestor chain.
@@ -263,27 +270,27 @@ bool CFloatDialog::eventFilter(QObject *pWatched, QEvent *pEvent)
             break;
         case QEvent::Show:
         case QEvent::ShowToParent:
-            if (!m_bRestoreOnShow)
+            if (!d->m_bRestoreOnShow)
                 break;
-            if (!m_bShown) {
+            if (!d->m_bShown) {
                 StopAnimation();
-                m_pFloatWgt->move(0, 0);
-                m_bShown = true;
-                m_bRestoreOnShow = false;
+                d->m_pFloatWgt->move(0, 0);
+                d->m_bShown = true;
+                d->m_bRestoreOnShow = false;
             }
             update();
             break;
         case QEvent::Hide:
         case QEvent::HideToParent:
-            if (!m_bShown) {
-                if (m_pAnimation->state() == QAbstractAnimation::Running)
+            if (!d->m_bShown) {
+                if (d->m_pAnimation->state() == QAbstractAnimation::Running)
                     update();
                 break;
             }
             StopAnimation();
-            m_pFloatWgt->move(HiddenPos());
-            m_bShown = false;
-            m_bRestoreOnShow = true;
+            d->m_pFloatWgt->move(HiddenPos());
+            d->m_bShown = false;
+            d->m_bRestoreOnShow = true;
             update();
             break;
         default:
@@ -299,21 +306,21 @@ bool CFloatDialog::eventFilter(QObject *pWatched, QEvent *pEvent)
 
 void CFloatDialog::WatchAncestors()
 {
-    for (const QPointer<QWidget> &pWatched : qAsConst(m_watched)) {
+    for (const QPointer<QWidget> &pWatched : qAsConst(d->m_watched)) {
         if (pWatched)
             pWatched->removeEventFilter(this);
     }
-    m_watched.clear();
+    d->m_watched.clear();
     for (QWidget *pAncestor = parentWidget(); pAncestor; pAncestor = pAncestor->parentWidget()) {
         pAncestor->installEventFilter(this);
-        m_watched.append(pAncestor);
+        d->m_watched.append(pAncestor);
     }
 }
 
 void CFloatDialog::StopAnimation()
 {
-    if (m_pAnimation->state() == QAbstractAnimation::Running)
-        m_pAnimation->stop();
+    if (d->m_pAnimation->state() == QAbstractAnimation::Running)
+        d->m_pAnimation->stop();
 }
 
 } // namespace UICommonMdl

@@ -12,6 +12,7 @@ class QPropertyAnimation;
 
 namespace UICommonMdl {
 
+class CFloatDialogPrivate;
 class Ui_CFloatDialog;
 
 // A side panel sliding in over the right edge of its parent: a frameless translucent dialog
@@ -53,14 +54,9 @@ private:
     void WatchAncestors();
     void StopAnimation();
 
-    const std::unique_ptr<Ui_CFloatDialog> m_pUi;
-    QWidget *m_pFloatWgt;
-    QPropertyAnimation *m_pAnimation;
-    bool m_bShown;
-    bool m_bRestoreOnShow;
-    QVector<QPointer<QWidget>> m_watched;
-
     Q_DISABLE_COPY(CFloatDialog)
+
+    const std::unique_ptr<CFloatDialogPrivate> d;
 };
 
 } // namespace UICommonMdl

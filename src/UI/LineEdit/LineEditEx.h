@@ -4,9 +4,13 @@
 
 #include "FyGui/FyLineEdit.h"
 
+#include <memory>
+
 class QLabel;
 
 namespace UICommonMdl {
+
+class FyLineEditExPrivate;
 
 // A line edit marked as required by a red star in front of its text; the star follows the
 // edit's height.
@@ -15,14 +19,15 @@ class UICOMMONMODULE_EXPORT FyLineEditEx : public FyGUI::FyLineEdit
     Q_OBJECT
 public:
     explicit FyLineEditEx(QWidget *parent = nullptr);
+    ~FyLineEditEx() override;
 
 protected:
     void resizeEvent(QResizeEvent *pEvent) override;
 
 private:
-    QLabel *m_pSymbolRequired = nullptr;
-
     Q_DISABLE_COPY(FyLineEditEx)
+
+    const std::unique_ptr<FyLineEditExPrivate> d;
 };
 
 } // namespace UICommonMdl

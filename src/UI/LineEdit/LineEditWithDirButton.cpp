@@ -36,64 +36,78 @@ QIcon StyleDirIcon(QStyle *pStyle)
 }
 } // namespace
 
+class FyLineEditWithDirButtonPrivate
+{
+public:
+    QToolButton *m_pDirButton = nullptr;
+    FyLineEditWithDirButton::DialogType_e m_eDialogType = FyLineEditWithDirButton::OpenFileDialog;
+    QString m_strCaption;
+    QString m_strFilter;
+    QString m_strDir;
+    QFileDialog::Options m_options = QFileDialog::ShowDirsOnly;
+};
+
 FyLineEditWithDirButton::FyLineEditWithDirButton(QWidget *parent)
     : FyGUI::FyLineEdit(parent)
+    , d(std::make_unique<FyLineEditWithDirButtonPrivate>())
 {
     // The icon is the edit's style's own, asked before the edit's sheet takes over its style.
     const QIcon dirIcon = StyleDirIcon(style());
     // Styled before the button exists, so that the button is styled once, when it is polished.
     CommonFun::SetStyleSheet(this, QStringLiteral("LineEdit"));
-    m_pDirButton = new QToolButton(this);
-    m_pDirButton->setObjectName(QStringLiteral("FyLineEditWithDirButton--m_pDirButton"));
-    m_pDirButton->setIcon(dirIcon);
-    m_pDirButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_pDirButton->setStyleSheet(QStringLiteral("background:transparent;borderstyle:solid;"));
-    m_pDirButton->setAutoRaise(true);
-    m_pDirButton->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
-    m_pDirButton->setCursor(Qt::ArrowCursor);
-    m_pDirButton->setAccessibleName(tr("Browse"));
-    m_pDirButton->setAccessibleDescription(tr("Opens a dialog to choose the path"));
-    connect(m_pDirButton, &QToolButton::clicked, this,
+    d->m_pDirButton = new QToolButton(this);
+    d->m_pDirButton->setObjectName(QStringLiteral("FyLineEditWithDirButton--m_pDirButton"));
+    d->m_pDirButton->setIcon(dirIcon);
+    d->m_pDirButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    d->m_pDirButton->setStyleSheet(QStringLiteral("background:transparent;borderstyle:solid;"));
+    d->m_pDirButton->setAutoRaise(true);
+    d->m_pDirButton->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
+    d->m_pDirButton->setCursor(Qt::ArrowCursor);
+    d->m_pDirButton->setAccessibleName(tr("Browse"));
+    d->m_pDirButton->setAccessibleDescription(tr("Opens a dialog to choose the path"));
+    connect(d->m_pDirButton, &QToolButton::clicked, this,
             &FyLineEditWithDirButton::onDirButtonClicked);
 
     setTextMargins(0, 0, TextRightMargin, 0);
 }
 
+FyLineEditWithDirButton::~FyLineEditWithDirButton() = default;
+
 void FyLineEditWithDirButton::SetDialogType(DialogType_e eType)
 {
-    m_eDialogType = eType;
+    d->m_eDialogType = eType;
 }
 
 void FyLineEditWithDirButton::SetOpenFile(const QString &strCaption, const QString &strDir,
                                           const QString &strFilter)
 {
-    m_strCaption = strCaption;
-    m_strDir = strDir;
-    m_strFilter = strFilter;
+    d->m_strCaption = strCaption;
+    d->m_strDir = strDir;
+    d->m_strFilter = strFilter;
 }
 
 void FyLineEditWithDirButton::SetSaveFile(const QString &strCaption, const QString &strDir,
                                           const QString &strFilter)
 {
-    m_strCaption = strCaption;
-    m_strDir = strDir;
-    m_strFilter = strFilter;
+    d->m_strCaption = strCaption;
+    d->m_strDir = strDir;
+    d->m_strFilter = strFilter;
 }
 
 void FyLineEditWithDirButton::SetSelectDirectory(const QString &strCaption, const QString &strDir,
                                                  QFileDialog::Option eOption)
 {
-    m_strCaption = strCaption;
-    m_strDir = strDir;
-    m_options = eOption;
+    d->m_strCaption = strCaption;
+    d->m_strDir = strDir;
+    d->m_options = eOption;
 }
 
 void FyLineEditWithDirButton::resizeEvent(QResizeEvent *pEvent)
 {
     FyGUI::FyLineEdit::resizeEvent(pEvent);
     const int iCentre = (height() - 1) / 2;
-    m_pDirButton->setGeometry(QRect(QPoint(width() - ButtonReach, iCentre - ButtonHalfHeight),
-                                    QPoint(width() - 1, iCentre + ButtonHalfHeight)));
+    d->m_pDirButton->setGeometry(QRect(QPoint(width() - ButtonReach, iCentre - ButtonHalfHeight),
+                                       QPoint(width() - 1, iCentre + ButtonHalfHeight)));
 }
 
 QString FyLineEditWithDirButton::ExecDialog(DialogType_e eType, const QString &strCaption,
@@ -113,10 +127,10 @@ QString FyLineEditWithDirButton::ExecDialog(DialogType_e eType, const QString &s
 
 void FyLineEditWithDirButton::onDirButtonClicked()
 {
-    if (m_eDialogType < OpenFileDialog || m_eDialogType > DirectoryDialog)
+    if (d->m_eDialogType < OpenFileDialog || d->m_eDialogType > DirectoryDialog)
         return;
     const QString strPath
-        = ExecDialog(m_eDialogType, m_strCaption, m_strDir, m_strFilter, m_options);
+        = ExecDialog(d->m_eDialogType, d->m_strCaption, d->m_strDir, d->m_strFilter, d->m_options);
     if (!strPath.isEmpty())
         setText(strPath);
 }

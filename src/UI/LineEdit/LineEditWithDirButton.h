@@ -6,9 +6,13 @@
 
 #include <QFileDialog>
 
+#include <memory>
+
 class QToolButton;
 
 namespace UICommonMdl {
+
+class FyLineEditWithDirButtonPrivate;
 
 // A path line edit with a folder button that fills it from a file or directory dialog.
 class UICOMMONMODULE_EXPORT FyLineEditWithDirButton : public FyGUI::FyLineEdit
@@ -19,6 +23,7 @@ public:
     enum DialogType_e : int { OpenFileDialog = 0, SaveFileDialog = 1, DirectoryDialog = 2 };
 
     explicit FyLineEditWithDirButton(QWidget *parent = nullptr);
+    ~FyLineEditWithDirButton() override;
 
     void SetDialogType(DialogType_e eType);
     // Neither changes the dialog type.
@@ -38,14 +43,9 @@ private Q_SLOTS:
     void onDirButtonClicked();
 
 private:
-    QToolButton *m_pDirButton = nullptr;
-    DialogType_e m_eDialogType = OpenFileDialog;
-    QString m_strCaption;
-    QString m_strFilter;
-    QString m_strDir;
-    QFileDialog::Options m_options = QFileDialog::ShowDirsOnly;
-
     Q_DISABLE_COPY(FyLineEditWithDirButton)
+
+    const std::unique_ptr<FyLineEditWithDirButtonPrivate> d;
 };
 
 } // namespace UICommonMdl

@@ -4,9 +4,16 @@
 
 namespace UICommonMdl {
 
+class CNavBarButtonPrivate
+{
+public:
+    QString m_strMoviePath;
+    QMovie *m_pMovie = nullptr;
+};
+
 CNavBarButton::CNavBarButton(QWidget *parent)
     : QPushButton(parent)
-    , m_pMovie(nullptr)
+    , d(std::make_unique<CNavBarButtonPrivate>())
 { }
 
 CNavBarButton::~CNavBarButton() = default;
@@ -15,35 +22,35 @@ void CNavBarButton::SetMoviePath(QString strPath)
 {
     if (strPath.isEmpty())
         return;
-    m_strMoviePath = strPath;
+    d->m_strMoviePath = strPath;
     // A replaced movie is unreachable, so it must not keep running or driving the icon.
-    if (m_pMovie) {
-        m_pMovie->disconnect(this);
-        m_pMovie->stop();
-        m_pMovie->deleteLater();
+    if (d->m_pMovie) {
+        d->m_pMovie->disconnect(this);
+        d->m_pMovie->stop();
+        d->m_pMovie->deleteLater();
     }
-    m_pMovie = new QMovie(strPath, QByteArray(), this);
-    connect(m_pMovie, &QMovie::frameChanged, this, &CNavBarButton::IconChanged);
+    d->m_pMovie = new QMovie(strPath, QByteArray(), this);
+    connect(d->m_pMovie, &QMovie::frameChanged, this, &CNavBarButton::IconChanged);
 }
 
 void CNavBarButton::EnableMovie(bool bEnable)
 {
-    if (!m_pMovie)
+    if (!d->m_pMovie)
         return;
     if (!bEnable)
-        m_pMovie->stop();
-    else if (m_pMovie->state() != QMovie::Running)
-        m_pMovie->start();
+        d->m_pMovie->stop();
+    else if (d->m_pMovie->state() != QMovie::Running)
+        d->m_pMovie->start();
 }
 
 QString CNavBarButton::GetMoviePath() const
 {
-    return m_strMoviePath;
+    return d->m_strMoviePath;
 }
 
 QMovie *CNavBarButton::GetMovie() const
 {
-    return m_pMovie;
+    return d->m_pMovie;
 }
 
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
@@ -64,9 +71,9 @@ void CNavBarButton::leaveEvent(QEvent *)
 
 void CNavBarButton::IconChanged(int)
 {
-    if (!m_pMovie)
+    if (!d->m_pMovie)
         return;
-    const QPixmap pixmap = m_pMovie->currentPixmap();
+    const QPixmap pixmap = d->m_pMovie->currentPixmap();
     setIcon(QIcon(pixmap));
     setIconSize(pixmap.size());
 }

@@ -5,9 +5,13 @@
 
 #include <QPushButton>
 
+#include <memory>
+
 class QMovie;
 
 namespace UICommonMdl {
+
+class CNavBarButtonPrivate;
 
 // Checkable entry of the navigation panel: reports hover while unchecked and can show an
 // animated image frame by frame as its icon.
@@ -38,10 +42,9 @@ private Q_SLOTS:
     void IconChanged(int iFrame);
 
 private:
-    QString m_strMoviePath;
-    QMovie *m_pMovie;
-
     Q_DISABLE_COPY(CNavBarButton)
+
+    const std::unique_ptr<CNavBarButtonPrivate> d;
 };
 
 } // namespace UICommonMdl

@@ -77,7 +77,7 @@ public:
 
     explicit CNavBarShadeWidgetPrivate(CNavBarShadeWidget *pPanel, QWidget *pWatchedParent)
         : q_ptr(pPanel)
-        , ui(new Ui_CNavBarShadeWidget)
+        , ui(std::make_unique<Ui_CNavBarShadeWidget>())
         , m_pWatchedParent(pWatchedParent)
     { }
 
@@ -151,7 +151,7 @@ CNavBarShadeWidgetPrivate::NavItemInfo *CNavBarShadeWidgetPrivate::FindSender(in
 
 CNavBarShadeWidget::CNavBarShadeWidget(QWidget *parent)
     : QWidget(parent)
-    , d(new CNavBarShadeWidgetPrivate(this, parent))
+    , d(std::make_unique<CNavBarShadeWidgetPrivate>(this, parent))
 {
     d->ui->setupUi(this);
     setAttribute(Qt::WA_TranslucentBackground);

@@ -80,22 +80,22 @@ class CNavigationBarCtrlPrivate
 public:
     explicit CNavigationBarCtrlPrivate(CNavigationBarCtrl *pBar)
         : q_ptr(pBar)
-        , ui(new Ui_CNavigationBarCtrl)
+        , ui(std::make_unique<Ui_CNavigationBarCtrl>())
     { }
 
     CNavigationBarCtrl *const q_ptr;
     const std::unique_ptr<Ui_CNavigationBarCtrl> ui;
     // Owned by the shade parent, which may delete it before the bar.
     QPointer<CNavBarShadeWidget> m_pShadeWidget;
+    bool m_bAutoType = false;
+    bool m_bFold = false;
+    QPropertyAnimation *m_pShowAnimation = nullptr;
+    QPropertyAnimation *m_pHideAnimation = nullptr;
 };
 
 CNavigationBarCtrl::CNavigationBarCtrl(QWidget *parent)
     : QWidget(parent)
-    , d(new CNavigationBarCtrlPrivate(this))
-    , m_bAutoType(false)
-    , m_bFold(false)
-    , m_pShowAnimation(nullptr)
-    , m_pHideAnimation(nullptr)
+    , d(std::make_unique<CNavigationBarCtrlPrivate>(this))
 {
     d->ui->setupUi(this);
     d->ui->wgtShowBtn->hide();
@@ -120,7 +120,7 @@ void CNavigationBarCtrl::SetShadeWidgetParent(QWidget *pParent)
             &CNavigationBarCtrl::OnHideBarShadeClick);
     connect(d->ui->m_pNavToolList, &FyGUI::FyToolListView::SignalClickedItem, this,
             &CNavigationBarCtrl::OnSignalClickedItem, Qt::UniqueConnection);
-    for (QPropertyAnimation *pAnimation : { m_pShowAnimation, m_pHideAnimation }) {
+    for (QPropertyAnimation *pAnimation : { d->m_pShowAnimation, d->m_pHideAnimation }) {
         if (pAnimation)
             pAnimation->setTargetObject(pShade);
     }
@@ -181,7 +181,7 @@ void CNavigationBarCtrl::SetItemToolTip(int nIndex, const QString &strToolTip)
 
 void CNavigationBarCtrl::SetAutoType(bool bAutoType)
 {
-    m_bAutoType = bAutoType;
+    d->m_bAutoType = bAutoType;
     if (d->m_pShadeWidget)
         d->m_pShadeWidget->SetAutoType(bAutoType);
     d->ui->wgtShowBtn->setVisible(bAutoType);
@@ -195,33 +195,33 @@ void CNavigationBarCtrl::SetAutoResize(bool bAutoResize)
 
 void CNavigationBarCtrl::SizeChange()
 {
-    if (!m_bFold || !d->m_pShadeWidget)
+    if (!d->m_bFold || !d->m_pShadeWidget)
         return;
-    if (!m_pShowAnimation) {
-        m_pShowAnimation = new QPropertyAnimation(d->m_pShadeWidget, "geometry", this);
-        m_pShowAnimation->setObjectName(QStringLiteral("m_pShowAnimation"));
+    if (!d->m_pShowAnimation) {
+        d->m_pShowAnimation = new QPropertyAnimation(d->m_pShadeWidget, "geometry", this);
+        d->m_pShowAnimation->setObjectName(QStringLiteral("m_pShowAnimation"));
     }
     // The short duration stays for later open movements as well.
-    m_pShowAnimation->setDuration(NavBar::SizeChangeDurationMs);
+    d->m_pShowAnimation->setDuration(NavBar::SizeChangeDurationMs);
     const QRect rect = geometry();
-    m_pShowAnimation->setStartValue(rect);
-    m_pShowAnimation->setEndValue(
+    d->m_pShowAnimation->setStartValue(rect);
+    d->m_pShowAnimation->setEndValue(
         QRect(rect.left(), rect.top(), NavBar::ResizedPanelWidth, rect.height()));
-    m_pShowAnimation->start();
+    d->m_pShowAnimation->start();
 }
 
 void CNavigationBarCtrl::flodItems()
 {
-    if (!m_bFold) {
+    if (!d->m_bFold) {
         if (!d->m_pShadeWidget)
             return;
         OpenShade();
-        m_bFold = true;
+        d->m_bFold = true;
         emit Sigalflod(true);
         return;
     }
     CloseShade();
-    m_bFold = false;
+    d->m_bFold = false;
     emit Sigalflod(false);
 }
 
@@ -232,7 +232,7 @@ CNavBarShadeWidget *CNavigationBarCtrl::GetShadeWidget() const
 
 void CNavigationBarCtrl::OnNavBarShadeLeaveEvent()
 {
-    if (!m_bAutoType)
+    if (!d->m_bAutoType)
         CloseShade();
 }
 
@@ -278,7 +278,7 @@ void CNavigationBarCtrl::enterEvent(QEnterEvent *)
 void CNavigationBarCtrl::enterEvent(EnterEvent *)
 #endif
 {
-    if (!m_bAutoType && d->m_pShadeWidget)
+    if (!d->m_bAutoType && d->m_pShadeWidget)
         OpenShade();
 }
 
@@ -287,24 +287,24 @@ void CNavigationBarCtrl::OpenShade()
     CNavBarShadeWidget *pShade = d->m_pShadeWidget;
     if (!pShade)
         return;
-    if (!m_pShowAnimation) {
-        m_pShowAnimation = new QPropertyAnimation(pShade, "geometry", this);
-        m_pShowAnimation->setObjectName(QStringLiteral("m_pShowAnimation"));
-        m_pShowAnimation->setDuration(NavBar::SlideDurationMs);
+    if (!d->m_pShowAnimation) {
+        d->m_pShowAnimation = new QPropertyAnimation(pShade, "geometry", this);
+        d->m_pShowAnimation->setObjectName(QStringLiteral("m_pShowAnimation"));
+        d->m_pShowAnimation->setDuration(NavBar::SlideDurationMs);
     }
     // A panel still sliding back counts as closed and turns round where it is.
     const bool bClosing
-        = m_pHideAnimation && m_pHideAnimation->state() == QAbstractAnimation::Running;
+        = d->m_pHideAnimation && d->m_pHideAnimation->state() == QAbstractAnimation::Running;
     if (pShade->isVisible() && !bClosing)
         return;
     const QRect rect = geometry();
     if (bClosing)
-        m_pHideAnimation->stop();
-    m_pShowAnimation->setStartValue(bClosing ? pShade->geometry() : rect);
-    m_pShowAnimation->setEndValue(rect.adjusted(0, 0, NavBar::OpenExtraWidth, 0));
+        d->m_pHideAnimation->stop();
+    d->m_pShowAnimation->setStartValue(bClosing ? pShade->geometry() : rect);
+    d->m_pShowAnimation->setEndValue(rect.adjusted(0, 0, NavBar::OpenExtraWidth, 0));
     setFixedWidth(rect.width() + NavBar::OpenExtraWidth);
     pShade->show();
-    m_pShowAnimation->start();
+    d->m_pShowAnimation->start();
 }
 
 void CNavigationBarCtrl::CloseShade()
@@ -312,26 +312,26 @@ void CNavigationBarCtrl::CloseShade()
     CNavBarShadeWidget *pShade = d->m_pShadeWidget;
     if (!pShade)
         return;
-    if (!m_pHideAnimation) {
-        m_pHideAnimation = new QPropertyAnimation(pShade, "geometry", this);
-        m_pHideAnimation->setObjectName(QStringLiteral("m_pHideAnimation"));
-        m_pHideAnimation->setDuration(NavBar::SlideDurationMs);
-        connect(m_pHideAnimation, &QAbstractAnimation::finished, this, [this] {
+    if (!d->m_pHideAnimation) {
+        d->m_pHideAnimation = new QPropertyAnimation(pShade, "geometry", this);
+        d->m_pHideAnimation->setObjectName(QStringLiteral("m_pHideAnimation"));
+        d->m_pHideAnimation->setDuration(NavBar::SlideDurationMs);
+        connect(d->m_pHideAnimation, &QAbstractAnimation::finished, this, [this] {
             if (d->m_pShadeWidget)
                 d->m_pShadeWidget->hide();
         });
     }
     const bool bOpening
-        = m_pShowAnimation && m_pShowAnimation->state() == QAbstractAnimation::Running;
+        = d->m_pShowAnimation && d->m_pShowAnimation->state() == QAbstractAnimation::Running;
     if (bOpening)
-        m_pShowAnimation->stop();
+        d->m_pShowAnimation->stop();
     setFixedWidth(NavBar::ClosedBarWidth);
-    if (m_pHideAnimation->state() != QAbstractAnimation::Running) {
+    if (d->m_pHideAnimation->state() != QAbstractAnimation::Running) {
         const QRect rect = geometry();
-        m_pHideAnimation->setStartValue(bOpening ? pShade->geometry()
-                                                 : rect.adjusted(0, 0, NavBar::OpenExtraWidth, 0));
-        m_pHideAnimation->setEndValue(rect);
-        m_pHideAnimation->start();
+        d->m_pHideAnimation->setStartValue(
+            bOpening ? pShade->geometry() : rect.adjusted(0, 0, NavBar::OpenExtraWidth, 0));
+        d->m_pHideAnimation->setEndValue(rect);
+        d->m_pHideAnimation->start();
     }
     setCursor(Qt::ArrowCursor);
     d->ui->m_pNavToolList->show();

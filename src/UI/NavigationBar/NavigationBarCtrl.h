@@ -67,10 +67,6 @@ private:
     void CloseShade();
 
     const std::unique_ptr<CNavigationBarCtrlPrivate> d;
-    bool m_bAutoType;
-    bool m_bFold;
-    QPropertyAnimation *m_pShowAnimation;
-    QPropertyAnimation *m_pHideAnimation;
 
     Q_DISABLE_COPY(CNavigationBarCtrl)
 };

@@ -23,31 +23,49 @@ constexpr int StarMinWidth = 6;
 constexpr QPoint StarOffset(3, -1);
 } // namespace
 
+class QIpAddrEditPrivate
+{
+public:
+    QIpPartLineEdit *m_pIpPart1 = nullptr;
+    QIpPartLineEdit *m_pIpPart2 = nullptr;
+    QIpPartLineEdit *m_pIpPart3 = nullptr;
+    QIpPartLineEdit *m_pIpPart4 = nullptr;
+    QLabel *m_pLabelDot1 = nullptr;
+    QLabel *m_pLabelDot2 = nullptr;
+    QLabel *m_pLabelDot3 = nullptr;
+    QLabel *m_pSymbolRequired = nullptr;
+    bool m_bNotice = false;
+    bool m_bRequired = false;
+    bool m_bShowError = false;
+};
+
 QIpAddrEdit::QIpAddrEdit(QWidget *parent)
     : QFrame(parent)
-    , m_pIpPart1(new QIpPartLineEdit(this))
-    , m_pIpPart2(new QIpPartLineEdit(this))
-    , m_pIpPart3(new QIpPartLineEdit(this))
-    , m_pIpPart4(new QIpPartLineEdit(this))
-    , m_pLabelDot1(new QLabel(this))
-    , m_pLabelDot2(new QLabel(this))
-    , m_pLabelDot3(new QLabel(this))
+    , d(std::make_unique<QIpAddrEditPrivate>())
 {
-    const std::array<QIpPartLineEdit *, 4> parts { m_pIpPart1, m_pIpPart2, m_pIpPart3, m_pIpPart4 };
+    d->m_pIpPart1 = new QIpPartLineEdit(this);
+    d->m_pIpPart2 = new QIpPartLineEdit(this);
+    d->m_pIpPart3 = new QIpPartLineEdit(this);
+    d->m_pIpPart4 = new QIpPartLineEdit(this);
+    d->m_pLabelDot1 = new QLabel(this);
+    d->m_pLabelDot2 = new QLabel(this);
+    d->m_pLabelDot3 = new QLabel(this);
+    const std::array<QIpPartLineEdit *, 4> parts { d->m_pIpPart1, d->m_pIpPart2, d->m_pIpPart3,
+                                                   d->m_pIpPart4 };
     for (int i = 0; i < 4; ++i) {
         parts[i]->installEventFilter(this);
         parts[i]->setObjectName(QStringLiteral("QIpAddrEdit--m_pIpPart%1").arg(i + 1));
     }
 
-    const std::array<QLabel *, 3> dots { m_pLabelDot1, m_pLabelDot2, m_pLabelDot3 };
+    const std::array<QLabel *, 3> dots { d->m_pLabelDot1, d->m_pLabelDot2, d->m_pLabelDot3 };
     for (int i = 0; i < 3; ++i) {
         dots[i]->setObjectName(QStringLiteral("QIpAddrEdit--labeldot%1_").arg(i + 1));
         dots[i]->setAlignment(Qt::AlignCenter);
     }
 
-    setTabOrder(m_pIpPart1, m_pIpPart2);
-    setTabOrder(m_pIpPart2, m_pIpPart3);
-    setTabOrder(m_pIpPart3, m_pIpPart4);
+    setTabOrder(d->m_pIpPart1, d->m_pIpPart2);
+    setTabOrder(d->m_pIpPart2, d->m_pIpPart3);
+    setTabOrder(d->m_pIpPart3, d->m_pIpPart4);
 
     for (int i = 0; i < 4; ++i) {
         parts[i]->SetNextEdit(i < 3 ? parts[i + 1] : nullptr);
@@ -56,22 +74,25 @@ QIpAddrEdit::QIpAddrEdit(QWidget *parent)
         connect(parts[i], &QLineEdit::textEdited, this, &QIpAddrEdit::texteditedslot);
     }
 
-    m_pSymbolRequired = new QLabel(QStringLiteral("*"), m_pIpPart1);
-    m_pSymbolRequired->setMinimumWidth(StarMinWidth);
-    m_pSymbolRequired->setMinimumHeight(height());
-    m_pSymbolRequired->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    m_pSymbolRequired->move(pos() + StarOffset);
-    m_pSymbolRequired->setObjectName(QStringLiteral("QIpAddrEdit--m_pSymbolRequired"));
-    m_pSymbolRequired->hide();
+    d->m_pSymbolRequired = new QLabel(QStringLiteral("*"), d->m_pIpPart1);
+    d->m_pSymbolRequired->setMinimumWidth(StarMinWidth);
+    d->m_pSymbolRequired->setMinimumHeight(height());
+    d->m_pSymbolRequired->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    d->m_pSymbolRequired->move(pos() + StarOffset);
+    d->m_pSymbolRequired->setObjectName(QStringLiteral("QIpAddrEdit--m_pSymbolRequired"));
+    d->m_pSymbolRequired->hide();
 
     CTipLabel::Instance()->hide();
     setObjectName(QStringLiteral("QIpAddrEdit"));
 }
 
+QIpAddrEdit::~QIpAddrEdit() = default;
+
 void QIpAddrEdit::settext(const QString &text)
 {
     const QStringList pieces = text.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    const std::array<QIpPartLineEdit *, 4> parts { m_pIpPart1, m_pIpPart2, m_pIpPart3, m_pIpPart4 };
+    const std::array<QIpPartLineEdit *, 4> parts { d->m_pIpPart1, d->m_pIpPart2, d->m_pIpPart3,
+                                                   d->m_pIpPart4 };
     for (QIpPartLineEdit *pPart : parts)
         pPart->SetAutoJump(false);
     for (int i = 0; i < 4; ++i)
@@ -82,62 +103,63 @@ void QIpAddrEdit::settext(const QString &text)
 
 QString QIpAddrEdit::text() const
 {
-    if (m_pIpPart1->text().isEmpty() && m_pIpPart2->text().isEmpty() && m_pIpPart3->text().isEmpty()
-        && m_pIpPart4->text().isEmpty())
+    if (d->m_pIpPart1->text().isEmpty() && d->m_pIpPart2->text().isEmpty()
+        && d->m_pIpPart3->text().isEmpty() && d->m_pIpPart4->text().isEmpty())
         return QString();
     return QStringLiteral("%1.%2.%3.%4")
-        .arg(m_pIpPart1->text(), m_pIpPart2->text(), m_pIpPart3->text(), m_pIpPart4->text());
+        .arg(d->m_pIpPart1->text(), d->m_pIpPart2->text(), d->m_pIpPart3->text(),
+             d->m_pIpPart4->text());
 }
 
 void QIpAddrEdit::clear()
 {
-    m_pIpPart1->clear();
-    m_pIpPart2->clear();
-    m_pIpPart3->clear();
-    m_pIpPart4->clear();
+    d->m_pIpPart1->clear();
+    d->m_pIpPart2->clear();
+    d->m_pIpPart3->clear();
+    d->m_pIpPart4->clear();
 }
 
 void QIpAddrEdit::setRequired(bool required)
 {
-    m_bRequired = required;
-    m_pSymbolRequired->setVisible(required);
+    d->m_bRequired = required;
+    d->m_pSymbolRequired->setVisible(required);
     AdjustPartLenth();
 }
 
 void QIpAddrEdit::showErrorHint(bool show, QString text, CTipLabel::DisplayPosition pos)
 {
     if (show) {
-        m_bShowError = true;
+        d->m_bShowError = true;
         repolish();
         CTipLabel::Instance()->showTips(this, text, pos);
     } else {
         CTipLabel::Instance()->hide();
-        m_bShowError = false;
+        d->m_bShowError = false;
         repolish();
     }
 }
 
 void QIpAddrEdit::AdjustPartLenth()
 {
-    if (m_bRequired)
-        m_pSymbolRequired->show();
+    if (d->m_bRequired)
+        d->m_pSymbolRequired->show();
     const int iWidth = width() - 1;
     const int iPartWidth = (iWidth - PartWidthReserve) / 4;
     const int iStep = iPartWidth + PartGap;
-    m_pIpPart1->setGeometry(0, PartTop, iPartWidth, PartHeight);
-    m_pIpPart2->setGeometry(iStep, PartTop, iPartWidth, PartHeight);
-    m_pIpPart3->setGeometry(2 * iStep, PartTop, iPartWidth, PartHeight);
-    m_pIpPart4->setGeometry(3 * iStep, PartTop, iPartWidth, PartHeight);
-    m_pLabelDot1->setGeometry(iPartWidth + DotOffset, DotTop, DotSize, DotSize);
-    m_pLabelDot2->setGeometry(iStep + iPartWidth + DotOffset, DotTop, DotSize, DotSize);
-    m_pLabelDot3->setGeometry(2 * iStep + iPartWidth + DotOffset, DotTop, DotSize, DotSize);
+    d->m_pIpPart1->setGeometry(0, PartTop, iPartWidth, PartHeight);
+    d->m_pIpPart2->setGeometry(iStep, PartTop, iPartWidth, PartHeight);
+    d->m_pIpPart3->setGeometry(2 * iStep, PartTop, iPartWidth, PartHeight);
+    d->m_pIpPart4->setGeometry(3 * iStep, PartTop, iPartWidth, PartHeight);
+    d->m_pLabelDot1->setGeometry(iPartWidth + DotOffset, DotTop, DotSize, DotSize);
+    d->m_pLabelDot2->setGeometry(iStep + iPartWidth + DotOffset, DotTop, DotSize, DotSize);
+    d->m_pLabelDot3->setGeometry(2 * iStep + iPartWidth + DotOffset, DotTop, DotSize, DotSize);
 }
 
 void QIpAddrEdit::SetNotice(bool bNotice)
 {
-    if (m_bNotice == bNotice)
+    if (d->m_bNotice == bNotice)
         return;
-    m_bNotice = bNotice;
+    d->m_bNotice = bNotice;
     repolish();
 }
 
@@ -152,9 +174,9 @@ void QIpAddrEdit::texteditedslot(const QString &text)
     Q_UNUSED(text);
     const QString strAddress = this->text();
     Q_EMIT textedited(strAddress);
-    if (!strAddress.isEmpty() && m_bShowError) {
+    if (!strAddress.isEmpty() && d->m_bShowError) {
         CTipLabel::Instance()->hide();
-        m_bShowError = false;
+        d->m_bShowError = false;
         repolish();
     }
 }
@@ -163,10 +185,10 @@ bool QIpAddrEdit::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
     if (isPart(pWatched)) {
         if (pEvent->type() == QEvent::FocusIn) {
-            m_bNotice = true;
+            d->m_bNotice = true;
             repolish();
         } else if (pEvent->type() == QEvent::FocusOut) {
-            m_bNotice = false;
+            d->m_bNotice = false;
             repolish();
         }
     }
@@ -194,8 +216,13 @@ void QIpAddrEdit::repolish()
 
 bool QIpAddrEdit::isPart(QObject *pObject) const
 {
-    return pObject == m_pIpPart1 || pObject == m_pIpPart2 || pObject == m_pIpPart3
-        || pObject == m_pIpPart4;
+    return pObject == d->m_pIpPart1 || pObject == d->m_pIpPart2 || pObject == d->m_pIpPart3
+        || pObject == d->m_pIpPart4;
+}
+
+bool QIpAddrEdit::GetNotice() const
+{
+    return d->m_bNotice;
 }
 
 } // namespace UICommonMdl

@@ -6,10 +6,13 @@
 
 #include <QFrame>
 
+#include <memory>
+
 class QLabel;
 
 namespace UICommonMdl {
 
+class QIpAddrEditPrivate;
 class QIpPartLineEdit;
 
 // A dotted IPv4 address in four number edits; typing moves on from one number to the next.
@@ -20,6 +23,7 @@ class UICOMMONMODULE_EXPORT QIpAddrEdit : public QFrame
     Q_PROPERTY(bool notice READ GetNotice WRITE SetNotice)
 public:
     explicit QIpAddrEdit(QWidget *parent = nullptr);
+    ~QIpAddrEdit() override;
 
     // Sets the numbers from a dotted text without moving the focus or clamping values.
     void settext(const QString &text);
@@ -30,7 +34,7 @@ public:
     void showErrorHint(bool show, QString text, CTipLabel::DisplayPosition pos);
     void AdjustPartLenth();
 
-    bool GetNotice() const { return m_bNotice; }
+    bool GetNotice() const;
     void SetNotice(bool bNotice);
 
 Q_SIGNALS:
@@ -51,19 +55,9 @@ private:
     void repolish();
     bool isPart(QObject *pObject) const;
 
-    QIpPartLineEdit *m_pIpPart1 = nullptr;
-    QIpPartLineEdit *m_pIpPart2 = nullptr;
-    QIpPartLineEdit *m_pIpPart3 = nullptr;
-    QIpPartLineEdit *m_pIpPart4 = nullptr;
-    QLabel *m_pLabelDot1 = nullptr;
-    QLabel *m_pLabelDot2 = nullptr;
-    QLabel *m_pLabelDot3 = nullptr;
-    QLabel *m_pSymbolRequired = nullptr;
-    bool m_bNotice = false;
-    bool m_bRequired = false;
-    bool m_bShowError = false;
-
     Q_DISABLE_COPY(QIpAddrEdit)
+
+    const std::unique_ptr<QIpAddrEditPrivate> d;
 };
 
 } // namespace UICommonMdl

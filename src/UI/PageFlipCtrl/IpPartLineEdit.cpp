@@ -12,8 +12,17 @@ constexpr int MaxPartValue = 255;
 constexpr int MinTwoDigitJump = 26;
 } // namespace
 
+class QIpPartLineEditPrivate
+{
+public:
+    QIpPartLineEdit *m_pNextEdit = nullptr;
+    QIpPartLineEdit *m_pPrevEdit = nullptr;
+    bool m_bAutoJump = true;
+};
+
 QIpPartLineEdit::QIpPartLineEdit(QWidget *parent)
     : FyGUI::FyLineEdit(parent)
+    , d(std::make_unique<QIpPartLineEditPrivate>())
 {
     setValidator(new QIntValidator(0, MaxPartValue, this));
     setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
@@ -21,28 +30,30 @@ QIpPartLineEdit::QIpPartLineEdit(QWidget *parent)
     connect(this, &QLineEdit::textChanged, this, &QIpPartLineEdit::text_edited);
 }
 
+QIpPartLineEdit::~QIpPartLineEdit() = default;
+
 void QIpPartLineEdit::SetNextEdit(QIpPartLineEdit *pNextEdit)
 {
-    m_pNextEdit = pNextEdit;
+    d->m_pNextEdit = pNextEdit;
 }
 
 void QIpPartLineEdit::SetPrevEdit(QIpPartLineEdit *pPrevEdit)
 {
-    m_pPrevEdit = pPrevEdit;
+    d->m_pPrevEdit = pPrevEdit;
 }
 
 void QIpPartLineEdit::SetAutoJump(bool bAutoJump)
 {
-    m_bAutoJump = bAutoJump;
+    d->m_bAutoJump = bAutoJump;
 }
 
 void QIpPartLineEdit::text_edited(const QString &text)
 {
-    if (!m_bAutoJump || text.isEmpty())
+    if (!d->m_bAutoJump || text.isEmpty())
         return;
     const qlonglong llValue = text.toLongLong();
     const bool bComplete = (text.size() == 2 && llValue >= MinTwoDigitJump) || text.size() >= 3;
-    if (bComplete && m_pNextEdit)
+    if (bComplete && d->m_pNextEdit)
         focusNextPart();
     if (llValue > MaxPartValue)
         setText(QString::number(MaxPartValue));
@@ -56,17 +67,33 @@ void QIpPartLineEdit::focusInEvent(QFocusEvent *pEvent)
 
 void QIpPartLineEdit::keyPressEvent(QKeyEvent *pEvent)
 {
-    if (!text().isEmpty() && pEvent->key() == Qt::Key_Period && !hasSelectedText() && m_pNextEdit)
+    if (!text().isEmpty() && pEvent->key() == Qt::Key_Period && !hasSelectedText()
+        && d->m_pNextEdit)
         focusNextPart();
-    else if (text().isEmpty() && pEvent->key() == Qt::Key_Backspace && m_pPrevEdit)
-        m_pPrevEdit->setFocus(Qt::OtherFocusReason);
+    else if (text().isEmpty() && pEvent->key() == Qt::Key_Backspace && d->m_pPrevEdit)
+        d->m_pPrevEdit->setFocus(Qt::OtherFocusReason);
     FyGUI::FyLineEdit::keyPressEvent(pEvent);
 }
 
 void QIpPartLineEdit::focusNextPart()
 {
-    m_pNextEdit->setFocus(Qt::OtherFocusReason);
-    m_pNextEdit->selectAll();
+    d->m_pNextEdit->setFocus(Qt::OtherFocusReason);
+    d->m_pNextEdit->selectAll();
+}
+
+QIpPartLineEdit *QIpPartLineEdit::GetNextEdit() const
+{
+    return d->m_pNextEdit;
+}
+
+QIpPartLineEdit *QIpPartLineEdit::GetPrevEdit() const
+{
+    return d->m_pPrevEdit;
+}
+
+bool QIpPartLineEdit::GetAutoJump() const
+{
+    return d->m_bAutoJump;
 }
 
 } // namespace UICommonMdl

@@ -4,7 +4,11 @@
 
 #include "FyGui/FyLineEdit.h"
 
+#include <memory>
+
 namespace UICommonMdl {
+
+class QIpPartLineEditPrivate;
 
 // One number of a dotted IPv4 address: 0 to 255, centred, moving on to the next number when
 // it is complete.
@@ -13,14 +17,15 @@ class UICOMMONMODULE_EXPORT QIpPartLineEdit : public FyGUI::FyLineEdit
     Q_OBJECT
 public:
     explicit QIpPartLineEdit(QWidget *parent = nullptr);
+    ~QIpPartLineEdit() override;
 
     void SetNextEdit(QIpPartLineEdit *pNextEdit);
     void SetPrevEdit(QIpPartLineEdit *pPrevEdit);
-    QIpPartLineEdit *GetNextEdit() const { return m_pNextEdit; }
-    QIpPartLineEdit *GetPrevEdit() const { return m_pPrevEdit; }
+    QIpPartLineEdit *GetNextEdit() const;
+    QIpPartLineEdit *GetPrevEdit() const;
     // Off while the owner sets text, so that setting neither moves the focus nor clamps.
     void SetAutoJump(bool bAutoJump);
-    bool GetAutoJump() const { return m_bAutoJump; }
+    bool GetAutoJump() const;
 
 public Q_SLOTS:
     void text_edited(const QString &text);
@@ -32,11 +37,9 @@ protected:
 private:
     void focusNextPart();
 
-    QIpPartLineEdit *m_pNextEdit = nullptr;
-    QIpPartLineEdit *m_pPrevEdit = nullptr;
-    bool m_bAutoJump = true;
-
     Q_DISABLE_COPY(QIpPartLineEdit)
+
+    const std::unique_ptr<QIpPartLineEditPrivate> d;
 };
 
 } // namespace UICommonMdl

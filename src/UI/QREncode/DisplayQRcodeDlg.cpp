@@ -16,41 +16,49 @@ constexpr int DialogWidth = 400;
 constexpr int DialogHeight = 300;
 } // namespace
 
+class CDisplayQRcodeDlgPrivate
+{
+public:
+    const std::unique_ptr<Ui_CDisplayQRcodeDlg> m_pUi = std::make_unique<Ui_CDisplayQRcodeDlg>();
+    QTimer *m_pRefreshTimer = nullptr;
+    QString m_strInitValue;
+};
+
 CDisplayQRcodeDlg::CDisplayQRcodeDlg(QWidget *parent)
     : FyGUI::FyDialog(parent, 1)
-    , m_pUi(std::make_unique<Ui_CDisplayQRcodeDlg>())
+    , d(std::make_unique<CDisplayQRcodeDlgPrivate>())
 {
     SetTitle(tr("Display QRcode"));
     resize(DialogWidth, DialogHeight);
     setObjectName(QStringLiteral("CDisplayQRcodeDlg"));
 
-    m_pRefreshTimer = new QTimer(this);
-    m_pRefreshTimer->setObjectName(QStringLiteral("m_pRefreshTimer"));
-    m_pRefreshTimer->setInterval(RefreshIntervalMs);
-    connect(m_pRefreshTimer, &QTimer::timeout, this, &CDisplayQRcodeDlg::OnRefreshTimeout);
+    d->m_pRefreshTimer = new QTimer(this);
+    d->m_pRefreshTimer->setObjectName(QStringLiteral("m_pRefreshTimer"));
+    d->m_pRefreshTimer->setInterval(RefreshIntervalMs);
+    connect(d->m_pRefreshTimer, &QTimer::timeout, this, &CDisplayQRcodeDlg::OnRefreshTimeout);
 
     CommonFun::SetStyleSheet(this, QStringLiteral("QREncode"), QString(), QString());
 
     // Built after the sheet is set, so that the form is styled once, when it is polished.
-    m_pUi->setupUi(GetCentralWidget());
+    d->m_pUi->setupUi(GetCentralWidget());
     // Scanners need light space around the symbol whatever the skin paints around it.
-    m_pUi->wgtBk->setMinimumSize(SymbolSide + 2 * QuietZone, SymbolSide + 2 * QuietZone);
-    QPalette palette = m_pUi->wgtBk->palette();
+    d->m_pUi->wgtBk->setMinimumSize(SymbolSide + 2 * QuietZone, SymbolSide + 2 * QuietZone);
+    QPalette palette = d->m_pUi->wgtBk->palette();
     palette.setColor(QPalette::Window, Qt::white);
-    m_pUi->wgtBk->setPalette(palette);
-    m_pUi->wgtBk->setAutoFillBackground(true);
+    d->m_pUi->wgtBk->setPalette(palette);
+    d->m_pUi->wgtBk->setAutoFillBackground(true);
 }
 
 CDisplayQRcodeDlg::~CDisplayQRcodeDlg() = default;
 
 void CDisplayQRcodeDlg::SetQRCodeValue(const QString &strValue, const QString &strInitValue)
 {
-    m_pRefreshTimer->stop();
-    m_strInitValue = strInitValue;
+    d->m_pRefreshTimer->stop();
+    d->m_strInitValue = strInitValue;
     if (strValue.isEmpty())
         return;
     CreateShowRCodeImage(strValue);
-    m_pRefreshTimer->start();
+    d->m_pRefreshTimer->start();
 }
 
 void CDisplayQRcodeDlg::CreateShowRCodeImage(const QString &strValue)
@@ -59,7 +67,7 @@ void CDisplayQRcodeDlg::CreateShowRCodeImage(const QString &strValue)
         return;
     const QPixmap pixmap = CreateQRcode(strValue);
     if (!pixmap.isNull())
-        m_pUi->m_labQRcode->setPixmap(pixmap);
+        d->m_pUi->m_labQRcode->setPixmap(pixmap);
 }
 
 QPixmap CDisplayQRcodeDlg::CreateQRcode(const QString &strValue)
@@ -90,7 +98,7 @@ QPixmap CDisplayQRcodeDlg::CreateQRcode(const QString &strValue)
 
 void CDisplayQRcodeDlg::OnRefreshTimeout()
 {
-    Q_EMIT SignalRefreshTimeout(m_strInitValue);
+    Q_EMIT SignalRefreshTimeout(d->m_strInitValue);
 }
 
 } // namespace UICommonMdl

@@ -13,6 +13,7 @@ class QTimer;
 
 namespace UICommonMdl {
 
+class CDisplayQRcodeDlgPrivate;
 class Ui_CDisplayQRcodeDlg;
 
 // Shows a text as a QR-code symbol (a pairing or download code for a phone) and asks its
@@ -47,11 +48,9 @@ private Q_SLOTS:
     void OnRefreshTimeout();
 
 private:
-    const std::unique_ptr<Ui_CDisplayQRcodeDlg> m_pUi;
-    QTimer *m_pRefreshTimer = nullptr;
-    QString m_strInitValue;
-
     Q_DISABLE_COPY(CDisplayQRcodeDlg)
+
+    const std::unique_ptr<CDisplayQRcodeDlgPrivate> d;
 };
 
 } // namespace UICommonMdl

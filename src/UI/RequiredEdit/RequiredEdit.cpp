@@ -12,17 +12,24 @@ constexpr int TextLeftMargin = 10;
 constexpr QPoint StarOffset(5, 0);
 } // namespace
 
+class CRequiredEditPrivate
+{
+public:
+    QLabel *m_pSymbolRequired = nullptr;
+};
+
 CRequiredEdit::CRequiredEdit(QWidget *parent)
     : FyGUI::FyLineEdit(parent)
-    , m_pSymbolRequired(new QLabel(QStringLiteral("*"), this))
+    , d(std::make_unique<CRequiredEditPrivate>())
 {
-    m_pSymbolRequired->setMinimumWidth(StarMinWidth);
+    d->m_pSymbolRequired = new QLabel(QStringLiteral("*"), this);
+    d->m_pSymbolRequired->setMinimumWidth(StarMinWidth);
     setTextMargins(TextLeftMargin, 0, 0, 0);
-    m_pSymbolRequired->setMinimumHeight(height());
-    m_pSymbolRequired->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    m_pSymbolRequired->move(pos() + StarOffset);
+    d->m_pSymbolRequired->setMinimumHeight(height());
+    d->m_pSymbolRequired->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    d->m_pSymbolRequired->move(pos() + StarOffset);
 
-    m_pSymbolRequired->setObjectName(QStringLiteral("CRequiredEdit--m_pSymbolRequired"));
+    d->m_pSymbolRequired->setObjectName(QStringLiteral("CRequiredEdit--m_pSymbolRequired"));
     setObjectName(QStringLiteral("CRequiredEdit"));
 
     QString strStyle;
@@ -34,7 +41,7 @@ CRequiredEdit::CRequiredEdit(QWidget *parent)
 
 CRequiredEdit::~CRequiredEdit()
 {
-    delete m_pSymbolRequired;
+    delete d->m_pSymbolRequired;
 }
 
 } // namespace UICommonMdl

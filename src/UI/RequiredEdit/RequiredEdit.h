@@ -4,9 +4,13 @@
 
 #include "FyGui/FyLineEdit.h"
 
+#include <memory>
+
 class QLabel;
 
 namespace UICommonMdl {
+
+class CRequiredEditPrivate;
 
 // A line edit marked as required by a star in front of its text, styled by the skin's
 // "<object name>.qss" of the RequiredEdit folder. The star keeps its height from construction.
@@ -18,9 +22,9 @@ public:
     ~CRequiredEdit() override;
 
 private:
-    QLabel *m_pSymbolRequired = nullptr;
-
     Q_DISABLE_COPY(CRequiredEdit)
+
+    const std::unique_ptr<CRequiredEditPrivate> d;
 };
 
 } // namespace UICommonMdl

@@ -22,6 +22,7 @@ inline const QColor SelectionFrameColor { 219, 221, 225 };
 inline const QColor DrawAreaFill { 31, 38, 50 };
 constexpr double DrawAreaZValue = 65535.0;
 constexpr double RubberBandZValue = 65534.0;
+constexpr double SnapGuideZValue = 65533.0;
 
 inline const QColor WindowFill { 33, 34, 37 };
 inline const QColor WindowBorderColor { 76, 81, 87 };
@@ -39,9 +40,6 @@ constexpr double TitleMargin = 1.0;
 constexpr double TitleButtonSpacing = 3.0;
 constexpr double TitleIconX = 2.0;
 constexpr double TitleTextSpacing = 5.0;
-
-constexpr double MinWindowWidth = 50.0;
-constexpr double MinWindowHeight = 25.0;
 
 constexpr double MaxZoom = 10.0;
 constexpr double MinZoom = 1.0;

@@ -11,12 +11,6 @@
 
 namespace UICommonMdl {
 
-FyTVWallNormalWndPrivate::FyTVWallNormalWndPrivate(FyTVWallNormalWnd *q)
-    : q_ptr(q)
-{ }
-
-FyTVWallNormalWndPrivate::~FyTVWallNormalWndPrivate() = default;
-
 FyTVWallNormalScene *FyTVWallNormalWndPrivate::Scene() const
 {
     return qobject_cast<FyTVWallNormalScene *>(q_ptr->scene());
@@ -75,6 +69,14 @@ void FyTVWallNormalWndPrivate::Zoom(int iDelta)
     q_ptr->setTransform(QTransform(dScaleX, transform.m12(), transform.m13(), transform.m21(),
                                    dScaleY, transform.m23(), transform.m31(), transform.m32(),
                                    transform.m33()));
+}
+
+void FyTVWallNormalWndPrivate::RefreshEagleEyeWindows()
+{
+    if (!m_pEagleEye)
+        return;
+    m_pEagleEye->SetWindows(m_bEagleEyeShowWindows ? TVWallEagleEyeSkin::WallWindows(*q_ptr)
+                                                   : QVector<TVWallEagleEyeSkin::Window>());
 }
 
 } // namespace UICommonMdl
