@@ -140,6 +140,27 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CCheckComboBox</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CColorComboBox</name>
+    <message>
+        <source>Custom…</source>
+        <translation>Custom…</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::CDisplayQRcodeDlg</name>
     <message>
         <source>Display QRcode</source>
@@ -159,6 +180,14 @@
     <message>
         <source>Close</source>
         <translation>Close</translation>
+    </message>
+    <message>
+        <source>Delete this entry?</source>
+        <translation>Delete this entry?</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>Delete &quot;%1&quot;?</translation>
     </message>
 </context>
 <context>
@@ -185,6 +214,20 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CMultipleComboBox</name>
+    <message>
+        <source>All</source>
+        <translation>All</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>%n selected</numerusform>
+            <numerusform>%n selected</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::CPasswordEdit</name>
     <message>
         <source>Hide password</source>
@@ -208,6 +251,13 @@
     <message>
         <source>Avoid repeated characters</source>
         <translation>Avoid repeated characters</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CSearchBoxListView</name>
+    <message>
+        <source>No matching entries</source>
+        <translation>No matching entries</translation>
     </message>
 </context>
 <context>

@@ -140,6 +140,26 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CCheckComboBox</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>已选 %n 项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CColorComboBox</name>
+    <message>
+        <source>Custom…</source>
+        <translation>自定义…</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::CDisplayQRcodeDlg</name>
     <message>
         <source>Display QRcode</source>
@@ -159,6 +179,14 @@
     <message>
         <source>Close</source>
         <translation>关闭</translation>
+    </message>
+    <message>
+        <source>Delete this entry?</source>
+        <translation>删除此条目？</translation>
+    </message>
+    <message>
+        <source>Delete &quot;%1&quot;?</source>
+        <translation>删除“%1”？</translation>
     </message>
 </context>
 <context>
@@ -185,6 +213,19 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CMultipleComboBox</name>
+    <message>
+        <source>All</source>
+        <translation>全部</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n selected</source>
+        <translation>
+            <numerusform>已选 %n 项</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::CPasswordEdit</name>
     <message>
         <source>Hide password</source>
@@ -208,6 +249,13 @@
     <message>
         <source>Avoid repeated characters</source>
         <translation>避免重复字符</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CSearchBoxListView</name>
+    <message>
+        <source>No matching entries</source>
+        <translation>没有匹配的条目</translation>
     </message>
 </context>
 <context>

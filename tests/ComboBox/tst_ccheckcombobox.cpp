@@ -9,6 +9,7 @@
 #include "FyGui/FyCheckBox.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QListView>
 #include <QSignalSpy>
 #include <QTest>
@@ -16,6 +17,8 @@
 
 using namespace UICommonMdl;
 using ComboTest::ClickBox;
+using ComboTest::PopupList;
+using ComboTest::PressKey;
 using ComboTest::RowBox;
 
 class tst_CCheckComboBox : public QObject
@@ -64,9 +67,19 @@ private:
             }
             return nullptr;
         }
+        // Shows the window, gives the combo box the focus and opens the pop-up with F4.
+        void OpenByKeyboard()
+        {
+            QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
+            PressKey(Qt::Key_F4);
+            QTRY_VERIFY(pPopup->isVisible());
+        }
+        int CurrentRow() const { return PopupList(pPopup)->currentIndex().row(); }
     };
 
 private Q_SLOTS:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
     void newComboBoxHasAnEmptyPopup()
     {
         CCheckComboBox combo;
@@ -327,6 +340,187 @@ private Q_SLOTS:
         QVERIFY(f.recorder.events.isEmpty());
         f.pCombo->SetPopupViewMinimumHeight(210);
         QCOMPARE(f.pPopup->minimumHeight(), 210);
+    }
+
+    void keysMoveOneRowAndStopAtTheEnds()
+    {
+        Fixture f;
+        f.OpenByKeyboard();
+        QCOMPARE(f.CurrentRow(), 0);
+        const struct
+        {
+            Qt::Key key;
+            int iRow;
+        } steps[] = { { Qt::Key_Down, 1 }, { Qt::Key_Down, 2 },    { Qt::Key_Up, 1 },
+                      { Qt::Key_End, 3 },  { Qt::Key_Down, 3 },    { Qt::Key_Home, 0 },
+                      { Qt::Key_Up, 0 },   { Qt::Key_PageDown, 3 } };
+        for (const auto &step : steps) {
+            PressKey(step.key);
+            QCOMPARE(f.CurrentRow(), step.iRow);
+        }
+        QVERIFY(f.recorder.events.isEmpty());
+        QVERIFY(f.pPopup->isVisible());
+    }
+
+    void downAfterAClickGoesOnBelowTheClickedRow()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        ClickBox(f.Box(QStringLiteral("B")));
+        PressKey(Qt::Key_Down);
+        QCOMPARE(f.CurrentRow(), 3);
+        PressKey(Qt::Key_Space);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("B,C"));
+    }
+
+    void spaceAndEnterToggleTheHighlightedRow_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::newRow("space") << Qt::Key_Space;
+        QTest::newRow("return") << Qt::Key_Return;
+        QTest::newRow("keypad enter") << Qt::Key_Enter;
+    }
+
+    void spaceAndEnterToggleTheHighlightedRow()
+    {
+        QFETCH(Qt::Key, key);
+        Fixture f;
+        f.OpenByKeyboard();
+        PressKey(Qt::Key_Down);
+        PressKey(key);
+        QCOMPARE(f.recorder.events, QStringList({ QStringLiteral("clicked:A") }));
+        QCOMPARE(f.Box(QStringLiteral("A"))->checkState(), Qt::Checked);
+        QVERIFY(f.pPopup->isVisible());
+        PressKey(key);
+        QCOMPARE(f.recorder.events.last(), QStringLiteral("clicked:"));
+        QCOMPARE(f.Box(QStringLiteral("A"))->checkState(), Qt::Unchecked);
+
+        f.recorder.events.clear();
+        PressKey(Qt::Key_Home);
+        PressKey(key);
+        QCOMPARE(f.recorder.events,
+                 QStringList({ QStringLiteral("clicked:A,B,C"), QStringLiteral("all") }));
+        QVERIFY(f.pCombo->IsCheckAllItem());
+    }
+
+    void closingKeysGiveTheFocusBack_data()
+    {
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("escape") << Qt::Key_Escape << Qt::KeyboardModifiers();
+        QTest::newRow("f4") << Qt::Key_F4 << Qt::KeyboardModifiers();
+        QTest::newRow("alt+up") << Qt::Key_Up << Qt::KeyboardModifiers(Qt::AltModifier);
+        QTest::newRow("alt+down") << Qt::Key_Down << Qt::KeyboardModifiers(Qt::AltModifier);
+    }
+
+    void closingKeysGiveTheFocusBack()
+    {
+        QFETCH(Qt::Key, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        Fixture f;
+        f.OpenByKeyboard();
+        PressKey(Qt::Key_Down);
+        PressKey(key, modifiers);
+        QTRY_VERIFY(!f.pPopup->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), f.pCombo);
+        QVERIFY(f.recorder.events.isEmpty());
+        // The combo box opens again from the keyboard, with the row it was left at.
+        PressKey(Qt::Key_F4);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QCOMPARE(f.CurrentRow(), 1);
+    }
+
+    void typingFirstLettersMovesToTheRow()
+    {
+        Fixture f;
+        f.pCombo->AppendItem(QStringLiteral("Gate"), 4);
+        f.pCombo->AppendItem(QStringLiteral("Garage"), 5);
+        f.OpenByKeyboard();
+        ComboTest::TypeKeys(QStringLiteral("gar"));
+        QCOMPARE(f.CurrentRow(), 5);
+        QVERIFY(f.recorder.events.isEmpty());
+    }
+
+    void pointerAndKeysHighlightOneRow()
+    {
+        Fixture f;
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(f.pPopup));
+        ComboTest::HoverRow(f.pPopup, 2);
+        QTRY_COMPARE(f.CurrentRow(), 2);
+        QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 2 }));
+        // The pointer stays on row 2 while the keys move on: still a single highlight.
+        PressKey(Qt::Key_Down);
+        QCOMPARE(f.CurrentRow(), 3);
+        QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 3 }));
+    }
+
+    void summaryShowsAllOrACountWhereTheTextsDoNotFit_data()
+    {
+        QTest::addColumn<int>("iWidth");
+        QTest::addColumn<QVariantList>("checked");
+        QTest::addColumn<QString>("shown");
+        const QVariantList all { 1, 2, 3 };
+        QTest::newRow("one entry that fits") << 400 << QVariantList { 1 } << "Lobby entrance";
+        QTest::newRow("two entries that fit")
+            << 400 << QVariantList { 1, 3 } << "Lobby entrance,Parking level 1";
+        QTest::newRow("two entries too long") << 150 << QVariantList { 1, 2 } << "2 selected";
+        QTest::newRow("every entry") << 400 << all << "All";
+        QTest::newRow("every entry, narrow") << 150 << all << "All";
+        QTest::newRow("nothing") << 150 << QVariantList() << "";
+    }
+
+    void summaryShowsAllOrACountWhereTheTextsDoNotFit()
+    {
+        QFETCH(int, iWidth);
+        QFETCH(QVariantList, checked);
+        QFETCH(QString, shown);
+        // Not shown: neither the pointer nor the focus changes how it is drawn between grabs.
+        CCheckComboBox combo;
+        combo.setFixedWidth(iWidth);
+        combo.AppendItem(QStringLiteral("Lobby entrance"), 1);
+        combo.AppendItem(QStringLiteral("Reception desk"), 2);
+        combo.AppendItem(QStringLiteral("Parking level 1"), 3);
+        auto *pPopup = combo.findChild<CCheckBoxListView *>();
+        for (int iRow = 0; iRow < 3; ++iRow)
+            RowBox(pPopup, iRow)->setChecked(checked.contains(iRow + 1));
+        pPopup->UpdateShowText();
+        const QString strFull = combo.currentText();
+        QCOMPARE(combo.GetDisplayText(), strFull);
+        QVERIFY(!combo.GetShowSummary());
+
+        combo.setProperty("showSummary", true);
+        QVERIFY(combo.GetShowSummary());
+        QCOMPARE(combo.GetDisplayText(), shown);
+        QCOMPARE(combo.currentText(), strFull);
+        QCOMPARE(combo.toolTip(), strFull);
+        // The field draws the summary as the combo box draws that text as its item.
+        const QImage summary = combo.grab().toImage();
+        combo.SetShowSummary(false);
+        if (shown != strFull)
+            QVERIFY(combo.grab().toImage() != summary);
+        combo.SetCurrentText(shown);
+        QCOMPARE(combo.grab().toImage(), summary);
+    }
+
+    void summaryFollowsTheChecksAsTheyChange()
+    {
+        Fixture f;
+        f.pCombo->SetShowSummary(true);
+        f.pCombo->setFixedWidth(60);
+        f.pCombo->SetAllCheckState(true);
+        QCOMPARE(f.pCombo->GetDisplayText(), QStringLiteral("All"));
+        ClickBox(f.Box(QStringLiteral("B")));
+        QCOMPARE(f.pCombo->GetDisplayText(), QStringLiteral("A,C"));
+        f.pCombo->ModifyItem(QStringLiteral("Lobby entrance"), 1);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("Lobby entrance,C"));
+        QCOMPARE(f.pCombo->GetDisplayText(), QStringLiteral("2 selected"));
+        f.pCombo->SetShowSummary(false);
+        QCOMPARE(f.pCombo->GetDisplayText(), QStringLiteral("Lobby entrance,C"));
     }
 
     void modelStaysConsistentThroughEdits()

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
+#include "ComboTestSupport.h"
+
 #include "UI/MultipleComboBox/ColorComboBox.h"
 #include "UI/StandardItemModel/ItemDataRoles.h"
 
 #include <QAbstractItemView>
+#include <QColorDialog>
 #include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -180,6 +183,116 @@ private Q_SLOTS:
         QTest::mouseClick(pCombo, Qt::LeftButton);
         QTRY_VERIFY(pCombo->view()->isVisible());
         pCombo->hidePopup();
+    }
+
+    void customEntryIsOffByDefaultAndStaysLast()
+    {
+        CColorComboBox combo;
+        combo.SetColor({ { 1, QStringLiteral("Red"), QStringLiteral("#ff0000") } });
+        QVERIFY(!combo.GetCustomColorEnabled());
+        QCOMPARE(combo.count(), 1);
+        combo.setProperty("customColorEnabled", true);
+        QVERIFY(combo.GetCustomColorEnabled());
+        QCOMPARE(combo.count(), 2);
+        QCOMPARE(combo.itemText(1), QStringLiteral("Custom…"));
+        combo.SetColor({ { 7, QStringLiteral("Blue"), QStringLiteral("#0000ff") } });
+        QCOMPARE(combo.itemText(1), QStringLiteral("Blue"));
+        QCOMPARE(combo.itemData(1, ColorIdRole), QVariant(7));
+        QCOMPARE(combo.itemText(2), QStringLiteral("Custom…"));
+        QCOMPARE(combo.currentIndex(), 0);
+        combo.SetCustomColorEnabled(false);
+        QCOMPARE(combo.count(), 2);
+        QCOMPARE(combo.itemText(1), QStringLiteral("Blue"));
+    }
+
+    void choosingCustomAddsTheAcceptedColour()
+    {
+        QTemporaryDir dir;
+        QWidget window;
+        auto *pCombo = new CColorComboBox(&window);
+        pCombo->SetColorSvg(WriteSwatch(dir));
+        pCombo->SetColor({ { 3, QStringLiteral("Red"), QStringLiteral("#ff0000") },
+                           { 9, QStringLiteral("Green"), QStringLiteral("#00ff00") } });
+        pCombo->SetCustomColorEnabled(true);
+        QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
+        QSignalSpy added(pCombo, &CColorComboBox::SignalCustomColorAdded);
+
+        const QColor chosen(0x12, 0xab, 0x34);
+        bool bSawDialog = false;
+        ComboTest::WhenModalOpens<QColorDialog>(&window, [&](QColorDialog *pDialog) {
+            bSawDialog = pDialog->objectName() == QStringLiteral("dlgCustomColor")
+                && pDialog->testOption(QColorDialog::DontUseNativeDialog);
+            pDialog->setCurrentColor(chosen);
+            pDialog->accept();
+        });
+        // The keyboard reaches the custom entry as it reaches every other one.
+        ComboTest::PressKey(Qt::Key_F4);
+        QTRY_VERIFY(pCombo->view()->isVisible());
+        ComboTest::PressKey(Qt::Key_End);
+        ComboTest::PressKey(Qt::Key_Return);
+        QTRY_COMPARE(added.count(), 1);
+        QVERIFY(bSawDialog);
+        QCOMPARE(added.at(0).at(0).toInt(), 10);
+        QCOMPARE(added.at(0).at(1).value<QColor>(), chosen);
+        QCOMPARE(pCombo->count(), 4);
+        QCOMPARE(pCombo->currentIndex(), 2);
+        QCOMPARE(pCombo->currentText(), QStringLiteral("#12ab34"));
+        QCOMPARE(pCombo->GetCurrentCheckColorID(), 10);
+        QCOMPARE(pCombo->itemText(3), QStringLiteral("Custom…"));
+        QCOMPARE(SwatchImage(*pCombo, 2).pixelColor(5, 5), chosen);
+    }
+
+    void cancelledCustomDialogKeepsTheEntryThatWasCurrent()
+    {
+        QWidget window;
+        auto *pCombo = new CColorComboBox(&window);
+        pCombo->SetColor({ { 3, QStringLiteral("Red"), QStringLiteral("#ff0000") },
+                           { 9, QStringLiteral("Green"), QStringLiteral("#00ff00") } });
+        pCombo->SetCustomColorEnabled(true);
+        pCombo->setCurrentIndex(1);
+        QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
+        QSignalSpy added(pCombo, &CColorComboBox::SignalCustomColorAdded);
+        bool bRejected = false;
+        ComboTest::WhenModalOpens<QColorDialog>(&window, [&](QColorDialog *pDialog) {
+            pDialog->reject();
+            bRejected = true;
+        });
+        // On the closed combo box Down steps to the custom entry, which counts as choosing it.
+        ComboTest::PressKey(Qt::Key_Down);
+        QTRY_VERIFY(bRejected);
+        QCOMPARE(pCombo->currentIndex(), 1);
+        QCOMPARE(pCombo->GetCurrentCheckColorID(), 9);
+        QCOMPARE(pCombo->count(), 3);
+        QCOMPARE(added.count(), 0);
+    }
+
+    void popupListTakesTheKeysAndFirstLetters()
+    {
+        QWidget window;
+        auto *pCombo = new CColorComboBox(&window);
+        pCombo->SetColor({ { 1, QStringLiteral("Red"), QStringLiteral("#ff0000") },
+                           { 2, QStringLiteral("Green"), QStringLiteral("#00ff00") },
+                           { 3, QStringLiteral("Blue"), QStringLiteral("#0000ff") } });
+        QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
+        ComboTest::PressKey(Qt::Key_F4);
+        QTRY_VERIFY(pCombo->view()->isVisible());
+        ComboTest::PressKey(Qt::Key_Down);
+        ComboTest::PressKey(Qt::Key_Down);
+        ComboTest::PressKey(Qt::Key_Up);
+        ComboTest::PressKey(Qt::Key_Return);
+        QTRY_VERIFY(!pCombo->view()->isVisible());
+        QCOMPARE(pCombo->GetCurrentCheckColorID(), 2);
+        ComboTest::PressKey(Qt::Key_F4);
+        QTRY_VERIFY(pCombo->view()->isVisible());
+        ComboTest::TypeKeys(QStringLiteral("b"));
+        ComboTest::PressKey(Qt::Key_Return);
+        QTRY_COMPARE(pCombo->GetCurrentCheckColorID(), 3);
+        ComboTest::PressKey(Qt::Key_F4);
+        QTRY_VERIFY(pCombo->view()->isVisible());
+        ComboTest::PressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!pCombo->view()->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), pCombo);
+        QCOMPARE(pCombo->GetCurrentCheckColorID(), 3);
     }
 };
 

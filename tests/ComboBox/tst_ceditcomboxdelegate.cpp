@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
+#include "ComboTestSupport.h"
 #include "TestSkin.h"
 
 #include "UI/EditCombox/EditComboxDelegate.h"
@@ -8,6 +9,8 @@
 
 #include <QAbstractItemModelTester>
 #include <QHelpEvent>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -423,6 +426,72 @@ private Q_SLOTS:
         const QRect row = f.Row(3);
         QCOMPARE(f.PixelAt(QPoint(iMargin + 8, row.center().y())), AddColor);
         QCOMPARE(f.PixelAt(QPoint(iMargin + 8, f.Row(5).center().y())), ConfigColor);
+    }
+
+    void confirmedDeleteReportsOnlyAfterYes_data()
+    {
+        QTest::addColumn<int>("iAnswer");
+        QTest::addColumn<bool>("bReported");
+        QTest::newRow("yes deletes") << int(QMessageBox::Yes) << true;
+        QTest::newRow("no keeps the row") << int(QMessageBox::No) << false;
+    }
+
+    void confirmedDeleteReportsOnlyAfterYes()
+    {
+        QFETCH(int, iAnswer);
+        QFETCH(bool, bReported);
+        Fixture f;
+        QVERIFY(!f.pDelegate->GetDeleteConfirmation());
+        f.pDelegate->setProperty("deleteConfirmation", true);
+        QVERIFY(f.pDelegate->GetDeleteConfirmation());
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        QSignalSpy clicked(f.pDelegate, &CEditComboxDelegate::SignalBtnClicked);
+        QString strQuestion;
+        QMessageBox::StandardButton eDefault = QMessageBox::NoButton;
+        ComboTest::WhenModalOpens<QMessageBox>(&f.view, [&](QMessageBox *pBox) {
+            QCOMPARE(pBox->objectName(), QStringLiteral("msgDeleteConfirmation"));
+            strQuestion = pBox->text();
+            eDefault = pBox->standardButton(pBox->defaultButton());
+            pBox->button(QMessageBox::StandardButton(iAnswer))->click();
+        });
+        f.Press(f.Button(0, StandardButtons, 1));
+        QCOMPARE(strQuestion, QStringLiteral("Delete \"Weekday plan\"?"));
+        QCOMPARE(eDefault, QMessageBox::No);
+        QCOMPARE(clicked.count(), bReported ? 1 : 0);
+        if (bReported)
+            QCOMPARE(clicked.at(0).at(1).toInt(), int(CEditComboxDelegate::BtnType_Delete));
+    }
+
+    void otherButtonsAskNothing()
+    {
+        Fixture f;
+        f.pDelegate->SetDeleteConfirmation(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        QSignalSpy clicked(f.pDelegate, &CEditComboxDelegate::SignalBtnClicked);
+        bool bAsked = false;
+        ComboTest::WhenModalOpens<QDialog>(&f.view, [&](QDialog *pDialog) {
+            bAsked = true;
+            pDialog->reject();
+        });
+        f.Press(f.Button(0, StandardButtons, 2));
+        f.Press(f.Button(0, StandardButtons, 0));
+        QCOMPARE(clicked.count(), 2);
+        QVERIFY(!bAsked);
+    }
+
+    void rowRemovedWhileTheQuestionIsOpenIsNotReported()
+    {
+        Fixture f;
+        f.pDelegate->SetDeleteConfirmation(true);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.view));
+        QSignalSpy clicked(f.pDelegate, &CEditComboxDelegate::SignalBtnClicked);
+        ComboTest::WhenModalOpens<QMessageBox>(&f.view, [&](QMessageBox *pBox) {
+            f.model.removeRow(0);
+            pBox->button(QMessageBox::Yes)->click();
+        });
+        f.Press(f.Button(0, StandardButtons, 1));
+        QCOMPARE(clicked.count(), 0);
+        QCOMPARE(f.model.rowCount(), 5);
     }
 
     void viewIgnoresOtherDelegates()

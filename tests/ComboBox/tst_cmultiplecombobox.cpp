@@ -7,9 +7,11 @@
 #include "UI/StandardItemModel/ItemDataRoles.h"
 
 #include <QAbstractItemModelTester>
+#include <QApplication>
 #include <QCheckBox>
 #include <QLayout>
 #include <QListView>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QTest>
 #include <QVBoxLayout>
@@ -17,6 +19,7 @@
 using namespace UICommonMdl;
 using ComboTest::ClickBox;
 using ComboTest::PopupList;
+using ComboTest::PressKey;
 using ComboTest::RowBox;
 
 class tst_CMultipleComboBox : public QObject
@@ -60,6 +63,8 @@ private:
     };
 
 private Q_SLOTS:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
     void newComboBoxHasAnEmptyPopupAsTallAsItIsWide()
     {
         CMultipleComboBox combo;
@@ -231,6 +236,130 @@ private Q_SLOTS:
         QVector<QVariant> ids;
         f.pCombo->GetSelectIndex(ids);
         QVERIFY(ids.isEmpty());
+    }
+
+    void keysMoveTheHighlightAndSpaceTogglesTheCheckBox()
+    {
+        Fixture f(true);
+        QVERIFY(ComboTest::FocusInActiveWindow(&f.window, f.pCombo));
+        PressKey(Qt::Key_Space);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QAbstractItemView *pList = PopupList(f.pPopup);
+        QCOMPARE(pList->currentIndex().row(), 0);
+        PressKey(Qt::Key_End);
+        PressKey(Qt::Key_Up);
+        QCOMPARE(pList->currentIndex().row(), 2);
+        PressKey(Qt::Key_Space);
+        QCOMPARE(RowBox(f.pPopup, 2)->checkState(), Qt::Checked);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("B"));
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Return);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("B,C"));
+        QVector<QVariant> ids;
+        f.pCombo->GetSelectIndex(ids);
+        QCOMPARE(ids, QVector<QVariant>({ 20, 30 }));
+        ComboTest::TypeKeys(QStringLiteral("a"));
+        QCOMPARE(pList->currentIndex().row(), 0);
+        PressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!f.pPopup->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), f.pCombo);
+    }
+
+    void downAfterAClickGoesOnBelowTheClickedRow()
+    {
+        Fixture f(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        ClickBox(RowBox(f.pPopup, 1));
+        PressKey(Qt::Key_Down);
+        QCOMPARE(PopupList(f.pPopup)->currentIndex().row(), 2);
+        PressKey(Qt::Key_Space);
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("B,C"));
+    }
+
+    void pointerAndKeysHighlightOneRow()
+    {
+        Fixture f(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QVERIFY(QTest::qWaitForWindowExposed(f.pPopup));
+        ComboTest::HoverRow(f.pPopup, 1);
+        QTRY_COMPARE(PopupList(f.pPopup)->currentIndex().row(), 1);
+        QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 1 }));
+        PressKey(Qt::Key_Up);
+        QCOMPARE(ComboTest::HighlightedRows(PopupList(f.pPopup)), QList<int>({ 0 }));
+    }
+
+    void summaryShowsAllOrACountAndTheFullListAsToolTip()
+    {
+        QWidget window;
+        auto *pCombo = new CMultipleComboBox(&window);
+        pCombo->setFixedWidth(150);
+        pCombo->AppendItem(QStringLiteral("Headquarters"), 10);
+        pCombo->AppendItem(QStringLiteral("North warehouse"), 20);
+        pCombo->AppendItem(QStringLiteral("South warehouse"), 30);
+        pCombo->SetSelectIndex({ 20, 30 });
+        QCOMPARE(pCombo->GetDisplayText(), QStringLiteral("North warehouse,South warehouse"));
+        QVERIFY(pCombo->toolTip().isEmpty());
+        pCombo->SetShowSummary(true);
+        QCOMPARE(pCombo->property("showSummary"), QVariant(true));
+        QCOMPARE(pCombo->GetDisplayText(), QStringLiteral("2 selected"));
+        QCOMPARE(pCombo->toolTip(), QStringLiteral("North warehouse,South warehouse"));
+        pCombo->SetSelectIndex({ 10, 20, 30 });
+        QCOMPARE(pCombo->GetDisplayText(), QStringLiteral("All"));
+        QCOMPARE(pCombo->toolTip(), QStringLiteral("Headquarters,North warehouse,South warehouse"));
+        pCombo->SetSelectIndex({ 10 });
+        QCOMPARE(pCombo->GetDisplayText(), QStringLiteral("Headquarters"));
+        QCOMPARE(pCombo->currentText(), QStringLiteral("Headquarters"));
+    }
+
+    void fittedPopupEndsBelowItsLastRow()
+    {
+        Fixture f(false);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        QVERIFY(!f.pCombo->GetFitPopupToRows());
+        const int iMinimum = f.pPopup->minimumHeight();
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        const int iUnfitted = f.pPopup->height();
+        QAbstractItemView *pList = PopupList(f.pPopup);
+        const int iLastBottom = pList->visualRect(pList->model()->index(2, 0)).bottom();
+        // The height the pop-up has by default leaves an empty area below three rows.
+        QVERIFY2(
+            pList->viewport()->height() - iLastBottom > 20,
+            qPrintable(QStringLiteral("%1 %2").arg(pList->viewport()->height()).arg(iLastBottom)));
+        f.pCombo->hidePopup();
+
+        f.pCombo->setProperty("fitPopupToRows", true);
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QCOMPARE(f.pPopup->height(), f.pPopup->GetRowsHeight());
+        QVERIFY(f.pPopup->height() < iUnfitted);
+        QTRY_COMPARE(pList->viewport()->height(),
+                     pList->visualRect(pList->model()->index(2, 0)).bottom() + 1);
+        QCOMPARE(f.pPopup->geometry().top(),
+                 f.pCombo->mapToGlobal(QPoint(0, f.pCombo->height())).y());
+        f.pCombo->hidePopup();
+        QCOMPARE(f.pPopup->minimumHeight(), iMinimum);
+    }
+
+    void fittedPopupWithManyRowsKeepsItsHeightAndScrolls()
+    {
+        Fixture f(false);
+        for (int i = 0; i < 20; ++i)
+            f.pCombo->AppendItem(QStringLiteral("Group %1").arg(i), 100 + i);
+        QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        const int iUnfitted = f.pPopup->height();
+        f.pCombo->hidePopup();
+        f.pCombo->SetFitPopupToRows(true);
+        ComboTest::ClickOpen(f.pCombo);
+        QTRY_VERIFY(f.pPopup->isVisible());
+        QCOMPARE(f.pPopup->height(), iUnfitted);
+        QTRY_VERIFY(PopupList(f.pPopup)->verticalScrollBar()->isVisible());
     }
 
     void popupKeepsTheComboBoxWidth()

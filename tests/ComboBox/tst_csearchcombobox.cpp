@@ -11,6 +11,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QApplication>
+#include <QLabel>
 #include <QListView>
 #include <QSignalSpy>
 #include <QStandardItemModel>
@@ -19,6 +20,7 @@
 
 using namespace UICommonMdl;
 using ComboTest::PopupList;
+using ComboTest::PressKey;
 
 class tst_CSearchComboBox : public QObject
 {
@@ -63,9 +65,24 @@ private:
             if (strText.isEmpty())
                 QTest::keyClick(SearchEdit(), Qt::Key_Return);
         }
+
+        // Opens the pop-up with a click; the search field then has the focus.
+        void Open()
+        {
+            QVERIFY(ComboTest::FocusInActiveWindow(&window, pCombo));
+            ComboTest::ClickOpen(pCombo);
+            QTRY_VERIFY(pPopup->isVisible());
+            QTRY_COMPARE(QApplication::focusWidget(), SearchEdit());
+        }
+        QWidget *NoMatchLabel() const
+        {
+            return pPopup->findChild<QWidget *>(QStringLiteral("lblNoMatch"));
+        }
     };
 
 private Q_SLOTS:
+    void cleanup() { QTRY_VERIFY(QApplication::topLevelWidgets().isEmpty()); }
+
     void newComboBoxHasAnEmptySearchPopup()
     {
         CSearchComboBox combo;
@@ -207,6 +224,110 @@ private Q_SLOTS:
         QTRY_COMPARE(QApplication::focusWidget(), f.SearchEdit());
         QTest::keyClick(f.SearchEdit(), Qt::Key_Escape);
         QVERIFY(!f.pPopup->isVisible());
+        QCOMPARE(f.pCombo->count(), 0);
+    }
+
+    void caseSensitivityDecidesWhatASearchFinds_data()
+    {
+        QTest::addColumn<Qt::CaseSensitivity>("sensitivity");
+        QTest::addColumn<QString>("search");
+        QTest::addColumn<QStringList>("found");
+        QTest::newRow("default tells case apart")
+            << Qt::CaseSensitive << QStringLiteral("camera") << QStringList { "camera 2" };
+        QTest::newRow("ignoring case finds both") << Qt::CaseInsensitive << QStringLiteral("camera")
+                                                  << QStringList { "Camera 1", "camera 2" };
+        QTest::newRow("ignoring case, upper-case search")
+            << Qt::CaseInsensitive << QStringLiteral("DOOR") << QStringList { "Door" };
+        QTest::newRow("ignoring case stays literal")
+            << Qt::CaseInsensitive << QStringLiteral("c.mera") << QStringList();
+    }
+
+    void caseSensitivityDecidesWhatASearchFinds()
+    {
+        QFETCH(Qt::CaseSensitivity, sensitivity);
+        QFETCH(QString, search);
+        QFETCH(QStringList, found);
+        Fixture f;
+        QCOMPARE(f.pCombo->GetFilterCaseSensitivity(), Qt::CaseSensitive);
+        QCOMPARE(f.pCombo->property("filterCaseSensitivity").value<Qt::CaseSensitivity>(),
+                 Qt::CaseSensitive);
+        f.pCombo->SetFilterCaseSensitivity(sensitivity);
+        QCOMPARE(f.pCombo->GetFilterCaseSensitivity(), sensitivity);
+        f.Search(search);
+        QCOMPARE(f.ShownTexts(), found);
+    }
+
+    void changingCaseSensitivityFiltersAgainAtOnce()
+    {
+        Fixture f;
+        f.Search(QStringLiteral("door"));
+        QVERIFY(f.ShownTexts().isEmpty());
+        f.pCombo->SetFilterCaseSensitivity(Qt::CaseInsensitive);
+        QCOMPARE(f.ShownTexts(), QStringList({ QStringLiteral("Door") }));
+    }
+
+    void searchFindingNothingShowsTheNoMatchText()
+    {
+        Fixture f;
+        f.Open();
+        QWidget *pLabel = f.NoMatchLabel();
+        QVERIFY(pLabel);
+        QVERIFY(!pLabel->isVisible());
+        QCOMPARE(f.pCombo->GetNoMatchText(), QStringLiteral("No matching entries"));
+        f.Search(QStringLiteral("Gate"));
+        QVERIFY(pLabel->isVisible());
+        QCOMPARE(qobject_cast<QLabel *>(pLabel)->text(), QStringLiteral("No matching entries"));
+        QCOMPARE(pLabel->geometry(), PopupList(f.pPopup)->viewport()->rect());
+        f.pCombo->setFixedWidth(320);
+        QTRY_COMPARE(pLabel->geometry(), PopupList(f.pPopup)->viewport()->rect());
+        f.pCombo->SetNoMatchText(QStringLiteral("No camera of that name"));
+        QCOMPARE(qobject_cast<QLabel *>(pLabel)->text(), QStringLiteral("No camera of that name"));
+        f.Search(QStringLiteral("Do"));
+        QVERIFY(!pLabel->isVisible());
+        f.pCombo->SetNoMatchText(QString());
+        f.Search(QStringLiteral("Gate"));
+        QVERIFY(!pLabel->isVisible());
+    }
+
+    void arrowKeysAndEnterPickAResult()
+    {
+        Fixture f;
+        f.Open();
+        QSignalSpy textChanged(f.pCombo, &QComboBox::currentTextChanged);
+        QTest::keyClicks(f.SearchEdit(), QStringLiteral("era"));
+        QAbstractItemView *pList = PopupList(f.pPopup);
+        // A search highlights its first result; Down moves on, and no further than the last.
+        QCOMPARE(pList->currentIndex().row(), 0);
+        PressKey(Qt::Key_Down);
+        PressKey(Qt::Key_Down);
+        QCOMPARE(pList->currentIndex().data().toString(), QStringLiteral("camera 2"));
+        QCOMPARE(ComboTest::HighlightedRows(pList), QList<int>({ 1 }));
+        PressKey(Qt::Key_Return);
+        QVERIFY(!f.pPopup->isVisible());
+        QCOMPARE(f.pCombo->currentText(), QStringLiteral("camera 2"));
+        QCOMPARE(textChanged.count(), 1);
+        QTRY_COMPARE(QApplication::focusWidget(), f.pCombo);
+    }
+
+    void homeAndEndStayWithTheSearchField()
+    {
+        Fixture f;
+        f.Open();
+        QTest::keyClicks(f.SearchEdit(), QStringLiteral("Door"));
+        PressKey(Qt::Key_Home);
+        QCOMPARE(f.SearchEdit()->cursorPosition(), 0);
+        PressKey(Qt::Key_Space);
+        QCOMPARE(f.SearchEdit()->text(), QStringLiteral(" Door"));
+        QVERIFY(f.pPopup->isVisible());
+    }
+
+    void escapeFromTheSearchFieldGivesTheFocusBack()
+    {
+        Fixture f;
+        f.Open();
+        PressKey(Qt::Key_Escape);
+        QTRY_VERIFY(!f.pPopup->isVisible());
+        QTRY_COMPARE(QApplication::focusWidget(), f.pCombo);
         QCOMPARE(f.pCombo->count(), 0);
     }
 

@@ -45,7 +45,8 @@ QVector<Message> readTs(const QString &strPath)
         } else if (xml.name() == QLatin1String("translation")) {
             const auto type = xml.attributes().value(QLatin1String("type"));
             current.bFinished = type.isEmpty();
-            current.strTranslation = xml.readElementText();
+            // Plural messages hold their forms as child elements.
+            current.strTranslation = xml.readElementText(QXmlStreamReader::IncludeChildElements);
             messages.append(current);
         }
     }

@@ -22,6 +22,10 @@
 #include <QStandardItemModel>
 #include <QTableView>
 
+#include <memory>
+#include <utility>
+#include <vector>
+
 using namespace UICommonMdl;
 
 namespace {
@@ -66,9 +70,10 @@ GALLERY_SECTION(makeCheckCombo, "lists", 10, "Check-box combo box: channels")
                                  QObject::tr("Roof east"),       QObject::tr("Staff corridor") };
     for (int i = 0; i < channels.size(); ++i)
         pCombo->AppendItem(channels.at(i), 1001 + i, CCheckBoxListView::ItemType_Normal,
-                           i < 2 ? Qt::Checked : Qt::Unchecked);
+                           i < 3 ? Qt::Checked : Qt::Unchecked);
     pCombo->SetPopupViewMinimumHeight(220);
-    // The first two channels start checked; show them before the operator touches anything.
+    pCombo->SetShowSummary(true);
+    // The first three channels start checked; show them before the operator touches anything.
     QString strText;
     int iCount = 0;
     pCombo->findChild<CCheckBoxListView *>()->GetCheckedStates(strText, iCount);
@@ -86,10 +91,16 @@ GALLERY_SECTION(makeCheckCombo, "lists", 10, "Check-box combo box: channels")
         pLog->Log(QStringLiteral("checkCombo"),
                   QStringLiteral("GetAllCheckedData: ") + texts.join(QLatin1Char(',')));
     });
+    auto *pSummary = new QCheckBox(QObject::tr("Summary"));
+    pSummary->setChecked(true);
+    QObject::connect(pSummary, &QCheckBox::toggled, pCombo, &CCheckComboBox::SetShowSummary);
     return DemoRow(pCombo,
                    QObject::tr("Several channels at once; the first row checks or unchecks "
-                               "them all."),
-                   { pRead });
+                               "them all. Keys: Up, Down, Home, End, first letters; Space or "
+                               "Enter toggles, Escape closes. With the summary the field says "
+                               "All or how many are checked where the names do not fit; the "
+                               "tool tip lists them."),
+                   { pRead, pSummary });
 }
 
 GALLERY_SECTION(makeMultipleCombo, "lists", 20, "Multiple-selection combo box: device groups")
@@ -103,7 +114,9 @@ GALLERY_SECTION(makeMultipleCombo, "lists", 20, "Multiple-selection combo box: d
                                QObject::tr("Car parks"),       QObject::tr("Perimeter fence") };
     for (int i = 0; i < groups.size(); ++i)
         pCombo->AppendItem(groups.at(i), 10 * (i + 1));
-    pCombo->SetSelectIndex({ 20, 30 });
+    pCombo->SetSelectIndex({ 20, 30, 40 });
+    pCombo->SetShowSummary(true);
+    pCombo->SetFitPopupToRows(true);
     context.pLog->Watch(pCombo, QStringLiteral("multipleCombo"));
     Gallery::EventLog *pLog = context.pLog;
     QObject::connect(pCombo, &QComboBox::currentTextChanged, pCombo, [pLog](const QString &s) {
@@ -116,8 +129,13 @@ GALLERY_SECTION(makeMultipleCombo, "lists", 20, "Multiple-selection combo box: d
         pLog->Log(QStringLiteral("multipleCombo"),
                   QStringLiteral("GetSelectIndex: ") + JoinVariants(ids));
     });
-    return DemoRow(pCombo, QObject::tr("Groups preselected by id (20, 30) and read back by id."),
-                   { pRead });
+    auto *pFit = new QCheckBox(QObject::tr("Fit pop-up to rows"));
+    pFit->setChecked(true);
+    QObject::connect(pFit, &QCheckBox::toggled, pCombo, &CMultipleComboBox::SetFitPopupToRows);
+    return DemoRow(pCombo,
+                   QObject::tr("Groups preselected by id (20, 30, 40) and read back by id; the "
+                               "summary is on and the pop-up is only as tall as its rows."),
+                   { pRead, pFit });
 }
 
 GALLERY_SECTION(makeSearchCombo, "lists", 30, "Search combo box: cameras")
@@ -133,14 +151,22 @@ GALLERY_SECTION(makeSearchCombo, "lists", 30, "Search combo box: cameras")
         for (int i = 1; i <= 4; ++i)
             pCombo->AppendItem(QObject::tr("%1 camera %2").arg(strSite).arg(i), iId++);
     }
+    pCombo->SetFilterCaseSensitivity(Qt::CaseInsensitive);
     context.pLog->Watch(pCombo, QStringLiteral("searchCombo"));
     Gallery::EventLog *pLog = context.pLog;
     QObject::connect(pCombo, &QComboBox::currentTextChanged, pCombo, [pLog](const QString &s) {
         pLog->Log(QStringLiteral("searchCombo"), QStringLiteral("currentText: ") + s);
     });
+    auto *pMatchCase = new QCheckBox(QObject::tr("Match case"));
+    QObject::connect(pMatchCase, &QCheckBox::toggled, pCombo, [pCombo](bool bOn) {
+        pCombo->SetFilterCaseSensitivity(bOn ? Qt::CaseSensitive : Qt::CaseInsensitive);
+    });
     return DemoRow(pCombo,
                    QObject::tr("Type in the pop-up's search field: the list keeps the cameras "
-                               "whose name contains the text (case-sensitive)."));
+                               "whose name contains the text (\"lobby\" finds \"Lobby\" unless "
+                               "Match case is on) and says so when none does; Down and Enter "
+                               "pick a result."),
+                   { pMatchCase });
 }
 
 GALLERY_SECTION(makeColorCombo, "lists", 40, "Colour combo box: alarm colours")
@@ -155,7 +181,14 @@ GALLERY_SECTION(makeColorCombo, "lists", 40, "Colour combo box: alarm colours")
                        { 3, QObject::tr("Normal green"), QStringLiteral("#4cb86a") },
                        { 4, QObject::tr("Info blue"), QStringLiteral("#3d8ed8") },
                        { 5, QObject::tr("Muted grey"), QStringLiteral("slategray") } });
+    pCombo->SetCustomColorEnabled(true);
     Gallery::EventLog *pLog = context.pLog;
+    QObject::connect(
+        pCombo, &CColorComboBox::SignalCustomColorAdded, pCombo,
+        [pLog](int nID, const QColor &color) {
+            pLog->Log(QStringLiteral("colorCombo"),
+                      QStringLiteral("SignalCustomColorAdded: %1 %2").arg(nID).arg(color.name()));
+        });
     QObject::connect(
         pCombo, qOverload<int>(&QComboBox::currentIndexChanged), pCombo, [pCombo, pLog] {
             pLog->Log(
@@ -167,7 +200,8 @@ GALLERY_SECTION(makeColorCombo, "lists", 40, "Colour combo box: alarm colours")
                      [pCombo](bool bLocked) { pCombo->setComboboxEnable(!bLocked); });
     return DemoRow(pCombo,
                    QObject::tr("Each swatch is the one shape recoloured; while locked, "
-                               "clicks leave the list closed."),
+                               "clicks leave the list closed. Custom… adds a colour of your "
+                               "choice."),
                    { pLock });
 }
 
@@ -224,6 +258,7 @@ GALLERY_SECTION(makeEditList, "lists", 60, "Edit-combo list: recording plans")
             | CEditComboxDelegate::BtnType_Edit | CEditComboxDelegate::BtnType_Delete
             | CEditComboxDelegate::BtnType_Switch);
     pDelegate->setObjectName(QStringLiteral("galleryEditDelegate"));
+    pDelegate->SetDeleteConfirmation(true);
     const QString strFolder = QStringLiteral("UICommonModule/EditCombox");
     pDelegate->SetUserDefinePixmap(
         QPixmap(CommonFun::GetSkinPath(strFolder, QStringLiteral("play.png"))),
@@ -237,23 +272,46 @@ GALLERY_SECTION(makeEditList, "lists", 60, "Edit-combo list: recording plans")
     pView->setCurrentIndex(pModel->index(1, 0));
     context.pLog->Watch(pDelegate, QStringLiteral("editDelegate"));
 
-    // The client's side: the switch flips the plan, delete removes it.
+    // The client's side: the switch flips the plan, delete (once confirmed) removes it and keeps
+    // it for Undo.
+    auto *pUndo = new QPushButton(QObject::tr("Undo delete"));
+    pUndo->setObjectName(QStringLiteral("galleryEditUndo"));
+    pUndo->setEnabled(false);
+    auto deleted = std::make_shared<std::vector<std::pair<int, QList<QStandardItem *>>>>();
     QObject::connect(
         pDelegate, &CEditComboxDelegate::SignalBtnClicked, pModel,
-        [pModel](const QVariant &id, int iBtnType) {
+        [pModel, pUndo, deleted](const QVariant &id, int iBtnType) {
             const QModelIndexList hits
                 = pModel->match(pModel->index(0, 0), ItemIdRole, id.toInt(), 1, Qt::MatchExactly);
             if (hits.isEmpty())
                 return;
-            if (iBtnType == CEditComboxDelegate::BtnType_Switch)
+            if (iBtnType == CEditComboxDelegate::BtnType_Switch) {
                 pModel->setData(hits.first(), !hits.first().data(ItemSwitchRole).toBool(),
                                 ItemSwitchRole);
-            else if (iBtnType == CEditComboxDelegate::BtnType_Delete)
-                pModel->removeRow(hits.first().row());
+            } else if (iBtnType == CEditComboxDelegate::BtnType_Delete) {
+                const int iRow = hits.first().row();
+                deleted->emplace_back(iRow, pModel->takeRow(iRow));
+                pUndo->setEnabled(true);
+            }
         });
+    QObject::connect(pUndo, &QPushButton::clicked, pModel, [pModel, pUndo, deleted] {
+        if (deleted->empty())
+            return;
+        auto last = deleted->back();
+        deleted->pop_back();
+        pModel->insertRow(qMin(last.first, pModel->rowCount()), last.second);
+        pUndo->setEnabled(!deleted->empty());
+    });
+    QObject::connect(pView, &QObject::destroyed, [deleted] {
+        for (auto &entry : *deleted)
+            qDeleteAll(entry.second);
+        deleted->clear();
+    });
     return DemoRow(pView,
                    QObject::tr("Hover or select a plan for its buttons: play back, "
-                               "duplicate, modify, delete and the on/off switch."));
+                               "duplicate, modify, delete (asks first; Undo delete brings the "
+                               "plan back) and the on/off switch."),
+                   { pUndo });
 }
 
 GALLERY_SECTION(makeCentredTable, "lists", 70, "Centring item model: device table")

@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QHelpEvent>
 #include <QHoverEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPersistentModelIndex>
@@ -91,6 +92,11 @@ public:
     // The buttons of an ordinary row in their order from left to right.
     QVector<Button> Buttons(const QModelIndex &index) const;
     QVector<QPixmap> ButtonPixmaps(const QModelIndex &index) const;
+    // The entry of infos under pos, -1 for none; the rightmost wins where they touch.
+    int HitButton(const QRect &rect, const QPoint &pos,
+                  const QVector<CEditComboxDelegate::MouseInfo> &infos) const;
+    // Asks whether the row may be deleted; true for Yes.
+    bool ConfirmDelete(const QModelIndex &index, QWidget *pParent) const;
 
     CEditComboxDelegate *const q_ptr;
     int m_nBtnTypes;
@@ -105,6 +111,7 @@ public:
     QPixmap m_pixUserDefineB;
     QString m_strUserDefineBTip;
     bool m_bShowBtnByHover;
+    bool m_bDeleteConfirmation;
 };
 
 CEditComboxDelegatePrivate::CEditComboxDelegatePrivate(CEditComboxDelegate *q, int iBtnTypes)
@@ -117,6 +124,7 @@ CEditComboxDelegatePrivate::CEditComboxDelegatePrivate(CEditComboxDelegate *q, i
     , m_pixSwitchOn(LoadSkinPixmap(QStringLiteral("switchon.png")))
     , m_pixConfig(LoadSkinPixmap(QStringLiteral("config.png")))
     , m_bShowBtnByHover(true)
+    , m_bDeleteConfirmation(false)
 { }
 
 QVector<CEditComboxDelegatePrivate::Button>
@@ -149,6 +157,37 @@ QVector<QPixmap> CEditComboxDelegatePrivate::ButtonPixmaps(const QModelIndex &in
     return pixmaps;
 }
 
+int CEditComboxDelegatePrivate::HitButton(
+    const QRect &rect, const QPoint &pos,
+    const QVector<CEditComboxDelegate::MouseInfo> &infos) const
+{
+    const QVector<QRect> rects = LayOutButtons(
+        *q_ptr, rect, [&infos](int i) -> const QPixmap & { return infos.at(i).pixmap; },
+        infos.size());
+    for (int i = infos.size() - 1; i >= 0; --i) {
+        if (rects.at(i).contains(pos))
+            return i;
+    }
+    return -1;
+}
+
+bool CEditComboxDelegatePrivate::ConfirmDelete(const QModelIndex &index, QWidget *pParent) const
+{
+    const QString strName = index.data(Qt::DisplayRole).toString();
+    // On the heap: the view that parents it may be deleted while the question is open.
+    const QPointer<QMessageBox> pBox = new QMessageBox(
+        QMessageBox::Question, CEditComboxDelegate::tr("Delete"),
+        strName.isEmpty() ? CEditComboxDelegate::tr("Delete this entry?")
+                          : CEditComboxDelegate::tr("Delete \"%1\"?").arg(strName),
+        QMessageBox::Yes | QMessageBox::No, pParent);
+    pBox->setObjectName(QStringLiteral("msgDeleteConfirmation"));
+    pBox->setDefaultButton(QMessageBox::No);
+    const int iAnswer = pBox->exec();
+    const bool bYes = pBox && iAnswer == QMessageBox::Yes;
+    delete pBox.data();
+    return bYes;
+}
+
 CEditComboxDelegate::CEditComboxDelegate(QObject *parent, int iBtnTypes)
     : FyGUI::FyBaseViewItemDelegate(parent)
     , d(std::make_unique<CEditComboxDelegatePrivate>(this, iBtnTypes))
@@ -171,6 +210,16 @@ void CEditComboxDelegate::SetUserDefinePixmap(const QPixmap &pixmap, const QStri
 void CEditComboxDelegate::ShowBtnByHover(bool bShow)
 {
     d->m_bShowBtnByHover = bShow;
+}
+
+void CEditComboxDelegate::SetDeleteConfirmation(bool bOn)
+{
+    d->m_bDeleteConfirmation = bOn;
+}
+
+bool CEditComboxDelegate::GetDeleteConfirmation() const
+{
+    return d->m_bDeleteConfirmation;
 }
 
 void CEditComboxDelegate::paint(QPainter *painter, const QStyleOptionViewItem &option,
@@ -258,7 +307,19 @@ bool CEditComboxDelegate::editorEvent(QEvent *event, QAbstractItemModel *model,
                 infos.append({ button.pixmap, button.iBtnType,
                                button.iBtnType == BtnType_Edit ? QVariant(id.toUInt()) : id });
             }
-            HandleMousePress(HitRect(option), static_cast<QMouseEvent *>(event)->pos(), infos);
+            const QRect rect = HitRect(option);
+            const QPoint pos = static_cast<QMouseEvent *>(event)->pos();
+            const int iHit = d->HitButton(rect, pos, infos);
+            bool bGoOn = true;
+            if (iHit >= 0 && infos.at(iHit).iBtnType == BtnType_Delete
+                && d->m_bDeleteConfirmation) {
+                // The question runs its own event loop: the row, the model or this delegate
+                // may be gone when it returns.
+                bGoOn = d->ConfirmDelete(index, const_cast<QWidget *>(option.widget)) && pGuard
+                    && pModel && rowIndex.isValid();
+            }
+            if (bGoOn)
+                HandleMousePress(rect, pos, infos);
         }
     }
     if (!pGuard || !pModel || !rowIndex.isValid())
@@ -338,15 +399,9 @@ void CEditComboxDelegate::DrawPixmap(QPainter *painter, const QRect &rect,
 void CEditComboxDelegate::HandleMousePress(const QRect &rect, const QPoint &pos,
                                            const QVector<MouseInfo> &infos)
 {
-    const QVector<QRect> rects = LayOutButtons(
-        *this, rect, [&infos](int i) -> const QPixmap & { return infos.at(i).pixmap; },
-        infos.size());
-    for (int i = infos.size() - 1; i >= 0; --i) {
-        if (rects.at(i).contains(pos)) {
-            Q_EMIT SignalBtnClicked(infos.at(i).id, infos.at(i).iBtnType);
-            return;
-        }
-    }
+    const int iHit = d->HitButton(rect, pos, infos);
+    if (iHit >= 0)
+        Q_EMIT SignalBtnClicked(infos.at(iHit).id, infos.at(iHit).iBtnType);
 }
 
 bool CEditComboxDelegate::ShowHandCursor(const QRect &rect, const QPoint &pos,

@@ -25,6 +25,8 @@ class CEditComboxDelegatePrivate;
 class UICOMMONMODULE_EXPORT CEditComboxDelegate : public FyGUI::FyBaseViewItemDelegate
 {
     Q_OBJECT
+    /// \since 1.1
+    Q_PROPERTY(bool deleteConfirmation READ GetDeleteConfirmation WRITE SetDeleteConfirmation)
 public:
     enum RowKind_e {
         RowKind_Item = 0,
@@ -59,6 +61,14 @@ public:
     // Types other than BtnType_UserDefineA and BtnType_UserDefineB are ignored.
     void SetUserDefinePixmap(const QPixmap &pixmap, const QString &strToolTip, int iBtnType);
     void ShowBtnByHover(bool bShow);
+    /// When on, a press on a row's delete button first asks, in a modal message box (object
+    /// name "msgDeleteConfirmation") naming the row's text, whether to delete it;
+    /// SignalBtnClicked(id, BtnType_Delete) follows only when the answer is Yes (No is the
+    /// default answer) and the row still exists. Default off: the press reports at once.
+    /// \since 1.1
+    void SetDeleteConfirmation(bool bOn);
+    /// \since 1.1
+    bool GetDeleteConfirmation() const;
 
     void paint(QPainter *painter, const QStyleOptionViewItem &option,
                const QModelIndex &index) const override;

@@ -4,6 +4,7 @@
 
 #include "UI/Common/CommonFun.h"
 #include "UI/MultipleComboBox/ListView.h"
+#include "UI/MultipleComboBox/Private/PopupListNavigator.h"
 #include "UI/MultipleComboBox/Private/PopupListSetup.h"
 #include "UI/StandardItemModel/ItemDataRoles.h"
 
@@ -18,24 +19,48 @@ namespace {
 const QLatin1String TextSeparator(",");
 }
 
-CCheckBoxListView::CCheckBoxListView(QWidget *parent)
-    : FyGUI::FyComboBoxPopupContainer(parent)
+class CCheckBoxListViewPrivate
+{
+public:
+    explicit CCheckBoxListViewPrivate(CCheckBoxListView *q);
+
+    FyGUI::FyCheckBox *RowCheckBox(int iRow) const;
+    void DeleteRowCheckBox(int iRow);
+    bool RowMatches(int iRow, const QString &strData) const;
+
+    CCheckBoxListView *const q_ptr;
+    FyGUI::FyListView *m_pListView;
+    FyGUI::FyStandardItemModel *m_pModel;
+    FyGUI::FyCheckBox *m_pSelectAllCheckBox;
+    PopupListNavigator *m_pNavigator;
+};
+
+CCheckBoxListViewPrivate::CCheckBoxListViewPrivate(CCheckBoxListView *q)
+    : q_ptr(q)
     , m_pListView(nullptr)
     , m_pModel(new FyGUI::FyStandardItemModel)
     , m_pSelectAllCheckBox(nullptr)
+    , m_pNavigator(nullptr)
+{ }
+
+CCheckBoxListView::CCheckBoxListView(QWidget *parent)
+    : FyGUI::FyComboBoxPopupContainer(parent)
+    , d(std::make_unique<CCheckBoxListViewPrivate>(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     auto *pPanel = new QWidget(this);
     pPanel->setObjectName(QStringLiteral("wgtTop"));
-    m_pListView = new FyGUI::FyListView(pPanel);
-    m_pListView->setObjectName(QStringLiteral("m_pListView"));
-    PopupListSetup::ConfigureList(m_pListView);
-    m_pListView->setModel(m_pModel);
+    d->m_pListView = new FyGUI::FyListView(pPanel);
+    d->m_pListView->setObjectName(QStringLiteral("m_pListView"));
+    PopupListSetup::ConfigureList(d->m_pListView);
+    d->m_pListView->setModel(d->m_pModel);
+    d->m_pNavigator = new PopupListNavigator(
+        this, d->m_pListView, PopupListNavigator::ClickRowButton(d->m_pListView), true);
 
     auto *pPanelLayout = new QVBoxLayout(pPanel);
     pPanelLayout->setSpacing(0);
     pPanelLayout->setContentsMargins(1, 1, 1, 1);
-    pPanelLayout->addWidget(m_pListView);
+    pPanelLayout->addWidget(d->m_pListView);
     auto *pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(0, 0, 0, 0);
@@ -48,42 +73,43 @@ CCheckBoxListView::CCheckBoxListView(QWidget *parent)
 
 CCheckBoxListView::~CCheckBoxListView()
 {
-    m_pListView->setModel(nullptr);
-    delete m_pModel;
-    m_pModel = nullptr;
+    d->m_pNavigator->Detach();
+    d->m_pListView->setModel(nullptr);
+    delete d->m_pModel;
+    d->m_pModel = nullptr;
 }
 
 void CCheckBoxListView::AppendItem(const QString &strText, const QVariant &data, ItemType_e type,
                                    Qt::CheckState state)
 {
-    if (!m_pModel || !m_pListView)
+    if (!d->m_pModel || !d->m_pListView)
         return;
     auto *pItem = new QStandardItem;
     pItem->setData(static_cast<int>(type), CheckItemTypeRole);
     pItem->setData(data, CheckItemDataRole);
-    m_pModel->appendRow(pItem);
+    d->m_pModel->appendRow(pItem);
 
-    auto *pBox = new FyGUI::FyCheckBox(m_pListView);
+    auto *pBox = new FyGUI::FyCheckBox(d->m_pListView);
     pBox->setText(strText);
     pBox->setToolTip(strText);
     pBox->setCheckable(true);
     pBox->setCheckState(state);
     connect(pBox, &FyGUI::FyCheckBox::clicked, this, &CCheckBoxListView::OnItemPress);
-    m_pListView->setIndexWidget(pItem->index(), pBox);
+    d->m_pListView->setIndexWidget(pItem->index(), pBox);
     pBox->setFocusPolicy(Qt::NoFocus);
     if (type == ItemType_SelectAll)
-        m_pSelectAllCheckBox = pBox;
+        d->m_pSelectAllCheckBox = pBox;
 }
 
 void CCheckBoxListView::ModifyItem(const QString &strText, const QVariant &data)
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
     const QString strData = data.toString();
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-        if (!RowMatches(iRow, strData))
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+        if (!d->RowMatches(iRow, strData))
             continue;
-        if (FyGUI::FyCheckBox *pBox = RowCheckBox(iRow)) {
+        if (FyGUI::FyCheckBox *pBox = d->RowCheckBox(iRow)) {
             pBox->setText(strText);
             pBox->setToolTip(strText);
         }
@@ -93,30 +119,30 @@ void CCheckBoxListView::ModifyItem(const QString &strText, const QVariant &data)
 
 void CCheckBoxListView::DeleteItem(const QVariant &data)
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
     const QString strData = data.toString();
     // From the last row down, so removing a row never moves one that is still to be checked.
-    for (int iRow = m_pModel->rowCount() - 1; iRow >= 0; --iRow) {
-        if (!RowMatches(iRow, strData))
+    for (int iRow = d->m_pModel->rowCount() - 1; iRow >= 0; --iRow) {
+        if (!d->RowMatches(iRow, strData))
             continue;
-        FyGUI::FyCheckBox *pBox = RowCheckBox(iRow);
+        FyGUI::FyCheckBox *pBox = d->RowCheckBox(iRow);
         if (!pBox)
             continue;
-        if (pBox == m_pSelectAllCheckBox)
-            m_pSelectAllCheckBox = nullptr;
-        DeleteRowCheckBox(iRow);
-        m_pModel->removeRows(iRow, 1);
+        if (pBox == d->m_pSelectAllCheckBox)
+            d->m_pSelectAllCheckBox = nullptr;
+        d->DeleteRowCheckBox(iRow);
+        d->m_pModel->removeRows(iRow, 1);
     }
 }
 
 bool CCheckBoxListView::JudgeItemExist(const QVariant &data) const
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return false;
     const QString strData = data.toString();
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-        if (RowMatches(iRow, strData))
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+        if (d->RowMatches(iRow, strData))
             return true;
     }
     return false;
@@ -124,46 +150,46 @@ bool CCheckBoxListView::JudgeItemExist(const QVariant &data) const
 
 void CCheckBoxListView::RemoveAllItem()
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
-    for (int iRow = m_pModel->rowCount() - 1; iRow >= 0; --iRow)
-        DeleteRowCheckBox(iRow);
-    m_pModel->clear();
-    m_pSelectAllCheckBox = nullptr;
+    for (int iRow = d->m_pModel->rowCount() - 1; iRow >= 0; --iRow)
+        d->DeleteRowCheckBox(iRow);
+    d->m_pModel->clear();
+    d->m_pSelectAllCheckBox = nullptr;
 }
 
 void CCheckBoxListView::GetAllData(std::vector<QVariant> &out) const
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-        if (RowCheckBox(iRow))
-            out.push_back(m_pModel->index(iRow, 0).data(CheckItemDataRole));
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+        if (d->RowCheckBox(iRow))
+            out.push_back(d->m_pModel->index(iRow, 0).data(CheckItemDataRole));
     }
 }
 
 void CCheckBoxListView::GetAllCheckedData(std::vector<QVariant> &out) const
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-        const FyGUI::FyCheckBox *pBox = RowCheckBox(iRow);
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+        const FyGUI::FyCheckBox *pBox = d->RowCheckBox(iRow);
         if (pBox && pBox->checkState() == Qt::Checked)
-            out.push_back(m_pModel->index(iRow, 0).data(CheckItemDataRole));
+            out.push_back(d->m_pModel->index(iRow, 0).data(CheckItemDataRole));
     }
 }
 
 void CCheckBoxListView::GetCheckedStates(QString &strText, int &iCount) const
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
     strText.clear();
     iCount = 0;
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-        const QModelIndex index = m_pModel->index(iRow, 0);
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+        const QModelIndex index = d->m_pModel->index(iRow, 0);
         if (!index.isValid() || index.data(CheckItemTypeRole).toInt() == ItemType_SelectAll)
             continue;
-        const FyGUI::FyCheckBox *pBox = RowCheckBox(iRow);
+        const FyGUI::FyCheckBox *pBox = d->RowCheckBox(iRow);
         if (!pBox || pBox->checkState() != Qt::Checked)
             continue;
         if (!strText.isEmpty())
@@ -175,10 +201,10 @@ void CCheckBoxListView::GetCheckedStates(QString &strText, int &iCount) const
 
 void CCheckBoxListView::SetAllCheckState(bool bCheck)
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-        if (FyGUI::FyCheckBox *pBox = RowCheckBox(iRow))
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+        if (FyGUI::FyCheckBox *pBox = d->RowCheckBox(iRow))
             pBox->setCheckState(bCheck ? Qt::Checked : Qt::Unchecked);
     }
     UpdateShowText();
@@ -187,13 +213,13 @@ void CCheckBoxListView::SetAllCheckState(bool bCheck)
 void CCheckBoxListView::SetAllCheckState(QString &strText, Qt::CheckState state)
 {
     strText.clear();
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-        const QModelIndex index = m_pModel->index(iRow, 0);
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+        const QModelIndex index = d->m_pModel->index(iRow, 0);
         if (!index.isValid() || index.data(CheckItemTypeRole).toInt() == ItemType_SelectAll)
             continue;
-        FyGUI::FyCheckBox *pBox = RowCheckBox(iRow);
+        FyGUI::FyCheckBox *pBox = d->RowCheckBox(iRow);
         if (!pBox)
             continue;
         if (state == Qt::Checked) {
@@ -207,51 +233,56 @@ void CCheckBoxListView::SetAllCheckState(QString &strText, Qt::CheckState state)
 
 void CCheckBoxListView::UpdateShowText()
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
     QString strText;
     int iCount = 0;
     GetCheckedStates(strText, iCount);
-    const bool bAllChecked = iCount == m_pModel->rowCount() - 1;
-    if (m_pSelectAllCheckBox)
-        m_pSelectAllCheckBox->setCheckState(bAllChecked ? Qt::Checked : Qt::Unchecked);
+    const bool bAllChecked = iCount == d->m_pModel->rowCount() - 1;
+    if (d->m_pSelectAllCheckBox)
+        d->m_pSelectAllCheckBox->setCheckState(bAllChecked ? Qt::Checked : Qt::Unchecked);
     Q_EMIT SignalItemClicked(strText);
-    if (bAllChecked && m_pSelectAllCheckBox)
+    if (bAllChecked && d->m_pSelectAllCheckBox)
         Q_EMIT SignalHadSelectAll();
 }
 
 bool CCheckBoxListView::IsCheckAllItem() const
 {
-    return m_pSelectAllCheckBox && m_pSelectAllCheckBox->checkState() == Qt::Checked;
+    return d->m_pSelectAllCheckBox && d->m_pSelectAllCheckBox->checkState() == Qt::Checked;
 }
 
 QModelIndex CCheckBoxListView::CetModelIndexByCheckBox(FyGUI::FyCheckBox *pBox) const
 {
-    if (!pBox || !m_pModel)
+    if (!pBox || !d->m_pModel)
         return QModelIndex();
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-        if (RowCheckBox(iRow) == pBox)
-            return m_pModel->index(iRow, 0);
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+        if (d->RowCheckBox(iRow) == pBox)
+            return d->m_pModel->index(iRow, 0);
     }
     return QModelIndex();
 }
 
 void CCheckBoxListView::OnItemPress()
 {
-    if (!m_pModel || !qobject_cast<FyGUI::FyCheckBox *>(sender()))
+    if (!d->m_pModel || !qobject_cast<FyGUI::FyCheckBox *>(sender()))
         return;
-    if (sender() != m_pSelectAllCheckBox) {
+    if (sender() != d->m_pSelectAllCheckBox) {
         UpdateShowText();
         return;
     }
     QString strText;
-    SetAllCheckState(strText, m_pSelectAllCheckBox->checkState());
+    SetAllCheckState(strText, d->m_pSelectAllCheckBox->checkState());
     Q_EMIT SignalItemClicked(strText);
-    if (m_pSelectAllCheckBox && m_pSelectAllCheckBox->checkState() == Qt::Checked)
+    if (d->m_pSelectAllCheckBox && d->m_pSelectAllCheckBox->checkState() == Qt::Checked)
         Q_EMIT SignalHadSelectAll();
 }
 
-FyGUI::FyCheckBox *CCheckBoxListView::RowCheckBox(int iRow) const
+int CCheckBoxListView::GetNormalItemCount() const
+{
+    return PopupListSetup::CountRowsOtherThan(d->m_pModel, CheckItemTypeRole, ItemType_SelectAll);
+}
+
+FyGUI::FyCheckBox *CCheckBoxListViewPrivate::RowCheckBox(int iRow) const
 {
     const QModelIndex index = m_pModel->index(iRow, 0);
     if (!index.isValid())
@@ -259,7 +290,7 @@ FyGUI::FyCheckBox *CCheckBoxListView::RowCheckBox(int iRow) const
     return qobject_cast<FyGUI::FyCheckBox *>(m_pListView->indexWidget(index));
 }
 
-void CCheckBoxListView::DeleteRowCheckBox(int iRow)
+void CCheckBoxListViewPrivate::DeleteRowCheckBox(int iRow)
 {
     FyGUI::FyCheckBox *pBox = RowCheckBox(iRow);
     if (!pBox)
@@ -269,7 +300,7 @@ void CCheckBoxListView::DeleteRowCheckBox(int iRow)
     delete pBox;
 }
 
-bool CCheckBoxListView::RowMatches(int iRow, const QString &strData) const
+bool CCheckBoxListViewPrivate::RowMatches(int iRow, const QString &strData) const
 {
     const QStandardItem *pItem = m_pModel->item(iRow, 0);
     return pItem && pItem->data(CheckItemDataRole).toString() == strData;

@@ -9,6 +9,7 @@
 #include <QModelIndex>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 namespace FyGUI {
@@ -19,8 +20,16 @@ class FyStandardItemModel;
 
 namespace UICommonMdl {
 
+class CCheckBoxListViewPrivate;
+
 // The pop-up of CCheckComboBox: every row is a check box, optionally headed by a select-all
 // row. The shown text is the checked ordinary rows' texts joined by ",".
+//
+// Keyboard: Up and Down move the highlighted row one row, Home and End to the first and last,
+// Page Up and Page Down by a page, letters to the next row starting with them; Space and Enter
+// toggle the highlighted row as a click on its check box does; Escape closes the pop-up and
+// gives the focus back to the combo box. The pointer highlights the row under it, so keys and
+// pointer always show the same single row.
 class UICOMMONMODULE_EXPORT CCheckBoxListView : public FyGUI::FyComboBoxPopupContainer
 {
     Q_OBJECT
@@ -48,6 +57,9 @@ public:
     void UpdateShowText();
     bool IsCheckAllItem() const;
     QModelIndex CetModelIndexByCheckBox(FyGUI::FyCheckBox *pBox) const;
+    /// The number of ordinary rows (the select-all row not counted).
+    /// \since 1.1
+    int GetNormalItemCount() const;
 
 Q_SIGNALS:
     void SignalItemClicked(QString strItemName);
@@ -57,13 +69,7 @@ protected Q_SLOTS:
     void OnItemPress();
 
 private:
-    FyGUI::FyCheckBox *RowCheckBox(int iRow) const;
-    void DeleteRowCheckBox(int iRow);
-    bool RowMatches(int iRow, const QString &strData) const;
-
-    FyGUI::FyListView *m_pListView;
-    FyGUI::FyStandardItemModel *m_pModel;
-    FyGUI::FyCheckBox *m_pSelectAllCheckBox;
+    const std::unique_ptr<CCheckBoxListViewPrivate> d;
 
     Q_DISABLE_COPY(CCheckBoxListView)
 };

@@ -6,11 +6,16 @@
 
 #include "FyGui/FyComboBox.h"
 
+#include <QColor>
 #include <QPixmap>
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 namespace UICommonMdl {
+
+class CColorComboBoxPrivate;
 
 // One colour of a CColorComboBox.
 struct ColorInfo
@@ -23,26 +28,50 @@ struct ColorInfo
 
 // A combo box of colours: each entry shows the one swatch image recoloured in its colour and
 // carries a colour id. While locked, clicks do not open it.
+//
+// \code
+// auto *pCombo = new CColorComboBox(pParent);
+// pCombo->SetColorSvg(strSwatchPath);
+// pCombo->SetColor({ { 1, tr("Alarm red"), QStringLiteral("#d94c4c") } });
+// pCombo->SetCustomColorEnabled(true); // a last "Custom…" entry opens a colour dialog
+// \endcode
 class UICOMMONMODULE_EXPORT CColorComboBox : public FyGUI::FyComboBox
 {
     Q_OBJECT
+    /// \since 1.1
+    Q_PROPERTY(bool customColorEnabled READ GetCustomColorEnabled WRITE SetCustomColorEnabled)
 public:
     explicit CColorComboBox(QWidget *parent = nullptr);
     ~CColorComboBox() override;
 
     // Used for the entries added afterwards.
     void SetColorSvg(QString strPath);
+    // Appends the entries; while the custom entry is on they go in above it.
     void SetColor(const QVector<ColorInfo> &colors);
     QPixmap GetColorPixmap(const ColorInfo &info) const;
     int GetCurrentCheckColorID() const;
     void setComboboxEnable(bool bEnable);
 
+    /// Adds (true) or removes (false) a last entry tr("Custom…"). Choosing it by mouse or
+    /// keyboard opens a QColorDialog (object name "dlgCustomColor"); an accepted colour becomes
+    /// a new entry above the custom one, named by the colour (#rrggbb), with the id one above
+    /// the highest id in the list (1 in an empty list), and is made current; a cancelled dialog
+    /// makes the entry current again that was current before. Default off.
+    /// \since 1.1
+    void SetCustomColorEnabled(bool bOn);
+    /// \since 1.1
+    bool GetCustomColorEnabled() const;
+
+Q_SIGNALS:
+    /// A colour chosen in the dialog was added as the entry with the id nID.
+    /// \since 1.1
+    void SignalCustomColorAdded(int nID, const QColor &color);
+
 protected:
     void mousePressEvent(QMouseEvent *pEvent) override;
 
 private:
-    bool m_bEnable;
-    QString m_strColorSvg;
+    const std::unique_ptr<CColorComboBoxPrivate> d;
 
     Q_DISABLE_COPY(CColorComboBox)
 };

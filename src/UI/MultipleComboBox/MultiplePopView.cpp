@@ -4,6 +4,7 @@
 
 #include "UI/Common/CommonFun.h"
 #include "UI/MultipleComboBox/ListView.h"
+#include "UI/MultipleComboBox/Private/PopupListNavigator.h"
 #include "UI/MultipleComboBox/Private/PopupListSetup.h"
 #include "UI/StandardItemModel/ItemDataRoles.h"
 
@@ -19,25 +20,48 @@ const QLatin1String TextSeparator(",");
 const int AllRowKind = 1;
 } // namespace
 
-CMultiplePopView::CMultiplePopView(QWidget *parent)
-    : FyGUI::FyComboBoxPopupContainer(parent)
+class CMultiplePopViewPrivate
+{
+public:
+    explicit CMultiplePopViewPrivate(CMultiplePopView *q);
+
+    FyGUI::FyCheckBox *RowCheckBox(int iRow) const;
+    QModelIndex AllRowIndex() const;
+    QString RowText(const QModelIndex &index) const;
+
+    CMultiplePopView *const q_ptr;
+    FyGUI::FyListView *m_pListView;
+    FyGUI::FyStandardItemModel *m_pModel;
+    PopupListNavigator *m_pNavigator;
+};
+
+CMultiplePopViewPrivate::CMultiplePopViewPrivate(CMultiplePopView *q)
+    : q_ptr(q)
     , m_pListView(nullptr)
     , m_pModel(new FyGUI::FyStandardItemModel)
+    , m_pNavigator(nullptr)
+{ }
+
+CMultiplePopView::CMultiplePopView(QWidget *parent)
+    : FyGUI::FyComboBoxPopupContainer(parent)
+    , d(std::make_unique<CMultiplePopViewPrivate>(this))
 {
     setAttribute(Qt::WA_TranslucentBackground);
     auto *pPanel = new QWidget(this);
     pPanel->setObjectName(QStringLiteral("wgtTop"));
-    m_pListView = new FyGUI::FyListView(pPanel);
-    m_pListView->setObjectName(QStringLiteral("m_pListView"));
-    PopupListSetup::ConfigureList(m_pListView);
-    m_pListView->setModel(m_pModel);
-    connect(m_pListView, &QAbstractItemView::pressed, this,
+    d->m_pListView = new FyGUI::FyListView(pPanel);
+    d->m_pListView->setObjectName(QStringLiteral("m_pListView"));
+    PopupListSetup::ConfigureList(d->m_pListView);
+    d->m_pListView->setModel(d->m_pModel);
+    connect(d->m_pListView, &QAbstractItemView::pressed, this,
             qOverload<QModelIndex>(&CMultiplePopView::OnItemPress));
+    d->m_pNavigator = new PopupListNavigator(
+        this, d->m_pListView, PopupListNavigator::ClickRowButton(d->m_pListView), true);
 
     auto *pPanelLayout = new QVBoxLayout(pPanel);
     pPanelLayout->setSpacing(0);
     pPanelLayout->setContentsMargins(1, 0, 1, 1);
-    pPanelLayout->addWidget(m_pListView);
+    pPanelLayout->addWidget(d->m_pListView);
     auto *pLayout = new QVBoxLayout(this);
     pLayout->setSpacing(0);
     pLayout->setContentsMargins(0, 0, 0, 0);
@@ -54,50 +78,51 @@ CMultiplePopView::CMultiplePopView(QWidget *parent)
 
 CMultiplePopView::~CMultiplePopView()
 {
-    m_pListView->setModel(nullptr);
-    delete m_pModel;
-    m_pModel = nullptr;
+    d->m_pNavigator->Detach();
+    d->m_pListView->setModel(nullptr);
+    delete d->m_pModel;
+    d->m_pModel = nullptr;
 }
 
 void CMultiplePopView::AppendItem(const QString &strText, const QVariant &id, int iType,
                                   Qt::CheckState state)
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
     auto *pItem = new QStandardItem;
     pItem->setData(strText, ItemTextRole);
     pItem->setData(id, ItemIdRole);
     pItem->setData(iType, ItemKindRole);
-    m_pModel->appendRow(pItem);
+    d->m_pModel->appendRow(pItem);
 
-    auto *pBox = new FyGUI::FyCheckBox(m_pListView);
+    auto *pBox = new FyGUI::FyCheckBox(d->m_pListView);
     pBox->setText(strText);
     pBox->setToolTip(strText);
     pBox->setCheckable(true);
     pBox->setCheckState(state);
     connect(pBox, &FyGUI::FyCheckBox::clicked, this, qOverload<>(&CMultiplePopView::OnItemPress));
-    m_pListView->setIndexWidget(pItem->index(), pBox);
+    d->m_pListView->setIndexWidget(pItem->index(), pBox);
     pBox->setFocusPolicy(Qt::NoFocus);
 }
 
 void CMultiplePopView::SetSelectIndex(const QVector<QVariant> &ids)
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
     QString strText;
-    const QModelIndex allIndex = AllRowIndex();
+    const QModelIndex allIndex = d->AllRowIndex();
     if (allIndex.isValid()) {
         if (ids.contains(allIndex.data(ItemIdRole))) {
-            for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow)
-                m_pModel->setData(m_pModel->index(iRow, 0), Qt::Checked, Qt::CheckStateRole);
-            strText = RowText(allIndex);
+            for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow)
+                d->m_pModel->setData(d->m_pModel->index(iRow, 0), Qt::Checked, Qt::CheckStateRole);
+            strText = d->RowText(allIndex);
         }
     } else {
-        for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-            const QModelIndex index = m_pModel->index(iRow, 0);
+        for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+            const QModelIndex index = d->m_pModel->index(iRow, 0);
             if (index.data(ItemKindRole).toInt() == AllRowKind)
                 continue;
-            FyGUI::FyCheckBox *pBox = RowCheckBox(iRow);
+            FyGUI::FyCheckBox *pBox = d->RowCheckBox(iRow);
             if (!pBox)
                 continue;
             if (ids.contains(index.data(ItemIdRole))) {
@@ -115,25 +140,25 @@ void CMultiplePopView::SetSelectIndex(const QVector<QVariant> &ids)
 
 void CMultiplePopView::GetSelectIndex(QVector<QVariant> &ids) const
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-        const FyGUI::FyCheckBox *pBox = RowCheckBox(iRow);
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+        const FyGUI::FyCheckBox *pBox = d->RowCheckBox(iRow);
         if (pBox && pBox->checkState() == Qt::Checked)
-            ids.append(m_pModel->index(iRow, 0).data(ItemIdRole));
+            ids.append(d->m_pModel->index(iRow, 0).data(ItemIdRole));
     }
 }
 
 void CMultiplePopView::GetCheckedStates(QString &strText, int &iCount) const
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
     strText.clear();
     iCount = 0;
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-        if (m_pModel->index(iRow, 0).data(ItemKindRole).toInt() == AllRowKind)
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+        if (d->m_pModel->index(iRow, 0).data(ItemKindRole).toInt() == AllRowKind)
             continue;
-        const FyGUI::FyCheckBox *pBox = RowCheckBox(iRow);
+        const FyGUI::FyCheckBox *pBox = d->RowCheckBox(iRow);
         if (!pBox || pBox->checkState() != Qt::Checked)
             continue;
         if (!strText.isEmpty())
@@ -145,23 +170,23 @@ void CMultiplePopView::GetCheckedStates(QString &strText, int &iCount) const
 
 void CMultiplePopView::Clear()
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
-    for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow)
-        m_pModel->setData(m_pModel->index(iRow, 0), Qt::Unchecked, Qt::CheckStateRole);
+    for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow)
+        d->m_pModel->setData(d->m_pModel->index(iRow, 0), Qt::Unchecked, Qt::CheckStateRole);
 }
 
 void CMultiplePopView::ClearData()
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
-    for (int iRow = m_pModel->rowCount() - 1; iRow >= 0; --iRow) {
-        if (FyGUI::FyCheckBox *pBox = RowCheckBox(iRow)) {
-            m_pListView->setIndexWidget(m_pModel->index(iRow, 0), nullptr);
+    for (int iRow = d->m_pModel->rowCount() - 1; iRow >= 0; --iRow) {
+        if (FyGUI::FyCheckBox *pBox = d->RowCheckBox(iRow)) {
+            d->m_pListView->setIndexWidget(d->m_pModel->index(iRow, 0), nullptr);
             delete pBox;
         }
     }
-    m_pModel->removeRows(0, m_pModel->rowCount());
+    d->m_pModel->removeRows(0, d->m_pModel->rowCount());
 }
 
 void CMultiplePopView::SetPopTreeHeight(int iHeight)
@@ -171,22 +196,22 @@ void CMultiplePopView::SetPopTreeHeight(int iHeight)
 
 void CMultiplePopView::OnItemPress(QModelIndex index)
 {
-    if (!m_pModel || !index.isValid() || index.model() != m_pModel)
+    if (!d->m_pModel || !index.isValid() || index.model() != d->m_pModel)
         return;
     const Qt::CheckState newState
         = index.data(Qt::CheckStateRole).toInt() == Qt::Checked ? Qt::Unchecked : Qt::Checked;
-    m_pModel->setData(index, newState, Qt::CheckStateRole);
+    d->m_pModel->setData(index, newState, Qt::CheckStateRole);
 
     QString strText;
     if (index.data(ItemKindRole).toInt() == AllRowKind) {
-        for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow)
-            m_pModel->setData(m_pModel->index(iRow, 0), newState, Qt::CheckStateRole);
+        for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow)
+            d->m_pModel->setData(d->m_pModel->index(iRow, 0), newState, Qt::CheckStateRole);
         if (newState == Qt::Checked)
-            strText = RowText(index);
+            strText = d->RowText(index);
     } else {
         bool bMixed = false;
-        for (int iRow = 0; iRow < m_pModel->rowCount(); ++iRow) {
-            const QModelIndex rowIndex = m_pModel->index(iRow, 0);
+        for (int iRow = 0; iRow < d->m_pModel->rowCount(); ++iRow) {
+            const QModelIndex rowIndex = d->m_pModel->index(iRow, 0);
             if (rowIndex.data(ItemKindRole).toInt() == AllRowKind)
                 continue;
             const int iState = rowIndex.data(Qt::CheckStateRole).toInt();
@@ -195,17 +220,17 @@ void CMultiplePopView::OnItemPress(QModelIndex index)
             if (iState == Qt::Checked) {
                 if (!strText.isEmpty())
                     strText += TextSeparator;
-                strText += RowText(rowIndex);
+                strText += d->RowText(rowIndex);
             }
         }
-        const QModelIndex allIndex = AllRowIndex();
+        const QModelIndex allIndex = d->AllRowIndex();
         if (allIndex.isValid()) {
             if (bMixed) {
-                m_pModel->setData(allIndex, Qt::PartiallyChecked, Qt::CheckStateRole);
+                d->m_pModel->setData(allIndex, Qt::PartiallyChecked, Qt::CheckStateRole);
             } else {
-                m_pModel->setData(allIndex, newState, Qt::CheckStateRole);
+                d->m_pModel->setData(allIndex, newState, Qt::CheckStateRole);
                 if (newState == Qt::Checked)
-                    strText = RowText(allIndex);
+                    strText = d->RowText(allIndex);
             }
         }
     }
@@ -214,7 +239,7 @@ void CMultiplePopView::OnItemPress(QModelIndex index)
 
 void CMultiplePopView::OnItemPress()
 {
-    if (!m_pModel)
+    if (!d->m_pModel)
         return;
     QString strText;
     int iCount = 0;
@@ -222,7 +247,22 @@ void CMultiplePopView::OnItemPress()
     Q_EMIT SignalTreeItemClicked(strText);
 }
 
-FyGUI::FyCheckBox *CMultiplePopView::RowCheckBox(int iRow) const
+int CMultiplePopView::GetNormalItemCount() const
+{
+    return PopupListSetup::CountRowsOtherThan(d->m_pModel, ItemKindRole, AllRowKind);
+}
+
+int CMultiplePopView::GetRowsHeight() const
+{
+    int iRows = 0;
+    for (int iRow = 0; d->m_pModel && iRow < d->m_pModel->rowCount(); ++iRow)
+        iRows += qMax(0, d->m_pListView->sizeHintForRow(iRow));
+    // Everything around the list's viewport: the panel's margins and the list's frame.
+    const QMargins panel = d->m_pListView->parentWidget()->layout()->contentsMargins();
+    return iRows + 2 * d->m_pListView->frameWidth() + panel.top() + panel.bottom();
+}
+
+FyGUI::FyCheckBox *CMultiplePopViewPrivate::RowCheckBox(int iRow) const
 {
     const QModelIndex index = m_pModel->index(iRow, 0);
     if (!index.isValid())
@@ -230,7 +270,7 @@ FyGUI::FyCheckBox *CMultiplePopView::RowCheckBox(int iRow) const
     return qobject_cast<FyGUI::FyCheckBox *>(m_pListView->indexWidget(index));
 }
 
-QModelIndex CMultiplePopView::AllRowIndex() const
+QModelIndex CMultiplePopViewPrivate::AllRowIndex() const
 {
     if (m_pModel->rowCount() == 0)
         return QModelIndex();
@@ -239,7 +279,7 @@ QModelIndex CMultiplePopView::AllRowIndex() const
     return hits.isEmpty() ? QModelIndex() : hits.first();
 }
 
-QString CMultiplePopView::RowText(const QModelIndex &index) const
+QString CMultiplePopViewPrivate::RowText(const QModelIndex &index) const
 {
     // Rows appended here carry their text in the text role only.
     const QString strDisplay = index.data(Qt::DisplayRole).toString();

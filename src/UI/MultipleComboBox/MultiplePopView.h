@@ -10,6 +10,8 @@
 #include <QVariant>
 #include <QVector>
 
+#include <memory>
+
 namespace FyGUI {
 class FyCheckBox;
 class FyListView;
@@ -18,9 +20,15 @@ class FyStandardItemModel;
 
 namespace UICommonMdl {
 
+class CMultiplePopViewPrivate;
+
 // The pop-up of CMultipleComboBox: rows with check boxes identified by id values and an
 // optional all row. The check boxes carry the choice for appending, reading back and the
 // shown text; a press on a row and Clear work on the model's check-state role.
+//
+// Keyboard: Up, Down, Home, End, the page keys and first letters move the highlighted row;
+// Space and Enter toggle its check box as a click does; Escape closes the pop-up and gives the
+// focus back to the combo box. The pointer highlights the row under it.
 class UICOMMONMODULE_EXPORT CMultiplePopView : public FyGUI::FyComboBoxPopupContainer
 {
     Q_OBJECT
@@ -37,6 +45,12 @@ public:
     void Clear();
     void ClearData();
     void SetPopTreeHeight(int iHeight);
+    /// The number of ordinary rows (the all row not counted).
+    /// \since 1.1
+    int GetNormalItemCount() const;
+    /// The height the rows need in the pop-up, its frame included, in pixels.
+    /// \since 1.1
+    int GetRowsHeight() const;
 
 Q_SIGNALS:
     void SignalTreeItemClicked(QString strItemName);
@@ -46,12 +60,7 @@ protected Q_SLOTS:
     void OnItemPress();
 
 private:
-    FyGUI::FyCheckBox *RowCheckBox(int iRow) const;
-    QModelIndex AllRowIndex() const;
-    QString RowText(const QModelIndex &index) const;
-
-    FyGUI::FyListView *m_pListView;
-    FyGUI::FyStandardItemModel *m_pModel;
+    const std::unique_ptr<CMultiplePopViewPrivate> d;
 
     Q_DISABLE_COPY(CMultiplePopView)
 };

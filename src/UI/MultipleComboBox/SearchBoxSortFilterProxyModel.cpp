@@ -39,7 +39,9 @@ bool CSearchBoxSortFilterProxyModel::filterAcceptsRow(int iSourceRow,
     bool bIsInt = false;
     if (index.data(SearchItemDataRole).toInt(&bIsInt) == 1 && bIsInt)
         return false;
-    return index.data(Qt::DisplayRole).toString().indexOf(m_strFilterText, 0, Qt::CaseSensitive)
+    return index.data(Qt::DisplayRole)
+               .toString()
+               .indexOf(m_strFilterText, 0, filterCaseSensitivity())
         >= 0;
 }
 

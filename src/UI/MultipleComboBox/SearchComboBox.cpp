@@ -9,9 +9,20 @@
 
 namespace UICommonMdl {
 
+class CSearchComboBoxPrivate
+{
+public:
+    explicit CSearchComboBoxPrivate(CSearchComboBox *q)
+        : q_ptr(q)
+    { }
+
+    CSearchComboBox *const q_ptr;
+    CSearchBoxListView *m_pSearchBoxListView = nullptr;
+};
+
 CSearchComboBox::CSearchComboBox(QWidget *parent)
     : FyGUI::FyCustomComboBox(parent)
-    , m_pSearchBoxListView(nullptr)
+    , d(std::make_unique<CSearchComboBoxPrivate>(this))
 {
     InitView();
 }
@@ -20,35 +31,58 @@ CSearchComboBox::~CSearchComboBox() = default;
 
 void CSearchComboBox::InitView()
 {
-    if (!m_pSearchBoxListView) {
-        m_pSearchBoxListView = new CSearchBoxListView(this);
-        connect(m_pSearchBoxListView, &CSearchBoxListView::SignalItemClicked, this,
+    if (!d->m_pSearchBoxListView) {
+        d->m_pSearchBoxListView = new CSearchBoxListView(this);
+        connect(d->m_pSearchBoxListView, &CSearchBoxListView::SignalItemClicked, this,
                 &CSearchComboBox::OnItemSelect);
     }
-    m_pSearchBoxListView->setObjectName(QStringLiteral("m_pSearchBoxListView"));
+    d->m_pSearchBoxListView->setObjectName(QStringLiteral("m_pSearchBoxListView"));
     const int iWidth = width();
-    m_pSearchBoxListView->setFixedWidth(iWidth);
+    d->m_pSearchBoxListView->setFixedWidth(iWidth);
     // The pop-up starts as tall as the combo box is wide.
-    m_pSearchBoxListView->setMinimumHeight(iWidth);
-    SetPopupContainer(m_pSearchBoxListView);
+    d->m_pSearchBoxListView->setMinimumHeight(iWidth);
+    SetPopupContainer(d->m_pSearchBoxListView);
 }
 
 void CSearchComboBox::AppendItem(const QString &strText, const QVariant &data)
 {
-    if (m_pSearchBoxListView)
-        m_pSearchBoxListView->AppendItem(strText, data);
+    if (d->m_pSearchBoxListView)
+        d->m_pSearchBoxListView->AppendItem(strText, data);
 }
 
 void CSearchComboBox::RemoveAllItem()
 {
-    if (m_pSearchBoxListView)
-        m_pSearchBoxListView->RemoveAllItem();
+    if (d->m_pSearchBoxListView)
+        d->m_pSearchBoxListView->RemoveAllItem();
+}
+
+void CSearchComboBox::SetFilterCaseSensitivity(Qt::CaseSensitivity eSensitivity)
+{
+    if (d->m_pSearchBoxListView)
+        d->m_pSearchBoxListView->SetFilterCaseSensitivity(eSensitivity);
+}
+
+Qt::CaseSensitivity CSearchComboBox::GetFilterCaseSensitivity() const
+{
+    return d->m_pSearchBoxListView ? d->m_pSearchBoxListView->GetFilterCaseSensitivity()
+                                   : Qt::CaseSensitive;
+}
+
+void CSearchComboBox::SetNoMatchText(const QString &strText)
+{
+    if (d->m_pSearchBoxListView)
+        d->m_pSearchBoxListView->SetNoMatchText(strText);
+}
+
+QString CSearchComboBox::GetNoMatchText() const
+{
+    return d->m_pSearchBoxListView ? d->m_pSearchBoxListView->GetNoMatchText() : QString();
 }
 
 void CSearchComboBox::resizeEvent(QResizeEvent *pEvent)
 {
     QComboBox::resizeEvent(pEvent);
-    PopupListSetup::FollowWidth(m_pSearchBoxListView, this);
+    PopupListSetup::FollowWidth(d->m_pSearchBoxListView, this);
 }
 
 void CSearchComboBox::OnItemSelect(const QString &strName)
