@@ -74,6 +74,7 @@ public:
 
     static GstBusSyncReply OnBusMessage(GstBus *pBus, GstMessage *pMessage, gpointer pData);
     static void OnPadAdded(GstElement *pDecoder, GstPad *pPad, gpointer pData);
+    static GstPadProbeReturn OnFrame(GstPad *pPad, GstPadProbeInfo *pInfo, gpointer pData);
 
     WindowVideoPlayer *const q_ptr;
     QPointer<QWidget> m_pTarget;
@@ -88,6 +89,7 @@ public:
     bool m_bPlaying = false;
     // Read by the bus handler on a streaming thread: only the handle stored beforehand.
     std::atomic<quintptr> m_uHandle { 0 };
+    std::atomic<quint64> m_uFrames { 0 };
 };
 
 bool WindowVideoPlayerPrivate::Build()
@@ -160,6 +162,11 @@ bool WindowVideoPlayerPrivate::Build()
     g_object_set(pScale, "add-borders", FALSE, nullptr);
     gst_element_link_many(pConvertOut, pScale, pSize, pSink, nullptr);
     g_object_set(pSink, "force-aspect-ratio", FALSE, "handle-events", FALSE, nullptr);
+
+    GstPad *pSinkPad = gst_element_get_static_pad(pSink, "sink");
+    gst_pad_add_probe(pSinkPad, GST_PAD_PROBE_TYPE_BUFFER, &WindowVideoPlayerPrivate::OnFrame, this,
+                      nullptr);
+    gst_object_unref(pSinkPad);
 
     GstBus *pBus = gst_element_get_bus(pPipeline);
     gst_bus_set_sync_handler(pBus, &WindowVideoPlayerPrivate::OnBusMessage, this, nullptr);
@@ -299,6 +306,12 @@ void WindowVideoPlayerPrivate::OnPadAdded(GstElement *, GstPad *pPad, gpointer p
     gst_object_unref(pSinkPad);
 }
 
+GstPadProbeReturn WindowVideoPlayerPrivate::OnFrame(GstPad *, GstPadProbeInfo *, gpointer pData)
+{
+    ++static_cast<WindowVideoPlayerPrivate *>(pData)->m_uFrames;
+    return GST_PAD_PROBE_OK;
+}
+
 WindowVideoPlayer::WindowVideoPlayer(QWidget *pTarget, const VideoSource &source)
     : QObject(pTarget)
     , d(std::make_unique<WindowVideoPlayerPrivate>(this))
@@ -387,6 +400,11 @@ QString WindowVideoPlayer::ErrorString() const
 quintptr WindowVideoPlayer::WindowHandle() const
 {
     return d->m_uHandle.load();
+}
+
+quint64 WindowVideoPlayer::RenderedFrames() const
+{
+    return d->m_uFrames.load();
 }
 
 bool WindowVideoPlayer::eventFilter(QObject *pWatched, QEvent *pEvent)

@@ -64,6 +64,8 @@ public:
     QString ErrorString() const;
     // The native handle the sink renders into; 0 while there is none.
     quintptr WindowHandle() const;
+    // Frames that reached the sink so far (read on any thread).
+    quint64 RenderedFrames() const;
 
 Q_SIGNALS:
     void SignalError(const QString &strMessage);
