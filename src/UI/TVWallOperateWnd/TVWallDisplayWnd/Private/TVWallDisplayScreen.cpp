@@ -1,5 +1,6 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreenPrivate.h"
@@ -152,6 +153,8 @@ int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale
     // The window adds itself as this area's sub-window, before it builds its title bar.
     auto *pWindow = new FyTVWallDisplayWindow(this, bTitle);
     pWindow->SetScalePrecision(d->Precision());
+    if (d->m_bNativeVideo)
+        pWindow->setAttribute(Qt::WA_NativeWindow);
     d->m_lstWindows.append(pWindow);
     const int iWindow = d->m_lstWindows.size() - 1;
     if (bTitle)
@@ -327,6 +330,25 @@ QWidget *FyTVWallDisplayScreen::GetOpenWindowWidget(int iWindow) const
 {
     FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
     return pWindow ? pWindow->GetWindowWidget() : nullptr;
+}
+
+void FyTVWallDisplayScreen::HostNativeVideo()
+{
+    if (d->m_bNativeVideo)
+        return;
+    d->m_bNativeVideo = true;
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
+        pWindow->setAttribute(Qt::WA_NativeWindow);
+    // Shown frames and captions are raised above the windows, which now reaches the window system.
+    for (QWidget *pFrame :
+         { static_cast<QWidget *>(d->m_pRubberBandFrame), static_cast<QWidget *>(d->m_pAreaFrame) })
+        pFrame->setAttribute(Qt::WA_NativeWindow);
+    d->HostCaptionsNatively();
+}
+
+bool FyTVWallDisplayScreen::IsHostingNativeVideo() const
+{
+    return d->m_bNativeVideo;
 }
 
 void FyTVWallDisplayScreen::DeleteOpenWindowWidget(int iWindow)

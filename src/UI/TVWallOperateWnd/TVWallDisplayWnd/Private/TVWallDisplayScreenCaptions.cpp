@@ -237,6 +237,23 @@ void FyTVWallDisplayScreenPrivate::RelayoutShownCaptions()
     }
 }
 
+void FyTVWallDisplayScreenPrivate::HostCaptionsNatively()
+{
+    for (QWidget *pLabel : m_arrLabels)
+        pLabel->setAttribute(Qt::WA_NativeWindow);
+    for (QWidget *pLabel : m_arrStaticLabels)
+        pLabel->setAttribute(Qt::WA_NativeWindow);
+    // Stacked as Qt has them: shown captions stay above the viewport and its windows.
+    for (QWidget *pLabel : m_arrLabels) {
+        if (!pLabel->isHidden())
+            pLabel->raise();
+    }
+    for (QWidget *pLabel : m_arrStaticLabels) {
+        if (!pLabel->isHidden())
+            pLabel->raise();
+    }
+}
+
 void FyTVWallDisplayScreen::SetOSDInfo(std::vector<FyGUI::StructOSDInfo> &vecInfos)
 {
     d->m_vecOSDInfo.clear();

@@ -56,6 +56,7 @@ public:
     QPoint Overhang(const QPoint &ptTopLeft) const;
     QRect VideoRect() const;
     void PlaceVideoWidget();
+    void HostVideoWidget();
     void RestoreNormal();
 
     FyTVWallDisplayWindow *const q_ptr;
@@ -118,8 +119,40 @@ QRect FyTVWallDisplayWindowPrivate::VideoRect() const
 
 void FyTVWallDisplayWindowPrivate::PlaceVideoWidget()
 {
-    if (m_pVideoWidget && m_pVideoWidget->geometry() != VideoRect())
-        m_pVideoWidget->setGeometry(VideoRect());
+    if (!m_pVideoWidget)
+        return;
+    const QRect rectVideo = VideoRect();
+    if (m_pVideoWidget->geometry() != rectVideo)
+        m_pVideoWidget->setGeometry(rectVideo);
+    // Qt cannot paint over the player's native surface: a selected window's video leaves out
+    // the corner where the resize grip is drawn.
+    QRegion regionMask;
+    if (m_bSelected) {
+        const QRect rectGrip(q_ptr->width() - DisplayLook::GripExtent,
+                             q_ptr->height() - DisplayLook::GripExtent, DisplayLook::GripExtent,
+                             DisplayLook::GripExtent);
+        regionMask = QRegion(QRect(QPoint(0, 0), rectVideo.size()))
+                         .subtracted(rectGrip.translated(-rectVideo.topLeft()));
+    }
+    if (m_pVideoWidget->mask() == regionMask)
+        return;
+    if (regionMask.isEmpty())
+        m_pVideoWidget->clearMask();
+    else
+        m_pVideoWidget->setMask(regionMask);
+}
+
+void FyTVWallDisplayWindowPrivate::HostVideoWidget()
+{
+    // Players render into a native window handle; the title bar, which Qt paints, gets a
+    // native window of its own stacked above the video so that it stays visible over it.
+    m_pVideoWidget->setAttribute(Qt::WA_NativeWindow);
+    m_pVideoWidget->installEventFilter(q_ptr);
+    m_pTitleItem->setAttribute(Qt::WA_NativeWindow);
+    m_pTitleItem->installEventFilter(q_ptr);
+    m_pTitleItem->raise();
+    if (m_pScreen)
+        m_pScreen->HostNativeVideo();
 }
 
 void FyTVWallDisplayWindowPrivate::RestoreNormal()
@@ -334,6 +367,7 @@ QWidget *FyTVWallDisplayWindow::GetWindowWidget()
     if (!d->m_pVideoWidget) {
         d->m_pVideoWidget = new FyTVWallDisplayVideo(this);
         d->m_pVideoWidget->setObjectName(QStringLiteral("pWindowVideoWidget"));
+        d->HostVideoWidget();
     }
     d->PlaceVideoWidget();
     d->m_pVideoWidget->setUpdatesEnabled(false);
@@ -522,6 +556,15 @@ void FyTVWallDisplayWindow::resizeEvent(QResizeEvent *pEvent)
     d->m_pTitleItem->setGeometry(QRect(QPoint(2, 2), QPoint(width() - 3, 25)));
     if (d->m_pVideoWidget)
         d->m_pVideoWidget->setGeometry(QRect(QPoint(1, 26), QPoint(width() - 4, height() + 1)));
+}
+
+bool FyTVWallDisplayWindow::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    // A native window made anew (after a change of parent) lands on top of its siblings.
+    if (pEvent->type() == QEvent::WinIdChange && d->m_pVideoWidget
+        && (pWatched == d->m_pVideoWidget || pWatched == d->m_pTitleItem))
+        d->m_pTitleItem->raise();
+    return QMdiSubWindow::eventFilter(pWatched, pEvent);
 }
 
 void FyTVWallDisplayWindow::mouseDoubleClickEvent(QMouseEvent *)

@@ -89,6 +89,7 @@ protected:
     void paintEvent(QPaintEvent *pEvent) override;
     void moveEvent(QMoveEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent *pEvent) override;
     void mouseMoveEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;
