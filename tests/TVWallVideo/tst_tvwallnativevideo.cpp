@@ -100,6 +100,7 @@ private Q_SLOTS:
     void videoShowsInEachWindowAndNowhereElse();
     void windowAboveHidesTheVideoBeneath_data();
     void windowAboveHidesTheVideoBeneath();
+    void threeWindowsStackByTheirZValues_data();
     void threeWindowsStackByTheirZValues();
     void captionsStayAboveVideo_data();
     void captionsStayAboveVideo();
@@ -250,22 +251,38 @@ void TestTVWallNativeVideo::windowAboveHidesTheVideoBeneath()
              qPrintable(Describe(wall.ShownAt(ptOverlap))));
 }
 
+void TestTVWallNativeVideo::threeWindowsStackByTheirZValues_data()
+{
+    QTest::addColumn<bool>("restackFirst");
+    QTest::newRow("restacked while playing") << false;
+    QTest::newRow("restacked before the players start") << true;
+}
+
 void TestTVWallNativeVideo::threeWindowsStackByTheirZValues()
 {
+    QFETCH(bool, restackFirst);
     VideoWall wall;
     QVERIFY(wall.Show());
     // Each pair of the three overlaps; opened in this order, the last is on top.
     const QColor colors[] = { Green, Blue, Orange };
     const FyGUI::StructScaleRect rects[]
         = { scale(0.05, 0.05, 0.5, 0.6), scale(0.3, 0.3, 0.75, 0.85), scale(0.15, 0.4, 0.6, 0.95) };
+    // The last opened goes to the bottom, the first between: 2 < 0 < 1.
+    const auto restack = [&] {
+        return wall.Facade()->SetWindowZValue(0, 0, 2, true)
+            && wall.Facade()->SetWindowZValue(0, 1, 3, true)
+            && wall.Facade()->SetWindowZValue(0, 2, 1, true);
+    };
     for (int i = 0; i < 3; ++i)
-        QCOMPARE(wall.OpenPlaying(rects[i], colors[i]), i);
+        QCOMPARE(wall.Facade()->OpenWindow(0, rects[i], QVariant()), i);
+    if (restackFirst)
+        QVERIFY(restack());
+    for (int i = 0; i < 3; ++i)
+        new Gallery::WindowVideoPlayer(wall.Facade()->GetWindowWidget(0, i), SolidColor(colors[i]));
     for (int i = 0; i < 3; ++i)
         QTRY_VERIFY(wall.Player(i)->RenderedFrames() > 0);
-    // The last opened goes to the bottom, the first between: 2 < 0 < 1.
-    QVERIFY(wall.Facade()->SetWindowZValue(0, 0, 2, true));
-    QVERIFY(wall.Facade()->SetWindowZValue(0, 1, 3, true));
-    QVERIFY(wall.Facade()->SetWindowZValue(0, 2, 1, true));
+    if (!restackFirst)
+        QVERIFY(restack());
     QVERIFY(wall.WaitForFrames());
     const int pairs[][3] = { { 0, 1, 1 }, { 0, 2, 0 }, { 1, 2, 1 } };
     for (const auto &pair : pairs) {
@@ -351,21 +368,40 @@ void TestTVWallNativeVideo::windowDecorationStaysAboveVideo_data()
 {
     QTest::addColumn<Decoration>("decoration");
     QTest::addColumn<bool>("selected");
-    QTest::newRow("title bar of a selected window") << Decoration::SelectedTitle << true;
-    QTest::newRow("title bar of a window shown with titles") << Decoration::PlainTitle << false;
-    QTest::newRow("selection border, left") << Decoration::LeftBorder << true;
-    QTest::newRow("selection border, top") << Decoration::TopBorder << true;
-    QTest::newRow("selection border, right") << Decoration::RightBorder << true;
-    QTest::newRow("resize grip") << Decoration::Grip << true;
+    QTest::addColumn<bool>("openedFirst");
+    QTest::newRow("title bar of a selected window") << Decoration::SelectedTitle << true << false;
+    QTest::newRow("title bar of a window shown with titles")
+        << Decoration::PlainTitle << false << false;
+    QTest::newRow("title bar of a window built before the wall shows")
+        << Decoration::PlainTitle << false << true;
+    QTest::newRow("selection border, left") << Decoration::LeftBorder << true << false;
+    QTest::newRow("selection border, top") << Decoration::TopBorder << true << false;
+    QTest::newRow("selection border, right") << Decoration::RightBorder << true << false;
+    QTest::newRow("resize grip") << Decoration::Grip << true << false;
+    QTest::newRow("resize grip of a window built before the wall shows")
+        << Decoration::Grip << true << true;
 }
 
 void TestTVWallNativeVideo::windowDecorationStaysAboveVideo()
 {
     QFETCH(Decoration, decoration);
     QFETCH(bool, selected);
+    QFETCH(bool, openedFirst);
     VideoWall wall(true);
-    QVERIFY(wall.Show());
-    const int iA = wall.OpenPlaying(RectA, Green);
+    if (!openedFirst)
+        QVERIFY(wall.Show());
+    int iA = -1;
+    if (openedFirst) {
+        // As a client building its wall does: every window first, then their players, and
+        // then the wall shows.
+        const int iOther = wall.Facade()->OpenWindow(0, scale(0.6, 0.6, 0.95, 0.95), QVariant());
+        iA = wall.Facade()->OpenWindow(0, RectA, QVariant());
+        new Gallery::WindowVideoPlayer(wall.Facade()->GetWindowWidget(0, iOther), SolidColor(Blue));
+        new Gallery::WindowVideoPlayer(wall.Facade()->GetWindowWidget(0, iA), SolidColor(Green));
+        QVERIFY(wall.Show());
+    } else {
+        iA = wall.OpenPlaying(RectA, Green);
+    }
     QVERIFY(wall.WaitForVideo(iA));
     FyTVWallDisplayWindow *pWindow = wall.Window(iA);
     if (selected) {

@@ -99,7 +99,15 @@ public:
     bool GetWindowVolumeBtnStatus(int iScreen, int iWindow) const;
     void SetWindowSelectionMode(SelectionMode eMode);
     SelectionMode GetWindowSelectionMode() const;
+    // The render target of a live window, made on the first call (null in editing mode or for
+    // a missing window): a native widget whose winId() a player renders into, updates off.
+    // Its handle changes when its native window is made anew (QEvent::WinIdChange on the
+    // widget); a player must let go of it before it is destroyed, which happens when the
+    // window closes, DeleteWindowWidget runs, the wall is rebuilt, the mode switches or the
+    // facade goes (a player that is a QObject child of the widget is deleted first).
+    // See docs/video.md.
     QWidget *GetWindowWidget(int iScreen, int iWindow);
+    // Deletes the window's render target and its children; a missing one is ignored.
     void DeleteWindowWidget(int iScreen, int iWindow);
     void SetWindowVideoWidgetText(int iScreen, int iWindow, const QString &strText);
     bool SetScreenWindowColor(int iScreen, const QColor &color, bool bEnable);

@@ -3,6 +3,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayNative.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreenPrivate.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
@@ -299,6 +300,8 @@ bool FyTVWallDisplayScreen::SetOpenWndZValue(int iWindow, int iZ, bool bRestack)
     // Down to the lowest, so the visual order matches the values whatever it was before.
     for (int i = lstOrdered.size() - 2; i >= 0; --i)
         lstOrdered.at(i)->stackUnder(lstOrdered.at(i + 1));
+    if (d->m_bNativeVideo)
+        DisplayNative::SyncStacking(viewport());
     return true;
 }
 
@@ -337,13 +340,17 @@ void FyTVWallDisplayScreen::HostNativeVideo()
     if (d->m_bNativeVideo)
         return;
     d->m_bNativeVideo = true;
+    // First: the first native window makes Qt give its siblings native windows as well.
+    d->HostCaptionsNatively();
     for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
         pWindow->setAttribute(Qt::WA_NativeWindow);
     // Shown frames and captions are raised above the windows, which now reaches the window system.
     for (QWidget *pFrame :
          { static_cast<QWidget *>(d->m_pRubberBandFrame), static_cast<QWidget *>(d->m_pAreaFrame) })
         pFrame->setAttribute(Qt::WA_NativeWindow);
-    d->HostCaptionsNatively();
+    // The windows got their native windows in opening order; Qt may stack them otherwise.
+    DisplayNative::SyncStacking(viewport());
+    DisplayNative::SyncStacking(this);
 }
 
 bool FyTVWallDisplayScreen::IsHostingNativeVideo() const

@@ -239,19 +239,14 @@ void FyTVWallDisplayScreenPrivate::RelayoutShownCaptions()
 
 void FyTVWallDisplayScreenPrivate::HostCaptionsNatively()
 {
-    for (QWidget *pLabel : m_arrLabels)
+    // A native window is not see-through over another one without a compositor; asked to be,
+    // it may show nothing at all. The ticker paints its whole rectangle while it shows text.
+    for (QWidget *pLabel : m_arrLabels) {
+        pLabel->setAttribute(Qt::WA_TranslucentBackground, false);
         pLabel->setAttribute(Qt::WA_NativeWindow);
+    }
     for (QWidget *pLabel : m_arrStaticLabels)
         pLabel->setAttribute(Qt::WA_NativeWindow);
-    // Stacked as Qt has them: shown captions stay above the viewport and its windows.
-    for (QWidget *pLabel : m_arrLabels) {
-        if (!pLabel->isHidden())
-            pLabel->raise();
-    }
-    for (QWidget *pLabel : m_arrStaticLabels) {
-        if (!pLabel->isHidden())
-            pLabel->raise();
-    }
 }
 
 void FyTVWallDisplayScreen::SetOSDInfo(std::vector<FyGUI::StructOSDInfo> &vecInfos)

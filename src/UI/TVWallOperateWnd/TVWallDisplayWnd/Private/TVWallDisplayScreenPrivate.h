@@ -73,7 +73,7 @@ public:
     // Captions are placed in fractions of the screen: a resize (the facade's zoom) places the
     // shown ones again.
     void RelayoutShownCaptions();
-    // Over native video the labels need native windows of their own, kept above the viewport.
+    // Over native video the labels need native windows of their own.
     void HostCaptionsNatively();
 
     FyTVWallDisplayScreen *const q_ptr;

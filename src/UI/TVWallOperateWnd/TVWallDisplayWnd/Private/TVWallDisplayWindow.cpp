@@ -5,6 +5,7 @@
 #include "UI/Common/SkinImageCache.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayNative.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
@@ -144,6 +145,10 @@ void FyTVWallDisplayWindowPrivate::PlaceVideoWidget()
 
 void FyTVWallDisplayWindowPrivate::HostVideoWidget()
 {
+    // The screen first: its widgets must be ready for native windows before the video's
+    // makes Qt give them one.
+    if (m_pScreen)
+        m_pScreen->HostNativeVideo();
     // Players render into a native window handle; the title bar, which Qt paints, gets a
     // native window of its own stacked above the video so that it stays visible over it.
     m_pVideoWidget->setAttribute(Qt::WA_NativeWindow);
@@ -151,8 +156,6 @@ void FyTVWallDisplayWindowPrivate::HostVideoWidget()
     m_pTitleItem->setAttribute(Qt::WA_NativeWindow);
     m_pTitleItem->installEventFilter(q_ptr);
     m_pTitleItem->raise();
-    if (m_pScreen)
-        m_pScreen->HostNativeVideo();
 }
 
 void FyTVWallDisplayWindowPrivate::RestoreNormal()
@@ -560,10 +563,14 @@ void FyTVWallDisplayWindow::resizeEvent(QResizeEvent *pEvent)
 
 bool FyTVWallDisplayWindow::eventFilter(QObject *pWatched, QEvent *pEvent)
 {
-    // A native window made anew (after a change of parent) lands on top of its siblings.
-    if (pEvent->type() == QEvent::WinIdChange && d->m_pVideoWidget
-        && (pWatched == d->m_pVideoWidget || pWatched == d->m_pTitleItem))
+    // A native window lands on top of its siblings when it is made (on the first show, or
+    // anew after a change of parent) and may be restacked when shown: the bar goes back up.
+    const QEvent::Type eType = pEvent->type();
+    if ((eType == QEvent::WinIdChange || eType == QEvent::Show) && d->m_pVideoWidget
+        && (pWatched == d->m_pVideoWidget || pWatched == d->m_pTitleItem)) {
         d->m_pTitleItem->raise();
+        DisplayNative::SyncStacking(this);
+    }
     return QMdiSubWindow::eventFilter(pWatched, pEvent);
 }
 

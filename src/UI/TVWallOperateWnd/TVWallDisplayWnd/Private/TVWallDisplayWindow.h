@@ -63,6 +63,8 @@ public:
     void ClearWindowSource();
     const TVWallWindowSources &Sources() const;
 
+    // The video widget, made on the first call as a native window below the title bar; the
+    // screen then hosts native video (FyTVWallDisplayScreen::HostNativeVideo).
     QWidget *GetWindowWidget();
     void DeleteWindowWidget();
     void SetWindowUpdateEnable(bool bEnable);
