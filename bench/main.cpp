@@ -17,6 +17,9 @@ int main(int argc, char **argv)
     Bench::RegisterWallBenchmarks();
     Bench::RegisterTextBenchmarks();
     Bench::RegisterWidgetBenchmarks();
+#ifdef UICOMMON_BENCH_VIDEO
+    Bench::RegisterVideoBenchmarks();
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -24,5 +27,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Bench::ReleaseWalls();
+#ifdef UICOMMON_BENCH_VIDEO
+    Bench::ReleaseVideoWall();
+#endif
     return 0;
 }

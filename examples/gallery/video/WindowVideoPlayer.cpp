@@ -159,9 +159,14 @@ bool WindowVideoPlayerPrivate::Build()
         gst_element_link(pConvertIn, pConvertOut);
     }
     // The image sink draws frames at their own size: they are scaled to the window beforehand.
+    // A new window size reaches the stream with the next frames; frames already under way keep
+    // the old size rather than stop the stream.
     g_object_set(pScale, "add-borders", FALSE, nullptr);
+    gst_util_set_object_arg(G_OBJECT(pSize), "caps-change-mode", "delayed");
     gst_element_link_many(pConvertOut, pScale, pSize, pSink, nullptr);
-    g_object_set(pSink, "force-aspect-ratio", FALSE, "handle-events", FALSE, nullptr);
+    // The sink follows the window's size and exposures itself, on its own connection and
+    // thread, rather than waiting for the GUI thread's expose calls.
+    g_object_set(pSink, "force-aspect-ratio", FALSE, "handle-events", TRUE, nullptr);
 
     GstPad *pSinkPad = gst_element_get_static_pad(pSink, "sink");
     gst_pad_add_probe(pSinkPad, GST_PAD_PROBE_TYPE_BUFFER, &WindowVideoPlayerPrivate::OnFrame, this,
@@ -432,8 +437,9 @@ bool WindowVideoPlayer::eventFilter(QObject *pWatched, QEvent *pEvent)
         break;
     }
     case QEvent::Resize:
+        // The next frame comes at the new size; redrawing the last one here would wait for the
+        // sink on the GUI thread at every step of a zoom.
         d->FitToTarget();
-        d->Expose();
         break;
     case QEvent::Show:
         d->Expose();
