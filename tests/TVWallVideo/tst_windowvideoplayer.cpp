@@ -313,10 +313,10 @@ void TestWindowVideoPlayer::uriPlaysInTheSelectedWindow()
     auto *pPlayer = pTarget->findChild<Gallery::WindowVideoPlayer *>();
     QVERIFY(pPlayer);
     QCOMPARE(pPlayer->Source().strUri, strUri);
-    // Away from the caption in the top-left corner; the clip is compressed, so near enough.
-    QTRY_VERIFY2(
-        SameColor(shownAt(pTarget, pTarget->rect().bottomRight() - QPoint(10, 10)), Green, 24),
-        qPrintable(Describe(shownAt(pTarget, pTarget->rect().bottomRight()))));
+    // Away from the caption in the bottom-left corner; the clip is compressed, so near enough.
+    const QPoint ptClip = pTarget->rect().topRight() + QPoint(-10, 10);
+    QTRY_VERIFY2(SameColor(shownAt(pTarget, ptClip), Green, 24),
+                 qPrintable(Describe(shownAt(pTarget, ptClip))));
     // The clip starts over at its end: it still plays after more frames than it has.
     QTRY_VERIFY_WITH_TIMEOUT(pPlayer->RenderedFrames() > 30, 10000);
     QVERIFY(pPlayer->IsPlaying());

@@ -152,7 +152,7 @@ bool WindowVideoPlayerPrivate::Build()
     if (pOverlay) {
         g_object_set(pOverlay, "text", m_source.strCaption.toUtf8().constData(), "font-desc",
                      "Sans Bold 18", "shaded-background", TRUE, nullptr);
-        gst_util_set_object_arg(G_OBJECT(pOverlay), "valignment", "top");
+        gst_util_set_object_arg(G_OBJECT(pOverlay), "valignment", "bottom");
         gst_util_set_object_arg(G_OBJECT(pOverlay), "halignment", "left");
         gst_element_link_many(pConvertIn, pOverlay, pConvertOut, nullptr);
     } else {

@@ -21,7 +21,8 @@ struct VideoSource
     QString strPattern = QStringLiteral("smpte");
     // ARGB colour of the "solid-color" pattern.
     quint32 uSolidColor = 0xffffffff;
-    // Drawn into the top-left corner of the picture; empty draws nothing.
+    // Drawn into the bottom-left corner of the picture (the title bar covers the top); empty
+    // draws nothing.
     QString strCaption;
     // Size and rate of the test picture; the picture is scaled to the window.
     QSize sizeTest = QSize(640, 360);
