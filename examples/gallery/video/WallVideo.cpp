@@ -70,13 +70,14 @@ protected:
         painter.drawRoundedRect(QRectF(iX, height() * 0.62, 80, 26), 6, 6);
         painter.setBrush(QColor(90, 96, 104));
         painter.drawRect(QRectF(0, height() * 0.62 + 26, width(), 4));
+        // In the bottom-left corner: the window's title bar may cover the top.
         if ((m_iFrame / 12) % 2 == 0) {
             painter.setBrush(QColor(217, 76, 76));
-            painter.drawEllipse(QPointF(14, 14), 5, 5);
+            painter.drawEllipse(QPointF(14, height() - 14), 5, 5);
         }
         painter.setPen(QColor(230, 236, 242));
         painter.drawText(
-            rect().adjusted(26, 6, -6, -6), Qt::AlignLeft | Qt::AlignTop,
+            rect().adjusted(26, 6, -6, -6), Qt::AlignLeft | Qt::AlignBottom,
             QStringLiteral("%1   %2").arg(
                 m_strCamera, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
     }
