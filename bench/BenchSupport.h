@@ -53,6 +53,9 @@ double ProcessCpuSeconds();
 void RegisterWallBenchmarks();
 void RegisterTextBenchmarks();
 void RegisterWidgetBenchmarks();
+// The live wall with sixteen playing windows (built with GStreamer; runs under X11 only).
+void RegisterVideoBenchmarks();
+void ReleaseVideoWall();
 // Deletes the walls the cases keep between them, before the application goes.
 void ReleaseWalls();
 

@@ -12,6 +12,7 @@
 #include <QGraphicsWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTest>
 #include <QWindow>
 
 using UICommonMdl::FyTVWallOperateWnd;
@@ -70,6 +71,9 @@ void ShowAndPaint(QWidget &widget)
     // No sleeping wait: the offscreen platform exposes a window within a few event rounds.
     for (int i = 0; i < 100 && !(widget.windowHandle() && widget.windowHandle()->isExposed()); ++i)
         Flush();
+    // A real window system (the video cases) answers in its own time.
+    if (!widget.windowHandle() || !widget.windowHandle()->isExposed())
+        (void)QTest::qWaitForWindowExposed(&widget);
     if (!widget.windowHandle() || !widget.windowHandle()->isExposed())
         qFatal("the benchmark's window was never exposed");
     Flush();

@@ -19,6 +19,9 @@ int main(int argc, char **argv)
     Bench::RegisterWallBenchmarks();
     Bench::RegisterTextBenchmarks();
     Bench::RegisterWidgetBenchmarks();
+#ifdef UICOMMON_BENCH_VIDEO
+    Bench::RegisterVideoBenchmarks();
+#endif
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
@@ -26,5 +29,8 @@ int main(int argc, char **argv)
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
     Bench::ReleaseWalls();
+#ifdef UICOMMON_BENCH_VIDEO
+    Bench::ReleaseVideoWall();
+#endif
     return 0;
 }

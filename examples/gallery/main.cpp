@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "GalleryWindow.h"
 #include "SkinCheck.h"
+#include "WallVideo.h"
 
 #include "FyGui/FyDir.h"
 #include "FyGui/FySkinVersion.h"
@@ -26,8 +27,8 @@ int main(int argc, char **argv)
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("Print every signal to standard output."));
     const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"), QStringLiteral("Render every page into DIR/<page>.png and exit."),
-        QStringLiteral("DIR"));
+        QStringLiteral("screenshot"),
+        QStringLiteral("Render every page into DIR/<page>.png and exit."), QStringLiteral("DIR"));
     const QCommandLineOption skinOption(QStringLiteral("skin"), QStringLiteral("Skin to use."),
                                         QStringLiteral("NAME"));
     const QCommandLineOption baseOption(QStringLiteral("base"),
@@ -36,7 +37,19 @@ int main(int argc, char **argv)
     const QCommandLineOption langOption(QStringLiteral("lang"),
                                         QStringLiteral("Language of the library's texts (zh_CN)."),
                                         QStringLiteral("LOCALE"));
-    parser.addOptions({ logOption, screenshotOption, skinOption, baseOption, langOption });
+    const QCommandLineOption sourceOption(
+        QStringLiteral("source"),
+        QStringLiteral("Play a file or stream URI in the first live window (needs GStreamer)."),
+        QStringLiteral("URI"));
+    const QCommandLineOption sinkOption(
+        QStringLiteral("video-sink"),
+        QStringLiteral("GStreamer sink that renders into the windows (default ximagesink)."),
+        QStringLiteral("NAME"));
+    const QCommandLineOption monitorsOption(
+        QStringLiteral("camera-per-monitor"),
+        QStringLiteral("Start the TV wall with one playing window on every monitor."));
+    parser.addOptions({ logOption, screenshotOption, skinOption, baseOption, langOption,
+                        sourceOption, sinkOption, monitorsOption });
     parser.process(app);
 
     if (parser.isSet(baseOption))
@@ -52,6 +65,12 @@ int main(int argc, char **argv)
     if (parser.isSet(langOption)
         && !UICommonMdl::InstallTranslator(QLocale(parser.value(langOption))))
         std::fprintf(stderr, "no translation for %s\n", qPrintable(parser.value(langOption)));
+
+    // Read by the TV wall page while it builds.
+    app.setProperty("galleryVideoSource", parser.value(sourceOption));
+    app.setProperty("galleryCameraPerMonitor", parser.isSet(monitorsOption));
+    if (parser.isSet(sinkOption))
+        Gallery::WallVideo::SetSinkName(parser.value(sinkOption));
 
     Gallery::GalleryWindow window(parser.isSet(logOption));
     if (parser.isSet(screenshotOption)) {

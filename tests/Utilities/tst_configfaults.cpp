@@ -80,10 +80,22 @@ QMap<QString, QByteArray> snapshot(const QString &strFolder, const QStringList &
     return state;
 }
 
+// Read from the bytes on disk, not through QSettings: its process-wide cache may serve a file
+// replaced with one of the same size within its time resolution.
 QString portOnDisk(const QString &strPath)
 {
-    const CIniFile iniFile(strPath);
-    return iniFile.ReadValue(QStringLiteral("Server"), QStringLiteral("port")).toString();
+    QFile file(strPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    bool bServer = false;
+    const QList<QByteArray> lstLines = file.readAll().split('\n');
+    for (const QByteArray &line : lstLines) {
+        if (line.startsWith('['))
+            bServer = line == "[Server]";
+        else if (bServer && line.startsWith("port="))
+            return QString::fromUtf8(line.mid(5));
+    }
+    return QString();
 }
 
 WritePath writePath(const QString &strName)

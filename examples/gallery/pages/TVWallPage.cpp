@@ -4,22 +4,22 @@
 #include "GalleryRegistry.h"
 #include "LayoutJson.h"
 #include "TVWallClientCommand.h"
+#include "WallVideo.h"
 
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
 #include <QActionGroup>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
-#include <QLinearGradient>
+#include <QLineEdit>
 #include <QMessageBox>
-#include <QPainter>
 #include <QSplitter>
 #include <QTableWidget>
-#include <QTime>
 #include <QTimer>
 #include <QToolBar>
 #include <QUndoGroup>
@@ -99,65 +99,6 @@ FyGUI::StructOSDInfo caption(const char *pszText, const QRect &rectArea, int iSp
     return info;
 }
 
-// Stands in for a video player: paints a moving test picture into the window's render target.
-class PlaceholderPlayer : public QWidget
-{
-public:
-    PlaceholderPlayer(QWidget *pTarget, const QString &strCamera)
-        : QWidget(pTarget)
-        , m_strCamera(strCamera)
-    {
-        setObjectName(QStringLiteral("galleryPlaceholderPlayer"));
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-        pTarget->installEventFilter(this);
-        setGeometry(pTarget->rect());
-        auto *pTimer = new QTimer(this);
-        connect(pTimer, &QTimer::timeout, this, [this] {
-            m_iFrame = (m_iFrame + 1) % 240;
-            update();
-        });
-        pTimer->start(40);
-        show();
-    }
-
-protected:
-    bool eventFilter(QObject *pWatched, QEvent *pEvent) override
-    {
-        if (pWatched == parentWidget() && pEvent->type() == QEvent::Resize)
-            setGeometry(parentWidget()->rect());
-        return false;
-    }
-
-    void paintEvent(QPaintEvent *) override
-    {
-        QPainter painter(this);
-        QLinearGradient sky(0, 0, 0, height());
-        sky.setColorAt(0, QColor(38, 54, 72));
-        sky.setColorAt(1, QColor(16, 20, 26));
-        painter.fillRect(rect(), sky);
-        // A car crossing the frame and a blinking recording mark.
-        const int iX = (width() + 80) * m_iFrame / 240 - 80;
-        painter.setPen(Qt::NoPen);
-        painter.setBrush(QColor(61, 142, 216));
-        painter.drawRoundedRect(QRectF(iX, height() * 0.62, 80, 26), 6, 6);
-        painter.setBrush(QColor(90, 96, 104));
-        painter.drawRect(QRectF(0, height() * 0.62 + 26, width(), 4));
-        if ((m_iFrame / 12) % 2 == 0) {
-            painter.setBrush(QColor(217, 76, 76));
-            painter.drawEllipse(QPointF(14, 14), 5, 5);
-        }
-        painter.setPen(QColor(230, 236, 242));
-        painter.drawText(
-            rect().adjusted(26, 6, -6, -6), Qt::AlignLeft | Qt::AlignTop,
-            QStringLiteral("%1   %2").arg(
-                m_strCamera, QTime::currentTime().toString(QStringLiteral("HH:mm:ss"))));
-    }
-
-private:
-    QString m_strCamera;
-    int m_iFrame = 0;
-};
-
 // What a client of the library builds: one facade, its own wall layout, answers to the
 // facade's requests and the exported layout kept in step.
 class TVWallClientPage : public QWidget
@@ -177,6 +118,7 @@ public:
         m_pWall = new FyTVWallOperateWnd;
         m_pWall->setObjectName(QStringLiteral("galleryTVWall"));
         m_pWall->setMinimumSize(480, 300);
+        m_pVideo = new Gallery::WallVideo(m_pWall, this);
         pSplitter->addWidget(m_pWall);
         m_pTable = BuildTable();
         pSplitter->addWidget(m_pTable);
@@ -193,11 +135,25 @@ public:
                "resizes and maximising, and this page's opening and closing of windows."));
         pHint->setWordWrap(true);
         pLayout->addWidget(pHint);
+        auto *pVideoStatus = new QLabel(Gallery::WallVideo::Status());
+        pVideoStatus->setObjectName(QStringLiteral("galleryTVWallVideoStatus"));
+        pVideoStatus->setWordWrap(true);
+        pLayout->addWidget(pVideoStatus);
 
         m_pLog->Watch(m_pWall, QStringLiteral("tvWall"));
         m_pWall->installEventFilter(this);
         ConnectClient();
-        Rebuild(LiveMode, InitialLayout());
+        Rebuild(LiveMode,
+                qApp->property("galleryCameraPerMonitor").toBool() ? CameraPerMonitorLayout()
+                                                                   : InitialLayout());
+        // --source plays in the first window, which starts selected.
+        const QString strSource = qApp->property("galleryVideoSource").toString();
+        if (!strSource.isEmpty() && m_pWall->GetWindowCount(0) > 0) {
+            m_pVideoUri->setText(strSource);
+            m_pWall->SetSelectedScreenIndex(0);
+            m_pWall->SetSelectedWindowIndexs(0, 0, true);
+            m_pVideo->PlayUriInSelectedWindow(strSource);
+        }
     }
 
 protected:
@@ -271,6 +227,24 @@ private:
                 [this] { SaveLayout(); });
         connect(pBar->addAction(tr("Open layout...")), &QAction::triggered, this,
                 [this] { OpenLayout(); });
+        connect(pBar->addAction(tr("Camera per monitor")), &QAction::triggered, this,
+                [this] { Rebuild(m_iMode, CameraPerMonitorLayout()); });
+        pBar->addSeparator();
+        m_pVideoUri = new QLineEdit;
+        m_pVideoUri->setObjectName(QStringLiteral("galleryTVWallVideoUri"));
+        m_pVideoUri->setPlaceholderText(tr("file:///... or rtsp://..."));
+        m_pVideoUri->setToolTip(tr("A file or stream to play in the selected live window"));
+        m_pVideoUri->setEnabled(Gallery::WallVideo::IsAvailable());
+        pBar->addWidget(m_pVideoUri);
+        QAction *pPlay = pBar->addAction(tr("Play in selected window"));
+        pPlay->setEnabled(Gallery::WallVideo::IsAvailable());
+        const auto playUri = [this] {
+            if (!m_pVideo->PlayUriInSelectedWindow(m_pVideoUri->text().trimmed()))
+                m_pLog->Log(QStringLiteral("tvWallPage"),
+                            tr("select a live window and give a URI to play it there"));
+        };
+        connect(pPlay, &QAction::triggered, this, playUri);
+        connect(m_pVideoUri, &QLineEdit::returnPressed, this, playUri);
         return pBar;
     }
 
@@ -301,15 +275,15 @@ private:
                     window.struSource = cameraSource(
                         ++m_iNextCamera, QString::fromLatin1(WallScreens[iScreen].pszName));
                     window.bHasSource = true;
-                    m_pWall->GetUndoStack()->push(
-                        new TVWallClientCommand(m_pWall, true, window, [this] { RefreshTable(); }));
+                    m_pWall->GetUndoStack()->push(new TVWallClientCommand(
+                        m_pWall, true, window, [this] { OnWindowsChanged(); }));
                 });
         connect(m_pWall, &FyTVWallOperateWnd::SignalWindowCloseBtnClicked, this,
                 [this](int iScreen, int iWindow) {
                     TVWallClientCommand::Window window;
                     if (TVWallClientCommand::Find(m_pWall, iScreen, iWindow, window))
                         m_pWall->GetUndoStack()->push(new TVWallClientCommand(
-                            m_pWall, false, window, [this] { RefreshTable(); }));
+                            m_pWall, false, window, [this] { OnWindowsChanged(); }));
                 });
         connect(m_pWall, &FyTVWallOperateWnd::SignalWindowVolumeBtnClicked, this,
                 [this](int iScreen, int iWindow) {
@@ -329,7 +303,8 @@ private:
         connect(m_pWall, &FyTVWallOperateWnd::SignalWindowDropToScreen, this,
                 [this](int iFromScreen, int iWindow, int iToScreen,
                        const FyGUI::StructScaleRect &struScale) {
-                    const int iNew = m_pWall->OpenWindow(iToScreen, struScale, QVariant());
+                    const int iNew = m_pWall->OpenWindow(
+                        iToScreen, struScale, m_pWall->GetWindowUserData(iFromScreen, iWindow));
                     if (iNew < 0)
                         return;
                     const auto vecSources = m_pWall->GetWindowSourceInfos(iFromScreen, iWindow);
@@ -338,8 +313,16 @@ private:
                         m_pWall->SetWindowContentText(
                             iToScreen, iNew, QString::fromStdString(vecSources.front().strText1));
                     m_pWall->DeleteWindow(iFromScreen, iWindow);
+                    m_pVideo->PlayWindow(iToScreen, iNew);
                     RefreshTable();
                 });
+    }
+
+    // A window the undo stack opened (or opened again) plays its video like any other.
+    void OnWindowsChanged()
+    {
+        m_pVideo->PlayIdleWindows();
+        RefreshTable();
     }
 
     FyTVWallOperateWnd::SelectionMode SelectionMode() const
@@ -368,6 +351,34 @@ private:
         addWindow(1, 0, 0, 8192, 8192, 21);
         addWindow(7, 0, 0, 8192, 8192, 31);
         m_iNextCamera = 40;
+        return scenes;
+    }
+
+    // One window on every monitor of the wall: sixteen cameras.
+    std::vector<MorrowLogic::tagVideoWallScene> CameraPerMonitorLayout()
+    {
+        std::vector<MorrowLogic::tagVideoWallScene> scenes(std::size(WallScreens));
+        int iCamera = 0;
+        for (size_t i = 0; i < scenes.size(); ++i) {
+            const WallScreen &screen = WallScreens[i];
+            const int iCols = int(screen.dRight - screen.dLeft);
+            const int iRows = int(screen.dBottom - screen.dTop);
+            for (int r = 0; r < iRows; ++r) {
+                for (int c = 0; c < iCols; ++c) {
+                    MorrowLogic::tagVideoWallWindow window;
+                    window.iWindowIndex = static_cast<int>(scenes[i].vecWindows.size());
+                    window.iLeft = int(GridSize) * c / iCols;
+                    window.iTop = int(GridSize) * r / iRows;
+                    window.iRight = int(GridSize) * (c + 1) / iCols;
+                    window.iBottom = int(GridSize) * (r + 1) / iRows;
+                    window.struSource
+                        = cameraSource(++iCamera, QString::fromLatin1(screen.pszName));
+                    window.bHasSource = true;
+                    scenes[i].vecWindows.push_back(window);
+                }
+            }
+        }
+        m_iNextCamera = std::max(m_iNextCamera, iCamera);
         return scenes;
     }
 
@@ -425,13 +436,7 @@ private:
     void DecorateLiveWall()
     {
         ShowCaptions();
-        if (m_pWall->GetWindowCount(0) > 0) {
-            if (QWidget *pTarget = m_pWall->GetWindowWidget(0, 0)) {
-                m_pWall->SetWindowUpdateEnable(0, 0, true);
-                new PlaceholderPlayer(
-                    pTarget, QString::fromStdString(m_pWall->GetWindowSourceInfo(0, 0).strText1));
-            }
-        }
+        m_pVideo->PlayAllWindows();
     }
 
     void SwitchMode(int iMode)
@@ -510,6 +515,8 @@ private:
     Gallery::EventLog *m_pLog = nullptr;
     QUndoGroup *m_pUndoGroup = nullptr;
     FyTVWallOperateWnd *m_pWall = nullptr;
+    Gallery::WallVideo *m_pVideo = nullptr;
+    QLineEdit *m_pVideoUri = nullptr;
     QTableWidget *m_pTable = nullptr;
     QAction *m_pEditingAction = nullptr;
     QAction *m_pLiveAction = nullptr;

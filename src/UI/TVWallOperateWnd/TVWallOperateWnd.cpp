@@ -863,9 +863,15 @@ FyTVWallOperateWnd::SelectionMode FyTVWallOperateWnd::GetWindowSelectionMode() c
 
 QWidget *FyTVWallOperateWnd::GetWindowWidget(int iScreen, int iWindow)
 {
-    if (FyTVWallDisplayWnd *pView = d->Display())
-        return pView->GetWindowWidget(iScreen, iWindow);
-    return nullptr;
+    FyTVWallDisplayWnd *pView = d->Display();
+    QWidget *pWidget = pView ? pView->GetWindowWidget(iScreen, iWindow) : nullptr;
+    // The overview lies over the live view; over a native video surface only a native window
+    // of its own keeps it visible.
+    if (pWidget && d->m_pEagleEye && !d->m_pEagleEye->testAttribute(Qt::WA_NativeWindow)) {
+        d->m_pEagleEye->setAttribute(Qt::WA_NativeWindow);
+        d->m_pEagleEye->raise();
+    }
+    return pWidget;
 }
 
 void FyTVWallOperateWnd::DeleteWindowWidget(int iScreen, int iWindow)

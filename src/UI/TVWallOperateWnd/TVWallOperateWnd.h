@@ -247,10 +247,19 @@ public:
     void SetWindowSelectionMode(SelectionMode eMode);
     /** Returns the current view's selection mode, NoSelection without a view. */
     SelectionMode GetWindowSelectionMode() const;
-    /** Live view only: returns the widget a window shows video in, null for a bad index. */
+    /**
+     * Live view only: the render target of a window, made on the first call (null in editing
+     * mode or for a missing window): a native widget whose winId() a player renders into,
+     * updates off. Its handle changes when its native window is made anew
+     * (QEvent::WinIdChange on the widget); a player must let go of it before it is destroyed,
+     * which happens when the window closes, DeleteWindowWidget runs, the wall is rebuilt, the
+     * mode switches or the facade goes (a player that is a QObject child of the widget is
+     * deleted first). See docs/video.md.
+     */
     QWidget *GetWindowWidget(int iScreen, int iWindow);
     /**
-     * Live view only: deletes a window's video widget; the next GetWindowWidget makes a new one.
+     * Live view only: deletes a window's render target and its children; the next
+     * GetWindowWidget makes a new one. A missing one is ignored.
      */
     void DeleteWindowWidget(int iScreen, int iWindow);
     /** Live view only: the text a window's video widget shows. */

@@ -91,6 +91,9 @@ public:
     void ClearWindowSource(int iScreen, int iWindow);
     void SetWindowSelectionMode(SelectionMode eMode);
     SelectionMode GetWindowSelectionMode() const;
+    // The window's native render target, as FyTVWallOperateWnd::GetWindowWidget describes.
+    // Used without the facade, widgets a client stacks over this view need native windows of
+    // their own to stay visible over video.
     QWidget *GetWindowWidget(int iScreen, int iWindow) const;
     void DeleteWindowWidget(int iScreen, int iWindow);
     void SetWindowUserData(int iScreen, int iWindow, const QVariant &varData);

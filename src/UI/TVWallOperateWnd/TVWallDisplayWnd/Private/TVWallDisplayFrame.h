@@ -24,6 +24,7 @@ public:
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
+    void resizeEvent(QResizeEvent *pEvent) override;
 
 private:
 private:

@@ -32,6 +32,9 @@ inline QVector<qreal> GridDashes()
 constexpr int GridLineReach = 2;
 
 constexpr int TitleHeight = 24;
+// The resize grip's antialiased strokes stay within the last this many pixels of a window's
+// width and height.
+constexpr int GripExtent = 8;
 constexpr int SelectedVideoTop = 22;
 constexpr int VideoTop = 2;
 constexpr int ScreenGap = 4;

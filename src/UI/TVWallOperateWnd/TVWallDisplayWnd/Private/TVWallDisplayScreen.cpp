@@ -2,8 +2,10 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayNative.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreenPrivate.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
@@ -154,6 +156,8 @@ int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale
     // The window adds itself as this area's sub-window, before it builds its title bar.
     auto *pWindow = new FyTVWallDisplayWindow(this, bTitle);
     pWindow->SetScalePrecision(d->Precision());
+    if (d->m_bNativeVideo)
+        pWindow->setAttribute(Qt::WA_NativeWindow);
     d->m_lstWindows.append(pWindow);
     const int iWindow = d->m_lstWindows.size() - 1;
     if (bTitle)
@@ -309,6 +313,8 @@ bool FyTVWallDisplayScreen::SetOpenWndZValue(int iWindow, int iZ, bool bRestack)
     // Down to the lowest, so the visual order matches the values whatever it was before.
     for (int i = lstOrdered.size() - 2; i >= 0; --i)
         lstOrdered.at(i)->stackUnder(lstOrdered.at(i + 1));
+    if (d->m_bNativeVideo)
+        DisplayNative::SyncStacking(viewport());
     return true;
 }
 
@@ -340,6 +346,29 @@ QWidget *FyTVWallDisplayScreen::GetOpenWindowWidget(int iWindow) const
 {
     FyTVWallDisplayWindow *pWindow = ItemAt(iWindow);
     return pWindow ? pWindow->GetWindowWidget() : nullptr;
+}
+
+void FyTVWallDisplayScreen::HostNativeVideo()
+{
+    if (d->m_bNativeVideo)
+        return;
+    d->m_bNativeVideo = true;
+    // First: the first native window makes Qt give its siblings native windows as well.
+    d->HostCaptionsNatively();
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
+        pWindow->setAttribute(Qt::WA_NativeWindow);
+    // Shown frames and captions are raised above the windows, which now reaches the window system.
+    for (QWidget *pFrame :
+         { static_cast<QWidget *>(d->m_pRubberBandFrame), static_cast<QWidget *>(d->m_pAreaFrame) })
+        pFrame->setAttribute(Qt::WA_NativeWindow);
+    // The windows got their native windows in opening order; Qt may stack them otherwise.
+    DisplayNative::SyncStacking(viewport());
+    DisplayNative::SyncStacking(this);
+}
+
+bool FyTVWallDisplayScreen::IsHostingNativeVideo() const
+{
+    return d->m_bNativeVideo;
 }
 
 void FyTVWallDisplayScreen::DeleteOpenWindowWidget(int iWindow)

@@ -69,6 +69,12 @@ public:
     int GetMaxOpenWndZValue() const;
     int GetMinOpenWndZValue() const;
     QWidget *GetOpenWindowWidget(int iWindow) const;
+    // Called once a window of this screen holds a native video surface: every window, the
+    // drawing frames and the captions get native windows of their own, so the window system
+    // stacks them over the video as Qt does (a widget Qt paints cannot cover a native one).
+    // Windows opened later are native as well. Nothing changes for a screen without video.
+    void HostNativeVideo();
+    bool IsHostingNativeVideo() const;
     void DeleteOpenWindowWidget(int iWindow);
     void SetWindowVolumeBtn(int iWindow, bool bOn);
     bool GetWindowVolumeBtnStatus(int iWindow) const;

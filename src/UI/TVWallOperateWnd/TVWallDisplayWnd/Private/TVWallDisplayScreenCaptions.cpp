@@ -237,6 +237,18 @@ void FyTVWallDisplayScreenPrivate::RelayoutShownCaptions()
     }
 }
 
+void FyTVWallDisplayScreenPrivate::HostCaptionsNatively()
+{
+    // A native window is not see-through over another one without a compositor; asked to be,
+    // it may show nothing at all. The ticker paints its whole rectangle while it shows text.
+    for (QWidget *pLabel : m_arrLabels) {
+        pLabel->setAttribute(Qt::WA_TranslucentBackground, false);
+        pLabel->setAttribute(Qt::WA_NativeWindow);
+    }
+    for (QWidget *pLabel : m_arrStaticLabels)
+        pLabel->setAttribute(Qt::WA_NativeWindow);
+}
+
 void FyTVWallDisplayScreen::SetOSDInfo(std::vector<FyGUI::StructOSDInfo> &vecInfos)
 {
     d->m_vecOSDInfo.clear();

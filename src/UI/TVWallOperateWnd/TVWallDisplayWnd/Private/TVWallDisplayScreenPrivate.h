@@ -98,6 +98,8 @@ public:
     // Captions are placed in fractions of the screen: a resize (the facade's zoom) places the
     // shown ones again.
     void RelayoutShownCaptions();
+    // Over native video the labels need native windows of their own.
+    void HostCaptionsNatively();
 
     FyTVWallDisplayScreen *const q_ptr;
     FyTVWallDisplayWnd *m_pWnd = nullptr;
@@ -122,6 +124,7 @@ public:
     bool m_bPtzSelectEnable = false;
     QPoint m_ptPtzStart;
     QPoint m_ptPtzEnd;
+    bool m_bNativeVideo = false;
 
     // Editing
     QPoint m_ptPress;

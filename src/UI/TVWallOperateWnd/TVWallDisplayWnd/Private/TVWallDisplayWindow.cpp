@@ -7,6 +7,7 @@
 #include "UI/Common/SkinImageCache.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayNative.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
@@ -59,6 +60,7 @@ public:
     QPoint Overhang(const QPoint &ptTopLeft) const;
     QRect VideoRect() const;
     void PlaceVideoWidget();
+    void HostVideoWidget();
     void RestoreNormal();
     void ReportLayoutEdit(const TVWallWindowState &struBefore);
 
@@ -133,8 +135,42 @@ QRect FyTVWallDisplayWindowPrivate::VideoRect() const
 
 void FyTVWallDisplayWindowPrivate::PlaceVideoWidget()
 {
-    if (m_pVideoWidget && m_pVideoWidget->geometry() != VideoRect())
-        m_pVideoWidget->setGeometry(VideoRect());
+    if (!m_pVideoWidget)
+        return;
+    const QRect rectVideo = VideoRect();
+    if (m_pVideoWidget->geometry() != rectVideo)
+        m_pVideoWidget->setGeometry(rectVideo);
+    // Qt cannot paint over the player's native surface: a selected window's video leaves out
+    // the corner where the resize grip is drawn.
+    QRegion regionMask;
+    if (m_bSelected) {
+        const QRect rectGrip(q_ptr->width() - DisplayLook::GripExtent,
+                             q_ptr->height() - DisplayLook::GripExtent, DisplayLook::GripExtent,
+                             DisplayLook::GripExtent);
+        regionMask = QRegion(QRect(QPoint(0, 0), rectVideo.size()))
+                         .subtracted(rectGrip.translated(-rectVideo.topLeft()));
+    }
+    if (m_pVideoWidget->mask() == regionMask)
+        return;
+    if (regionMask.isEmpty())
+        m_pVideoWidget->clearMask();
+    else
+        m_pVideoWidget->setMask(regionMask);
+}
+
+void FyTVWallDisplayWindowPrivate::HostVideoWidget()
+{
+    // The screen first: its widgets must be ready for native windows before the video's
+    // makes Qt give them one.
+    if (m_pScreen)
+        m_pScreen->HostNativeVideo();
+    // Players render into a native window handle; the title bar, which Qt paints, gets a
+    // native window of its own stacked above the video so that it stays visible over it.
+    m_pVideoWidget->setAttribute(Qt::WA_NativeWindow);
+    m_pVideoWidget->installEventFilter(q_ptr);
+    m_pTitleItem->setAttribute(Qt::WA_NativeWindow);
+    m_pTitleItem->installEventFilter(q_ptr);
+    m_pTitleItem->raise();
 }
 
 void FyTVWallDisplayWindowPrivate::RestoreNormal()
@@ -349,6 +385,7 @@ QWidget *FyTVWallDisplayWindow::GetWindowWidget()
     if (!d->m_pVideoWidget) {
         d->m_pVideoWidget = new FyTVWallDisplayVideo(this);
         d->m_pVideoWidget->setObjectName(QStringLiteral("pWindowVideoWidget"));
+        d->HostVideoWidget();
     }
     d->PlaceVideoWidget();
     d->m_pVideoWidget->setUpdatesEnabled(false);
@@ -594,6 +631,19 @@ void FyTVWallDisplayWindow::resizeEvent(QResizeEvent *pEvent)
     d->m_pTitleItem->setGeometry(QRect(QPoint(2, 2), QPoint(width() - 3, 25)));
     if (d->m_pVideoWidget)
         d->m_pVideoWidget->setGeometry(QRect(QPoint(1, 26), QPoint(width() - 4, height() + 1)));
+}
+
+bool FyTVWallDisplayWindow::eventFilter(QObject *pWatched, QEvent *pEvent)
+{
+    // A native window lands on top of its siblings when it is made (on the first show, or
+    // anew after a change of parent) and may be restacked when shown: the bar goes back up.
+    const QEvent::Type eType = pEvent->type();
+    if ((eType == QEvent::WinIdChange || eType == QEvent::Show) && d->m_pVideoWidget
+        && (pWatched == d->m_pVideoWidget || pWatched == d->m_pTitleItem)) {
+        d->m_pTitleItem->raise();
+        DisplayNative::SyncStacking(this);
+    }
+    return QMdiSubWindow::eventFilter(pWatched, pEvent);
 }
 
 void FyTVWallDisplayWindow::mouseDoubleClickEvent(QMouseEvent *)

@@ -66,6 +66,8 @@ public:
     void ClearWindowSource();
     const TVWallWindowSources &Sources() const;
 
+    // The video widget, made on the first call as a native window below the title bar; the
+    // screen then hosts native video (FyTVWallDisplayScreen::HostNativeVideo).
     QWidget *GetWindowWidget();
     void DeleteWindowWidget();
     void SetWindowUpdateEnable(bool bEnable);
@@ -108,6 +110,7 @@ protected:
     void paintEvent(QPaintEvent *pEvent) override;
     void moveEvent(QMoveEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
+    bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
     void mouseDoubleClickEvent(QMouseEvent *pEvent) override;
     void mouseMoveEvent(QMouseEvent *pEvent) override;
     void mouseReleaseEvent(QMouseEvent *pEvent) override;
