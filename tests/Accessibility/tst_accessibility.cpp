@@ -15,6 +15,7 @@
 #include "TestSkin.h"
 
 #include <QAccessible>
+#include <QElapsedTimer>
 #include <QGraphicsScene>
 #include <QPushButton>
 #include <QToolButton>
@@ -52,6 +53,75 @@ QStringList childNames(QAccessibleInterface *pInterface)
     for (int i = 0; i < pInterface->childCount(); ++i)
         names << pInterface->child(i)->text(QAccessible::Name);
     return names;
+}
+
+// What a tool is told, with what it could read of each object at that moment. Reading the
+// interface and its parent on every event is what a tool does; it must never crash.
+struct ToldEvent
+{
+    QAccessible::Event eType;
+    QPointer<QObject> pObject;
+    QString strName;
+    QString strParentName;
+    bool bSelectedChanged;
+};
+
+QVector<ToldEvent> g_vecTold;
+
+void recordEvent(QAccessibleEvent *pEvent)
+{
+    QAccessibleInterface *pInterface = pEvent->accessibleInterface();
+    ToldEvent told { pEvent->type(), pEvent->object(), QString(), QString(), false };
+    if (pInterface && pInterface->isValid()) {
+        told.strName = pInterface->text(QAccessible::Name);
+        pInterface->text(QAccessible::Description);
+        pInterface->rect();
+        pInterface->state();
+        for (int i = 0; i < pInterface->childCount(); ++i) {
+            if (QAccessibleInterface *pChild = pInterface->child(i))
+                pChild->text(QAccessible::Name);
+        }
+        if (QAccessibleInterface *pParent = pInterface->parent()) {
+            told.strParentName = pParent->text(QAccessible::Name);
+            pParent->indexOfChild(pInterface);
+        }
+    }
+    if (pEvent->type() == QAccessible::StateChanged)
+        told.bSelectedChanged
+            = static_cast<QAccessibleStateChangeEvent *>(pEvent)->changedStates().selected;
+    g_vecTold.append(told);
+}
+
+// The events of one kind told for objects named strName (at the time they were told).
+int toldCount(QAccessible::Event eType, const QString &strName)
+{
+    return static_cast<int>(
+        std::count_if(g_vecTold.cbegin(), g_vecTold.cend(), [&](const ToldEvent &told) {
+            return told.eType == eType && told.strName == strName;
+        }));
+}
+
+QString toldSummary()
+{
+    QStringList lst;
+    for (const ToldEvent &told : qAsConst(g_vecTold))
+        lst << QStringLiteral("%1:%2<%3")
+                   .arg(int(told.eType), 0, 16)
+                   .arg(told.strName, told.strParentName);
+    return lst.join(QLatin1Char(' '));
+}
+
+void sendDrag(QWidget *pWidget, const QPoint &ptFrom, const QPoint &ptTo)
+{
+    auto send = [pWidget](QEvent::Type eType, const QPoint &pt, Qt::MouseButton button,
+                          Qt::MouseButtons buttons) {
+        QMouseEvent event(eType, pt, pWidget->mapToGlobal(pt), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(pWidget, &event);
+    };
+    send(QEvent::MouseButtonPress, ptFrom, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        send(QEvent::MouseMove, ptFrom + (ptTo - ptFrom) * i / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, ptTo, Qt::LeftButton, Qt::NoButton);
 }
 
 // A shown facade with two screens side by side: one window on the first, two on the second.
@@ -132,6 +202,20 @@ class TestAccessibility : public QObject
 {
     Q_OBJECT
 private Q_SLOTS:
+    void cleanup();
+    void windowsAndScreensTellTheirArrivalAndDeparture_data();
+    void windowsAndScreensTellTheirArrivalAndDeparture();
+    void renumberedWindowsTellTheirNewNames_data();
+    void renumberedWindowsTellTheirNewNames();
+    void newContentTextIsTold_data();
+    void newContentTextIsTold();
+    void selectionIsTold_data();
+    void selectionIsTold();
+    void movedWindowTellsItsLocation_data();
+    void movedWindowTellsItsLocation();
+    void editingViewTellsTheFocusedWindow();
+    void interfacesAnswerWhileTheWallGoes_data();
+    void interfacesAnswerWhileTheWallGoes();
     void toolTipNamesAnIconButton();
     void displayScreensAndWindowsAreNamedByOneBasedIndex();
     void displayWindowNamesFollowAClosedWindow();
@@ -147,6 +231,331 @@ private Q_SLOTS:
     void personPanelButtonsAreNamedByTheirTexts();
     void volumeButtonAndToggleTellTheSoundState();
 };
+
+void TestAccessibility::cleanup()
+{
+    QAccessible::installUpdateHandler(nullptr);
+    g_vecTold.clear();
+}
+
+namespace {
+
+// Qt tells a listener only while a tool is there: on X with the accessibility bus running
+// (tools/with-accessibility-bus.sh), never on the offscreen platform.
+bool listen()
+{
+    if (QGuiApplication::platformName() == QLatin1String("offscreen"))
+        return false;
+    QElapsedTimer timer;
+    timer.start();
+    while (!QAccessible::isActive() && timer.elapsed() < 5000)
+        QTest::qWait(20);
+    if (!QAccessible::isActive())
+        return false;
+    g_vecTold.clear();
+    QAccessible::installUpdateHandler(recordEvent);
+    return true;
+}
+
+#define LISTEN_OR_SKIP()                                                                           \
+    if (!listen())                                                                                 \
+    QSKIP("Accessibility events reach a listener only on X with the accessibility bus")
+
+void addModes()
+{
+    QTest::addColumn<int>("iMode");
+    QTest::newRow("editing view") << 0;
+    QTest::newRow("live view") << 1;
+}
+
+} // namespace
+
+void TestAccessibility::windowsAndScreensTellTheirArrivalAndDeparture_data()
+{
+    addModes();
+}
+
+void TestAccessibility::windowsAndScreensTellTheirArrivalAndDeparture()
+{
+    LISTEN_OR_SKIP();
+    QFETCH(int, iMode);
+    auto pWall = std::make_unique<Wall>(iMode);
+    QVERIFY(pWall->Show());
+    g_vecTold.clear();
+    QCOMPARE(pWall->m_pFacade->OpenWindow(0, scale(0, 0, 0.5, 0.5), QVariant()), 1);
+    QVERIFY2(toldCount(QAccessible::ObjectCreated, QStringLiteral("Window 1-2")) == 1,
+             qPrintable(toldSummary()));
+    const auto itCreated
+        = std::find_if(g_vecTold.cbegin(), g_vecTold.cend(), [](const ToldEvent &told) {
+              return told.eType == QAccessible::ObjectCreated
+                  && told.strName == QLatin1String("Window 1-2");
+          });
+    QCOMPARE(itCreated->strParentName, QStringLiteral("Screen 1"));
+
+    // Read the title buttons first: a tool that knows them must hear that they go.
+    QObject *pWindow = nullptr;
+    if (iMode == 0)
+        pWindow = pWall->NormalScreens().at(0)->ItemAt(1);
+    else
+        pWindow = pWall->DisplayScreens().at(0)->ItemAt(1);
+    QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(pWindow);
+    QStringList lstButtons;
+    for (int i = 0; i < pInterface->childCount(); ++i)
+        lstButtons << pInterface->child(i)->text(QAccessible::Name);
+    g_vecTold.clear();
+    QVERIFY(pWall->m_pFacade->DeleteWindow(0, 1));
+    QVERIFY2(toldCount(QAccessible::ObjectDestroyed, QStringLiteral("Window 1-2")) == 1,
+             qPrintable(toldSummary()));
+    const auto itWindow
+        = std::find_if(g_vecTold.cbegin(), g_vecTold.cend(), [](const ToldEvent &told) {
+              return told.eType == QAccessible::ObjectDestroyed
+                  && told.strName == QLatin1String("Window 1-2");
+          });
+    QCOMPARE(itWindow->strParentName, QStringLiteral("Screen 1"));
+    if (iMode == 0) {
+        // The buttons go before their window, each told once.
+        for (const QString &strButton : qAsConst(lstButtons)) {
+            QVERIFY2(toldCount(QAccessible::ObjectDestroyed, strButton) == 1,
+                     qPrintable(toldSummary()));
+            const auto itButton
+                = std::find_if(g_vecTold.cbegin(), g_vecTold.cend(),
+                               [&](const ToldEvent &told) { return told.strName == strButton; });
+            QVERIFY(itButton < itWindow);
+            QCOMPARE(itButton->strParentName, QStringLiteral("Window 1-2"));
+        }
+    }
+
+    g_vecTold.clear();
+    QVERIFY(pWall->m_pFacade->DeleteAllScreen());
+    for (const char *pszName : { "Screen 1", "Screen 2", "Window 1-1", "Window 2-1", "Window 2-2" })
+        QVERIFY2(toldCount(QAccessible::ObjectDestroyed, QLatin1String(pszName)) == 1,
+                 qPrintable(toldSummary()));
+
+    g_vecTold.clear();
+    QVERIFY(pWall->m_pFacade->AddScreen(scale(0, 0, 1, 1), QVariant()) == 0);
+    QVERIFY2(toldCount(QAccessible::ObjectCreated, QStringLiteral("Screen 1")) == 1,
+             qPrintable(toldSummary()));
+}
+
+void TestAccessibility::renumberedWindowsTellTheirNewNames_data()
+{
+    addModes();
+}
+
+void TestAccessibility::renumberedWindowsTellTheirNewNames()
+{
+    LISTEN_OR_SKIP();
+    QFETCH(int, iMode);
+    Wall wall(iMode);
+    QVERIFY(wall.Show());
+    QPointer<QObject> pLast;
+    if (iMode == 0)
+        pLast = wall.NormalScreens().at(1)->ItemAt(1);
+    else
+        pLast = wall.DisplayScreens().at(1)->ItemAt(1);
+    QCOMPARE(nameOf(pLast), QStringLiteral("Window 2-2"));
+    g_vecTold.clear();
+    QVERIFY(wall.m_pFacade->DeleteWindow(1, 0));
+    QVERIFY2(toldCount(QAccessible::NameChanged, QStringLiteral("Window 2-1")) == 1,
+             qPrintable(toldSummary()));
+    const auto it = std::find_if(g_vecTold.cbegin(), g_vecTold.cend(), [](const ToldEvent &told) {
+        return told.eType == QAccessible::NameChanged;
+    });
+    QCOMPARE(it->pObject.data(), pLast.data());
+    // Nothing else was renamed.
+    QCOMPARE(
+        std::count_if(g_vecTold.cbegin(), g_vecTold.cend(),
+                      [](const ToldEvent &told) { return told.eType == QAccessible::NameChanged; }),
+        1);
+}
+
+void TestAccessibility::newContentTextIsTold_data()
+{
+    addModes();
+}
+
+void TestAccessibility::newContentTextIsTold()
+{
+    LISTEN_OR_SKIP();
+    QFETCH(int, iMode);
+    Wall wall(iMode);
+    QVERIFY(wall.Show());
+    QObject *pWindow = nullptr;
+    if (iMode == 0)
+        pWindow = wall.NormalScreens().at(1)->ItemAt(0);
+    else
+        pWindow = wall.DisplayScreens().at(1)->ItemAt(0);
+    QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(pWindow);
+    pInterface->text(QAccessible::Description);
+    g_vecTold.clear();
+    wall.m_pFacade->SetWindowContentText(1, 0, QStringLiteral("Front door"));
+    QVERIFY2(pInterface->text(QAccessible::Description).contains(QStringLiteral("Front door")),
+             qPrintable(pInterface->text(QAccessible::Description)));
+    QVERIFY2(toldCount(QAccessible::DescriptionChanged, QStringLiteral("Window 2-1")) == 1,
+             qPrintable(toldSummary()));
+    g_vecTold.clear();
+    wall.m_pFacade->SetWindowContentText(1, 0, QStringLiteral("Front door"));
+    QCOMPARE(toldCount(QAccessible::DescriptionChanged, QStringLiteral("Window 2-1")), 0);
+}
+
+void TestAccessibility::selectionIsTold_data()
+{
+    addModes();
+}
+
+void TestAccessibility::selectionIsTold()
+{
+    LISTEN_OR_SKIP();
+    QFETCH(int, iMode);
+    Wall wall(iMode);
+    QVERIFY(wall.Show());
+    g_vecTold.clear();
+    wall.m_pFacade->SetSelectedWindowIndexs(1, 1, true);
+    const auto it = std::find_if(g_vecTold.cbegin(), g_vecTold.cend(), [](const ToldEvent &told) {
+        return told.eType == QAccessible::StateChanged && told.bSelectedChanged
+            && told.strName == QLatin1String("Window 2-2");
+    });
+    QVERIFY2(it != g_vecTold.cend(), qPrintable(toldSummary()));
+    QObject *pWindow = it->pObject;
+    QVERIFY(QAccessible::queryAccessibleInterface(pWindow)->state().selected);
+    g_vecTold.clear();
+    wall.m_pFacade->SetSelectedWindowIndexs(1, 0, true);
+    QVERIFY2(toldCount(QAccessible::StateChanged, QStringLiteral("Window 2-2")) >= 1,
+             qPrintable(toldSummary()));
+    QVERIFY(!QAccessible::queryAccessibleInterface(pWindow)->state().selected);
+}
+
+void TestAccessibility::movedWindowTellsItsLocation_data()
+{
+    addModes();
+}
+
+void TestAccessibility::movedWindowTellsItsLocation()
+{
+    LISTEN_OR_SKIP();
+    QFETCH(int, iMode);
+    Wall wall(iMode);
+    QVERIFY(wall.Show());
+    FyGUI::StructScaleRect struFree = scale(0.1, 0.5, 0.5, 0.9);
+    struFree.bFreeMode = true;
+    QCOMPARE(wall.m_pFacade->OpenWindow(0, struFree, QVariant()), 1);
+    QObject *pWindow = nullptr;
+    if (iMode == 0) {
+        FyTVWallNormalWindow *pItem = wall.NormalScreens().at(0)->ItemAt(1);
+        pWindow = pItem;
+        FyTVWallNormalWnd *pView = wall.NormalView();
+        const QPoint pt = pView->mapFromScene(pItem->sceneBoundingRect().center());
+        g_vecTold.clear();
+        sendDrag(pView->viewport(), pt, pt + QPoint(30, -20));
+    } else {
+        FyTVWallDisplayWindow *pSub = wall.DisplayScreens().at(0)->ItemAt(1);
+        pWindow = pSub;
+        const QPoint pt = pSub->rect().center();
+        g_vecTold.clear();
+        sendDrag(pSub, pt, pt + QPoint(30, -20));
+    }
+    QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(pWindow);
+    const auto it
+        = std::find_if(g_vecTold.crbegin(), g_vecTold.crend(), [&](const ToldEvent &told) {
+              return told.eType == QAccessible::LocationChanged && told.pObject == pWindow;
+          });
+    QVERIFY2(it != g_vecTold.crend(), qPrintable(toldSummary()));
+    QCOMPARE(it->strName, QStringLiteral("Window 1-2"));
+    const QRect rectBefore = pInterface->rect();
+    g_vecTold.clear();
+    FyGUI::StructScaleRect struSmaller = scale(0.1, 0.5, 0.3, 0.7);
+    struSmaller.bFreeMode = true;
+    QVERIFY(wall.m_pFacade->SetWindowScale(0, 1, struSmaller));
+    QVERIFY2(toldCount(QAccessible::LocationChanged, QStringLiteral("Window 1-2")) >= 1,
+             qPrintable(toldSummary()));
+    QVERIFY(pInterface->rect() != rectBefore);
+}
+
+void TestAccessibility::editingViewTellsTheFocusedWindow()
+{
+    LISTEN_OR_SKIP();
+    Wall wall(0);
+    QVERIFY(wall.Show());
+    FyTVWallNormalWindow *pWindow = wall.NormalScreens().at(1)->ItemAt(0);
+    pWindow->setFlag(QGraphicsItem::ItemIsFocusable);
+    wall.NormalView()->setFocus();
+    g_vecTold.clear();
+    pWindow->setFocus();
+    QVERIFY2(toldCount(QAccessible::Focus, QStringLiteral("Window 2-1")) == 1,
+             qPrintable(toldSummary()));
+    QVERIFY(QAccessible::queryAccessibleInterface(pWindow)->state().focused);
+}
+
+void TestAccessibility::interfacesAnswerWhileTheWallGoes_data()
+{
+    addModes();
+}
+
+void TestAccessibility::interfacesAnswerWhileTheWallGoes()
+{
+    LISTEN_OR_SKIP();
+    QFETCH(int, iMode);
+    auto pWall = std::make_unique<Wall>(iMode);
+    QVERIFY(pWall->Show());
+    // Interfaces made and kept before the wall goes, as a tool's cache keeps them.
+    QList<QAccessibleInterface *> lstKnown;
+    QList<QAccessibleInterface *> lstOpen { QAccessible::queryAccessibleInterface(
+        pWall->m_pFacade) };
+    while (!lstOpen.isEmpty()) {
+        QAccessibleInterface *pInterface = lstOpen.takeFirst();
+        lstKnown << pInterface;
+        for (int i = 0; i < pInterface->childCount(); ++i) {
+            if (QAccessibleInterface *pChild = pInterface->child(i))
+                lstOpen << pChild;
+        }
+    }
+    QVERIFY(lstKnown.size() > 10);
+
+    // A tool may ask a window while its parts go, after its own part is destroyed.
+    QStringList lstProbed;
+    auto probeWhileGoing = [&lstProbed](QObject *pWindow, QObject *pPart) {
+        // A tool holds the id and asks again; an interface already let go answers nothing.
+        const QAccessible::Id id
+            = QAccessible::uniqueId(QAccessible::queryAccessibleInterface(pWindow));
+        QObject::connect(pPart, &QObject::destroyed, [id, &lstProbed]() {
+            QAccessibleInterface *pInterface = QAccessible::accessibleInterface(id);
+            if (!pInterface)
+                return;
+            QAccessibleInterface *pParent = pInterface->parent();
+            pInterface->rect();
+            pInterface->state();
+            for (int i = 0; i < pInterface->childCount(); ++i)
+                pInterface->child(i);
+            lstProbed << pInterface->text(QAccessible::Name)
+                    + (pParent ? pParent->text(QAccessible::Name) : QString());
+        });
+    };
+    for (int iScreen = 0; iScreen < 2; ++iScreen) {
+        for (int iWindow = 0; iWindow < pWall->m_pFacade->GetWindowCount(iScreen); ++iWindow) {
+            if (iMode == 0) {
+                FyTVWallNormalWindow *pWindow = pWall->NormalScreens().at(iScreen)->ItemAt(iWindow);
+                const auto items = pWindow->childItems();
+                for (QGraphicsItem *pItem : items) {
+                    if (QGraphicsObject *pPart = pItem->toGraphicsObject())
+                        probeWhileGoing(pWindow, pPart);
+                }
+            } else {
+                FyTVWallDisplayWindow *pWindow
+                    = pWall->DisplayScreens().at(iScreen)->ItemAt(iWindow);
+                const auto parts
+                    = pWindow->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly);
+                for (QWidget *pPart : parts)
+                    probeWhileGoing(pWindow, pPart);
+            }
+        }
+    }
+    QVERIFY(pWall->m_pFacade->DeleteWindow(1, 1));
+    pWall.reset();
+    QVERIFY2(!g_vecTold.isEmpty(), "nothing was told while the wall went");
+    // A window whose own part is gone is no longer one of its screen's windows.
+    for (const QString &strProbed : qAsConst(lstProbed))
+        QVERIFY2(!strProbed.startsWith(QLatin1String("Window")), qPrintable(strProbed));
+}
 
 void TestAccessibility::toolTipNamesAnIconButton()
 {
@@ -266,7 +675,8 @@ void TestAccessibility::editingViewListsScreensWindowsAndTitleButtons()
     for (int i = 0; i < pWindow->childCount(); ++i) {
         QAccessibleInterface *pButton = pWindow->child(i);
         QCOMPARE(pButton->role(), QAccessible::Button);
-        QCOMPARE(pButton->text(QAccessible::Description), pButton->text(QAccessible::Name));
+        // Named by its tool tip, which a description would only repeat.
+        QCOMPARE(pButton->text(QAccessible::Description), QString());
         QCOMPARE(pButton->parent(), pWindow);
         QCOMPARE(pWindow->indexOfChild(pButton), i);
         QVERIFY(!pButton->state().invisible);
@@ -314,7 +724,7 @@ void TestAccessibility::editingMaxButtonNameFollowsItsToolTip()
     }
     QCOMPARE(pItem->toolTip(), QStringLiteral("Restore"));
     QCOMPARE(pMax->text(QAccessible::Name), QStringLiteral("Restore"));
-    QCOMPARE(pMax->text(QAccessible::Description), QStringLiteral("Restore"));
+    QCOMPARE(pMax->text(QAccessible::Description), QString());
 }
 
 void TestAccessibility::editingItemsAreFoundAtTheirPosition()

@@ -1,6 +1,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallExport.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalEagleEye.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScene.h"
@@ -51,6 +52,7 @@ FyTVWallNormalWnd::FyTVWallNormalWnd(QWidget *parent)
 {
     RegisterTVWallMetaTypes();
     setScene(new FyTVWallNormalScene(this));
+    TVWallAccessible::FollowFocus(scene());
 
     d->m_pEagleEye = new FyTVWallNormalEagleEye();
     scene()->addItem(d->m_pEagleEye);
@@ -85,6 +87,9 @@ FyTVWallNormalWnd::~FyTVWallNormalWnd()
     d->m_pEagleEye->disconnect(this);
     const QList<FyTVWallNormalScreen *> lstScreens = d->m_lstScreens;
     d->m_lstScreens.clear();
+    // Told while every screen still answers with its name.
+    for (FyTVWallNormalScreen *pScreen : lstScreens)
+        TVWallAccessible::NotifyDestroyed(pScreen);
     for (FyTVWallNormalScreen *pScreen : lstScreens)
         pScreen->RemoveWindowFilters();
     for (FyTVWallNormalScreen *pScreen : lstScreens) {
@@ -175,6 +180,7 @@ int FyTVWallNormalWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const 
     // The screen's number prefixes its window titles: 1-1, 1-2, ...
     pScreen->SetContentText(QStringLiteral("%1").arg(d->m_lstScreens.size()));
     pScreen->installEventFilter(this);
+    TVWallAccessible::NotifyCreated(pScreen);
     return d->m_lstScreens.size() - 1;
 }
 
@@ -185,6 +191,9 @@ bool FyTVWallNormalWnd::DeleteAllScreen()
         return false;
     const QList<FyTVWallNormalScreen *> lstScreens = d->m_lstScreens;
     d->m_lstScreens.clear();
+    // Told while every screen still answers with its name.
+    for (FyTVWallNormalScreen *pScreen : lstScreens)
+        TVWallAccessible::NotifyDestroyed(pScreen);
     for (FyTVWallNormalScreen *pScreen : lstScreens)
         pScreen->RemoveWindowFilters();
     for (FyTVWallNormalScreen *pScreen : lstScreens) {

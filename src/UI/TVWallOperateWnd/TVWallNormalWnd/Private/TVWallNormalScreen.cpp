@@ -1,5 +1,6 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 
+#include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenFrame.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenPrivate.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
@@ -208,6 +209,7 @@ int FyTVWallNormalScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale,
         d->ConnectWindow(pWindow);
     connect(pWindow, &FyTVWallNormalWindow::SignalDoubleClickedSelectedChanged, this,
             &FyTVWallNormalScreen::SignalWindowSelectedChanged);
+    TVWallAccessible::NotifyCreated(pWindow);
     return n;
 }
 
@@ -215,6 +217,8 @@ bool FyTVWallNormalScreen::DeleteOpenWindow(int iWindow)
 {
     if (iWindow < 0 || iWindow >= d->m_lstWindows.size())
         return false;
+    // Told while the window still answers with its name and place.
+    TVWallAccessible::NotifyDestroyed(d->m_lstWindows.at(iWindow));
     FyTVWallNormalWindow *pWindow = d->m_lstWindows.takeAt(iWindow);
     const bool bSelected = pWindow->isSelected();
     d->m_mapMovePos.remove(pWindow);
@@ -429,6 +433,7 @@ QVariant FyTVWallNormalScreen::itemChange(GraphicsItemChange change, const QVari
             }
         }
     } else if (change == ItemSelectedHasChanged) {
+        TVWallAccessible::NotifySelected(this);
         if (value.toBool())
             Q_EMIT SignalSelected();
         UpdateSelectionFrame();
