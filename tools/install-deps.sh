@@ -11,6 +11,7 @@ packages=(
     qttools5-dev qttools5-dev-tools
     qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-l10n-tools libgl-dev
     clang libclang-rt-14-dev
+    python3-pyatspi at-spi2-core dbus dbus-x11
 )
 
 missing=()

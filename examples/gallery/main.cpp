@@ -1,4 +1,5 @@
 #include "GalleryWindow.h"
+#include "WallCommands.h"
 
 #include "FyGui/FyDir.h"
 #include "FyGui/FySkinVersion.h"
@@ -23,8 +24,8 @@ int main(int argc, char **argv)
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("Print every signal to standard output."));
     const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"), QStringLiteral("Render every page into DIR/<page>.png and exit."),
-        QStringLiteral("DIR"));
+        QStringLiteral("screenshot"),
+        QStringLiteral("Render every page into DIR/<page>.png and exit."), QStringLiteral("DIR"));
     const QCommandLineOption skinOption(QStringLiteral("skin"), QStringLiteral("Skin to use."),
                                         QStringLiteral("NAME"));
     const QCommandLineOption baseOption(QStringLiteral("base"),
@@ -33,7 +34,11 @@ int main(int argc, char **argv)
     const QCommandLineOption langOption(QStringLiteral("lang"),
                                         QStringLiteral("Language of the library's texts (zh_CN)."),
                                         QStringLiteral("LOCALE"));
-    parser.addOptions({ logOption, screenshotOption, skinOption, baseOption, langOption });
+    const QCommandLineOption commandsOption(
+        QStringLiteral("commands"),
+        QStringLiteral("Read TV-wall commands from standard input, one a line (for scripts)."));
+    parser.addOptions(
+        { logOption, screenshotOption, skinOption, baseOption, langOption, commandsOption });
     parser.process(app);
 
     if (parser.isSet(baseOption))
@@ -54,6 +59,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "could not write the screenshots\n");
         return bSaved ? 0 : 1;
     }
+    if (parser.isSet(commandsOption))
+        new Gallery::WallCommands(&window);
     window.show();
     return app.exec();
 }
