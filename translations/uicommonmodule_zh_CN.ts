@@ -20,6 +20,34 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CNavBarShadeWidget</name>
+    <message>
+        <source>Hide navigation bar</source>
+        <translation>隐藏导航栏</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CNavigationBarCtrl</name>
+    <message>
+        <source>Show navigation bar</source>
+        <translation>显示导航栏</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CPasswordEdit</name>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CSearchComboBox</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::CDisplayQRcodeDlg</name>
     <message>
         <source>Display QRcode</source>
@@ -126,6 +154,24 @@
     <message>
         <source>Sound</source>
         <translation>声音</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::QIpAddrEdit</name>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>IP address part %1</source>
+        <translation>IP 地址第 %1 段</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::RvComboBox</name>
+    <message>
+        <source>Selected item</source>
+        <translation>当前选项</translation>
     </message>
 </context>
 <context>

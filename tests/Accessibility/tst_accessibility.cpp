@@ -1,5 +1,10 @@
 #include "UI/Common/AccessibleName.h"
 #include "UI/LineEdit/LineEditWithDirButton.h"
+#include "UI/MultipleComboBox/SearchComboBox.h"
+#include "UI/NavigationBar/NavBarShadeWidget.h"
+#include "UI/NavigationBar/NavigationBarCtrl.h"
+#include "UI/PageFlipCtrl/IpAddrEdit.h"
+#include "UI/PasswordEdit/PasswordEdit.h"
 #include "UI/PersonImage/PersonImage.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayEagleEye.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
@@ -11,6 +16,7 @@
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 #include "UI/VolumeWnd/Private/VolumeWidget.h"
 #include "UI/VolumeWnd/VolumeButton.h"
+#include "ui/combobox/RvComboBox.h"
 
 #include "TestSkin.h"
 
@@ -216,6 +222,8 @@ private Q_SLOTS:
     void editingViewTellsTheFocusedWindow();
     void interfacesAnswerWhileTheWallGoes_data();
     void interfacesAnswerWhileTheWallGoes();
+    void innerPartsAreNamed_data();
+    void innerPartsAreNamed();
     void toolTipNamesAnIconButton();
     void displayScreensAndWindowsAreNamedByOneBasedIndex();
     void displayWindowNamesFollowAClosedWindow();
@@ -555,6 +563,60 @@ void TestAccessibility::interfacesAnswerWhileTheWallGoes()
     // A window whose own part is gone is no longer one of its screen's windows.
     for (const QString &strProbed : qAsConst(lstProbed))
         QVERIFY2(!strProbed.startsWith(QLatin1String("Window")), qPrintable(strProbed));
+}
+
+void TestAccessibility::innerPartsAreNamed_data()
+{
+    QTest::addColumn<QString>("strWidget");
+    QTest::addColumn<QString>("strPart");
+    QTest::addColumn<QString>("strName");
+    QTest::newRow("address editor") << "ip" << QString() << "IP address";
+    for (int i = 1; i <= 4; ++i) {
+        QTest::addRow("address part %d", i)
+            << "ip" << QStringLiteral("QIpAddrEdit--m_pIpPart%1").arg(i)
+            << QStringLiteral("IP address part %1").arg(i);
+    }
+    QTest::newRow("show navigation") << "navigation"
+                                     << "btnShow"
+                                     << "Show navigation bar";
+    QTest::newRow("hide navigation") << "navigation shade"
+                                     << "btnHide"
+                                     << "Hide navigation bar";
+    QTest::newRow("password") << "password" << QString() << "Password";
+    QTest::newRow("search") << "search" << QString() << "Search";
+    QTest::newRow("read-only field") << "read-only combo"
+                                     << "<line edit>"
+                                     << "Selected item";
+}
+
+void TestAccessibility::innerPartsAreNamed()
+{
+    QFETCH(QString, strWidget);
+    QFETCH(QString, strPart);
+    QFETCH(QString, strName);
+    std::unique_ptr<QWidget> pWidget;
+    if (strWidget == QLatin1String("ip"))
+        pWidget = std::make_unique<UICommonMdl::QIpAddrEdit>();
+    else if (strWidget == QLatin1String("navigation"))
+        pWidget = std::make_unique<UICommonMdl::CNavigationBarCtrl>();
+    else if (strWidget == QLatin1String("navigation shade"))
+        pWidget = std::make_unique<UICommonMdl::CNavBarShadeWidget>();
+    else if (strWidget == QLatin1String("password"))
+        pWidget = std::make_unique<UICommonMdl::CPasswordEdit>();
+    else if (strWidget == QLatin1String("search"))
+        pWidget = std::make_unique<UICommonMdl::CSearchComboBox>();
+    else {
+        auto pCombo = std::make_unique<UICommonMdl::RvComboBox>();
+        pCombo->setEditable(true);
+        pWidget = std::move(pCombo);
+    }
+    QWidget *pPart = pWidget.get();
+    if (strPart == QLatin1String("<line edit>"))
+        pPart = static_cast<QComboBox *>(pWidget.get())->lineEdit();
+    else if (!strPart.isEmpty())
+        pPart = pWidget->findChild<QWidget *>(strPart);
+    QVERIFY(pPart);
+    QCOMPARE(QAccessible::queryAccessibleInterface(pPart)->text(QAccessible::Name), strName);
 }
 
 void TestAccessibility::toolTipNamesAnIconButton()

@@ -11,6 +11,7 @@ CSearchComboBox::CSearchComboBox(QWidget *parent)
     : FyGUI::FyCustomComboBox(parent)
     , m_pSearchBoxListView(nullptr)
 {
+    setAccessibleName(tr("Search"));
     InitView();
 }
 
