@@ -200,9 +200,9 @@ constexpr char ToldDescription[] = "uicommonAccessibleToldDescription";
 // Only objects with an interface of their own are told of; for others, such as the items a
 // window draws its title with, a tool has nothing to look up. Qt hands the events to a tool
 // only while one listens.
-bool answers(QObject *pObject)
+QAccessibleInterface *interfaceOf(QObject *pObject)
 {
-    return pObject && QAccessible::queryAccessibleInterface(pObject);
+    return pObject ? QAccessible::queryAccessibleInterface(pObject) : nullptr;
 }
 
 void send(QObject *pObject, QAccessible::Event eEvent)
@@ -221,9 +221,7 @@ void rememberTexts(QObject *pObject, const QAccessibleInterface *pInterface)
 
 void TVWallAccessible::NotifyCreated(QObject *pObject)
 {
-    if (!pObject)
-        return;
-    QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(pObject);
+    QAccessibleInterface *pInterface = interfaceOf(pObject);
     if (!pInterface)
         return;
     send(pObject, QAccessible::ObjectCreated);
@@ -232,9 +230,7 @@ void TVWallAccessible::NotifyCreated(QObject *pObject)
 
 void TVWallAccessible::NotifyDestroyed(QObject *pObject)
 {
-    if (!pObject)
-        return;
-    QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(pObject);
+    QAccessibleInterface *pInterface = interfaceOf(pObject);
     if (!pInterface)
         return;
     for (int i = pInterface->childCount() - 1; i >= 0; --i) {
@@ -256,9 +252,7 @@ void TVWallAccessible::NotifyDestroyed(QObject *pObject)
 
 void TVWallAccessible::NotifyTexts(QObject *pObject)
 {
-    if (!pObject)
-        return;
-    QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(pObject);
+    QAccessibleInterface *pInterface = interfaceOf(pObject);
     if (!pInterface)
         return;
     const QVariant varName = pObject->property(ToldName);
@@ -274,9 +268,7 @@ void TVWallAccessible::NotifyTexts(QObject *pObject)
 
 void TVWallAccessible::NotifyWindowTexts(QObject *pScreen)
 {
-    if (!pScreen)
-        return;
-    QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(pScreen);
+    QAccessibleInterface *pInterface = interfaceOf(pScreen);
     for (int i = 0; pInterface && i < pInterface->childCount(); ++i) {
         if (QAccessibleInterface *pChild = pInterface->child(i))
             NotifyTexts(pChild->object());
@@ -285,7 +277,7 @@ void TVWallAccessible::NotifyWindowTexts(QObject *pScreen)
 
 void TVWallAccessible::NotifySelected(QObject *pObject)
 {
-    if (!answers(pObject))
+    if (!interfaceOf(pObject))
         return;
     QAccessible::State changed;
     changed.selected = true;
@@ -295,7 +287,7 @@ void TVWallAccessible::NotifySelected(QObject *pObject)
 
 void TVWallAccessible::NotifyFocused(QObject *pObject, bool bFocused)
 {
-    if (!answers(pObject))
+    if (!interfaceOf(pObject))
         return;
     QAccessible::State changed;
     changed.focused = true;
@@ -307,7 +299,7 @@ void TVWallAccessible::NotifyFocused(QObject *pObject, bool bFocused)
 
 void TVWallAccessible::NotifyMoved(QObject *pObject)
 {
-    if (answers(pObject))
+    if (interfaceOf(pObject))
         send(pObject, QAccessible::LocationChanged);
 }
 
