@@ -633,6 +633,13 @@ void TestAccessibility::toolTipNamesAnIconButton()
     QCOMPARE(pInterface->text(QAccessible::Name), QStringLiteral("Restore"));
     QCOMPARE(pInterface->text(QAccessible::Description), QStringLiteral("Restore"));
     QCOMPARE(button.children().size(), 1);
+
+    // A description of the client's own stays through later tool tips.
+    button.setAccessibleDescription(QStringLiteral("Closes the window and stops its video"));
+    button.setToolTip(QStringLiteral("Close"));
+    QCOMPARE(pInterface->text(QAccessible::Name), QStringLiteral("Close"));
+    QCOMPARE(pInterface->text(QAccessible::Description),
+             QStringLiteral("Closes the window and stops its video"));
 }
 
 void TestAccessibility::displayScreensAndWindowsAreNamedByOneBasedIndex()

@@ -7,10 +7,11 @@ namespace UICommonMdl {
 
 namespace {
 
+// Only the name: Qt reads the tool tip as the description of a widget that has none, and a
+// description the client gave says more than the tool tip.
 void copyToolTip(QWidget *pWidget)
 {
     pWidget->setAccessibleName(pWidget->toolTip());
-    pWidget->setAccessibleDescription(pWidget->toolTip());
 }
 
 // A child of the widget it watches, so it lives exactly as long as the widget.
