@@ -198,11 +198,12 @@ constexpr char ToldName[] = "uicommonAccessibleToldName";
 constexpr char ToldDescription[] = "uicommonAccessibleToldDescription";
 
 // Only objects with an interface of their own are told of; for others, such as the items a
-// window draws its title with, a tool has nothing to look up. Qt hands the events to a tool
-// only while one listens.
+// window draws its title with, a tool has nothing to look up. Nothing is made while no tool
+// listens: Qt would drop the event anyway.
 QAccessibleInterface *interfaceOf(QObject *pObject)
 {
-    return pObject ? QAccessible::queryAccessibleInterface(pObject) : nullptr;
+    return pObject && QAccessible::isActive() ? QAccessible::queryAccessibleInterface(pObject)
+                                              : nullptr;
 }
 
 void send(QObject *pObject, QAccessible::Event eEvent)
