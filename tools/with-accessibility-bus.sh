@@ -15,10 +15,11 @@ unset UICOMMON_A11Y_BUS_INNER
 "$launcher" --launch-immediately &
 launcher_pid=$!
 trap 'kill $launcher_pid 2>/dev/null || true' EXIT
-# The launcher owns org.a11y.Bus once it answers.
+# Asked without starting it: the bus is there once the launcher owns its name.
 for _ in $(seq 50); do
-    dbus-send --session --dest=org.a11y.Bus --print-reply /org/a11y/bus org.a11y.Bus.GetAddress \
-        >/dev/null 2>&1 && break
+    dbus-send --session --dest=org.freedesktop.DBus --print-reply /org/freedesktop/DBus \
+        org.freedesktop.DBus.NameHasOwner string:org.a11y.Bus 2>/dev/null | grep -q 'boolean true' &&
+        break
     sleep 0.1
 done
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

@@ -5,7 +5,9 @@ Run under an X server and the accessibility bus (tools/with-xserver.sh
 tools/with-accessibility-bus.sh /usr/bin/python3 tests/Accessibility/atspi_gallery.py GALLERY).
 Fails when an interactive node showing on any page has no name, when an event a reader needs
 does not arrive for the object it concerns, or when a reader that keeps what it read (names and
-children, updated from events only) ends with another wall than one that reads afresh.
+children, updated from events only) ends with another wall than one that reads afresh. Qt's
+AT-SPI bridge forwards no location changes, so a move is checked by reading the window's
+extents again.
 """
 import subprocess
 import sys
@@ -226,6 +228,7 @@ def session(gallery, listener, mode):
     listener.expect(mode + ' open', 'object:children-changed:add', 'Screen 1', newest)
     window = find(view, lambda n: n.name == newest)
     step('select 0 %d' % (count + 1))
+    listener.expect(mode + ' select', 'object:state-changed:selected', newest)
     if window is None or not window.getState().contains(pyatspi.STATE_SELECTED):
         fail('%s select: %s does not read as selected' % (mode, newest))
     before = window.queryComponent().getExtents(pyatspi.DESKTOP_COORDS) if window else None

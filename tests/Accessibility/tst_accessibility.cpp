@@ -426,11 +426,15 @@ void TestAccessibility::selectionIsTold()
     QVERIFY2(it != g_vecTold.cend(), qPrintable(toldSummary()));
     QObject *pWindow = it->pObject;
     QVERIFY(QAccessible::queryAccessibleInterface(pWindow)->state().selected);
+    QVERIFY2(toldCount(QAccessible::SelectionAdd, QStringLiteral("Window 2-2")) == 1,
+             qPrintable(toldSummary()));
     g_vecTold.clear();
     wall.m_pFacade->SetSelectedWindowIndexs(1, 0, true);
     QVERIFY2(toldCount(QAccessible::StateChanged, QStringLiteral("Window 2-2")) >= 1,
              qPrintable(toldSummary()));
     QVERIFY(!QAccessible::queryAccessibleInterface(pWindow)->state().selected);
+    QVERIFY2(toldCount(QAccessible::SelectionRemove, QStringLiteral("Window 2-2")) == 1,
+             qPrintable(toldSummary()));
 }
 
 void TestAccessibility::movedWindowTellsItsLocation_data()

@@ -278,12 +278,16 @@ void TVWallAccessible::NotifyWindowTexts(QObject *pScreen)
 
 void TVWallAccessible::NotifySelected(QObject *pObject)
 {
-    if (!interfaceOf(pObject))
+    QAccessibleInterface *pInterface = interfaceOf(pObject);
+    if (!pInterface)
         return;
     QAccessible::State changed;
     changed.selected = true;
     QAccessibleStateChangeEvent event(pObject, changed);
     QAccessible::updateAccessibility(&event);
+    // Readers that follow a container's selection rather than each item's state.
+    send(pObject,
+         pInterface->state().selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
 }
 
 void TVWallAccessible::NotifyFocused(QObject *pObject, bool bFocused)

@@ -47,7 +47,8 @@ void NotifyDestroyed(QObject *pObject);
 void NotifyTexts(QObject *pObject);
 // NotifyTexts for every window of a screen, after windows were added or removed.
 void NotifyWindowTexts(QObject *pScreen);
-// The object's selected state changed.
+// The object's selected state changed: told as a state change and as the object added to or
+// removed from the selection (the form Qt's AT-SPI bridge forwards).
 void NotifySelected(QObject *pObject);
 // The object's focused state changed; the object that took the focus is also told as focused.
 void NotifyFocused(QObject *pObject, bool bFocused);
