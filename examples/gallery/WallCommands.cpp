@@ -25,16 +25,19 @@ WallCommands::WallCommands(QWidget *pWindow)
 
 void WallCommands::ReadLine()
 {
-    std::string strLine;
-    if (!std::getline(std::cin, strLine)) {
-        m_pNotifier->setEnabled(false);
-        QCoreApplication::quit();
-        return;
-    }
-    const QString strCommand = QString::fromStdString(strLine).trimmed();
-    const bool bDone = Run(strCommand.split(QLatin1Char(' '), Qt::SkipEmptyParts));
-    std::printf("%s %s\n", bDone ? "ok" : "error", qPrintable(strCommand));
-    std::fflush(stdout);
+    // Lines that arrived together wait in the stream's buffer, where the notifier cannot see.
+    do {
+        std::string strLine;
+        if (!std::getline(std::cin, strLine)) {
+            m_pNotifier->setEnabled(false);
+            QCoreApplication::quit();
+            return;
+        }
+        const QString strCommand = QString::fromStdString(strLine).trimmed();
+        const bool bDone = Run(strCommand.split(QLatin1Char(' '), Qt::SkipEmptyParts));
+        std::printf("%s %s\n", bDone ? "ok" : "error", qPrintable(strCommand));
+        std::fflush(stdout);
+    } while (std::cin.rdbuf()->in_avail() > 0);
 }
 
 bool WallCommands::Run(const QStringList &lstWords)
