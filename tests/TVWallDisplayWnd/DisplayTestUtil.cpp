@@ -9,11 +9,12 @@
 namespace DisplayTest {
 
 void SendMouseGlobal(QWidget *pWidget, QEvent::Type eType, const QPoint &ptGlobal,
-                     Qt::MouseButton button, Qt::MouseButtons buttons)
+                     Qt::MouseButton button, Qt::MouseButtons buttons,
+                     Qt::KeyboardModifiers modifiers)
 {
     const QPoint ptLocal = pWidget->mapFromGlobal(ptGlobal);
     QMouseEvent event(eType, QPointF(ptLocal), QPointF(pWidget->window()->mapFromGlobal(ptGlobal)),
-                      QPointF(ptGlobal), button, buttons, Qt::NoModifier);
+                      QPointF(ptGlobal), button, buttons, modifiers);
     QApplication::sendEvent(pWidget, &event);
 }
 

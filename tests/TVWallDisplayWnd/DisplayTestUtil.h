@@ -13,7 +13,8 @@
 namespace DisplayTest {
 
 void SendMouseGlobal(QWidget *pWidget, QEvent::Type eType, const QPoint &ptGlobal,
-                     Qt::MouseButton button, Qt::MouseButtons buttons);
+                     Qt::MouseButton button, Qt::MouseButtons buttons,
+                     Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 void SendMouse(QWidget *pWidget, QEvent::Type eType, const QPoint &pt, Qt::MouseButton button,
                Qt::MouseButtons buttons);
 void Press(QWidget *pWidget, const QPoint &pt, Qt::MouseButton button = Qt::LeftButton);

@@ -85,9 +85,10 @@ void NormalWallDriver::Press(const QPointF &ptScene, Qt::MouseButton button,
     Send(QEvent::MouseButtonPress, ptScene, button, button, modifiers);
 }
 
-void NormalWallDriver::Move(const QPointF &ptScene, Qt::MouseButtons buttons)
+void NormalWallDriver::Move(const QPointF &ptScene, Qt::MouseButtons buttons,
+                            Qt::KeyboardModifiers modifiers)
 {
-    Send(QEvent::MouseMove, ptScene, Qt::NoButton, buttons);
+    Send(QEvent::MouseMove, ptScene, Qt::NoButton, buttons, modifiers);
 }
 
 void NormalWallDriver::Release(const QPointF &ptScene, Qt::MouseButton button)

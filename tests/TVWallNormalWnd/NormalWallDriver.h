@@ -37,7 +37,8 @@ public:
 
     void Press(const QPointF &ptScene, Qt::MouseButton button = Qt::LeftButton,
                Qt::KeyboardModifiers modifiers = Qt::NoModifier);
-    void Move(const QPointF &ptScene, Qt::MouseButtons buttons = Qt::LeftButton);
+    void Move(const QPointF &ptScene, Qt::MouseButtons buttons = Qt::LeftButton,
+              Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void Release(const QPointF &ptScene, Qt::MouseButton button = Qt::LeftButton);
     void Click(const QPointF &ptScene, Qt::MouseButton button = Qt::LeftButton);
     void DoubleClick(const QPointF &ptScene);

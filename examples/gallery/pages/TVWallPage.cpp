@@ -271,6 +271,27 @@ private:
         connect(m_pTitlesAction, &QAction::toggled, this,
                 [this](bool bShow) { m_pWall->SetWindowTitleShow(bShow); });
         pBar->addSeparator();
+        // The wall's opt-in editing aids; the facade keeps them across mode switches.
+        QAction *pSnap = pBar->addAction(tr("Snap"));
+        pSnap->setObjectName(QStringLiteral("galleryTVWallSnap"));
+        pSnap->setToolTip(tr("Pull moved and resized windows onto screen edges, monitor lines "
+                             "and neighbouring windows within 8 pixels (hold Alt to place "
+                             "freely)"));
+        QAction *pOverview = pBar->addAction(tr("Overview windows"));
+        pOverview->setObjectName(QStringLiteral("galleryTVWallOverviewWindows"));
+        pOverview->setToolTip(tr("Show every window in the overview"));
+        QAction *pDrop = pBar->addAction(tr("Drop onto screens"));
+        pDrop->setObjectName(QStringLiteral("galleryTVWallDropToScreen"));
+        pDrop->setToolTip(tr("A window released over another screen moves there"));
+        for (QAction *pAction : { pSnap, pOverview, pDrop })
+            pAction->setCheckable(true);
+        connect(pSnap, &QAction::toggled, this,
+                [this](bool bOn) { m_pWall->SetSnapDistance(bOn ? 8 : 0); });
+        connect(pOverview, &QAction::toggled, this,
+                [this](bool bOn) { m_pWall->SetEagleEyeShowWindows(bOn); });
+        connect(pDrop, &QAction::toggled, this,
+                [this](bool bOn) { m_pWall->SetWindowDropToScreenEnabled(bOn); });
+        pBar->addSeparator();
         connect(pBar->addAction(tr("Save layout...")), &QAction::triggered, this,
                 [this] { SaveLayout(); });
         connect(pBar->addAction(tr("Open layout...")), &QAction::triggered, this,
@@ -326,6 +347,22 @@ private:
                 });
         connect(m_pWall, &FyTVWallOperateWnd::SignalWindowGeoChanged, this,
                 [this] { RefreshTable(); });
+        // The wall only reports a drop onto another screen; moving the window is the
+        // client's call: it opens the window there with its sources and closes the old one.
+        connect(m_pWall, &FyTVWallOperateWnd::SignalWindowDropToScreen, this,
+                [this](int iFromScreen, int iWindow, int iToScreen,
+                       const FyGUI::StructScaleRect &struScale) {
+                    const int iNew = m_pWall->OpenWindow(iToScreen, struScale, QVariant());
+                    if (iNew < 0)
+                        return;
+                    const auto vecSources = m_pWall->GetWindowSourceInfos(iFromScreen, iWindow);
+                    m_pWall->SetWindowSourceInfos(iToScreen, iNew, vecSources, true);
+                    if (!vecSources.empty())
+                        m_pWall->SetWindowContentText(
+                            iToScreen, iNew, QString::fromStdString(vecSources.front().strText1));
+                    m_pWall->DeleteWindow(iFromScreen, iWindow);
+                    RefreshTable();
+                });
     }
 
     FyTVWallOperateWnd::SelectionMode SelectionMode() const

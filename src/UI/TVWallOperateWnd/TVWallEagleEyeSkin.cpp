@@ -16,6 +16,10 @@ namespace {
 
 const QColor GridColor(77, 77, 80);
 const QColor FrameColor(Qt::red);
+const QColor WindowColor(150, 170, 190);
+const QColor WindowFillColor(150, 170, 190, 60);
+const QColor SelectedWindowColor(0, 174, 255);
+const QColor SelectedWindowFillColor(0, 174, 255, 90);
 constexpr qreal GridPenWidth = 1.0;
 constexpr qreal FramePenWidth = 2.0;
 
@@ -99,6 +103,44 @@ void TVWallEagleEyeSkin::DrawGrid(QPainter &painter, const QRectF &rect, int iRo
         painter.drawLine(1, iY, iRight, iY);
     for (const int iX : GridLines(iCols, fInnerWidth, rect.x()))
         painter.drawLine(iX, 1, iX, iBottom);
+    painter.restore();
+}
+
+QRectF TVWallEagleEyeSkin::ToWall(const FyGUI::StructScaleRect &struScreen,
+                                  const FyGUI::StructScaleRect &struWindow)
+{
+    const double dWidth = struScreen.dRight - struScreen.dLeft;
+    const double dHeight = struScreen.dBottom - struScreen.dTop;
+    return QRectF(QPointF(struScreen.dLeft + struWindow.dLeft * dWidth,
+                          struScreen.dTop + struWindow.dTop * dHeight),
+                  QPointF(struScreen.dLeft + struWindow.dRight * dWidth,
+                          struScreen.dTop + struWindow.dBottom * dHeight));
+}
+
+void TVWallEagleEyeSkin::DrawWindows(QPainter &painter, const QRectF &rect,
+                                     const QVector<Window> &vecWindows)
+{
+    const QRectF rectInner = rect.adjusted(Inset, Inset, -Inset, -Inset);
+    if (rectInner.width() <= 0 || rectInner.height() <= 0)
+        return;
+    painter.save();
+    painter.setClipRect(rectInner);
+    // Unselected windows first, so a selected one is never hidden by its neighbours' outline.
+    for (const bool bSelected : { false, true }) {
+        painter.setPen(QPen(bSelected ? SelectedWindowColor : WindowColor, 1));
+        painter.setBrush(bSelected ? SelectedWindowFillColor : WindowFillColor);
+        for (const Window &window : vecWindows) {
+            if (window.bSelected != bSelected || !window.rectWall.isValid())
+                continue;
+            const QRectF &r = window.rectWall;
+            const QRect rectShown(
+                QPoint(qRound(rectInner.x() + r.left() * rectInner.width()),
+                       qRound(rectInner.y() + r.top() * rectInner.height())),
+                QPoint(qRound(rectInner.x() + r.right() * rectInner.width()) - 1,
+                       qRound(rectInner.y() + r.bottom() * rectInner.height()) - 1));
+            painter.drawRect(rectShown.adjusted(0, 0, -1, -1));
+        }
+    }
     painter.restore();
 }
 

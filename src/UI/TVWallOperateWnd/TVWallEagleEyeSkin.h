@@ -1,13 +1,16 @@
 #pragma once
 
+#include <QList>
 #include <QPixmap>
 #include <QPoint>
 #include <QPolygonF>
+#include <QRectF>
 #include <QVector>
+
+#include "UI/TVWallOperateWnd/TVWallDefine.h"
 
 class QPainter;
 class QPen;
-class QRectF;
 
 namespace UICommonMdl {
 
@@ -42,6 +45,45 @@ struct TVWallEagleEyeSkin
     static QVector<int> GridLines(int iCount, float fSpan, double dOrigin);
     // Dashed lines between iRows rows and iCols columns of the inner area of rect.
     static void DrawGrid(QPainter &painter, const QRectF &rect, int iRows, int iCols);
+
+    // A window as an overview shows it: its rectangle in fractions of the whole wall.
+    struct Window
+    {
+        QRectF rectWall;
+        bool bSelected = false;
+        bool operator==(const Window &other) const
+        {
+            return rectWall == other.rectWall && bSelected == other.bSelected;
+        }
+    };
+    // Every window of a view, read through the operations both views offer, in screen and
+    // window order; the selected screen's selected windows are marked.
+    template<typename View> static QVector<Window> WallWindows(const View &view)
+    {
+        QVector<Window> vecWindows;
+        const int iSelectedScreen = view.GetSelectedScreenIndex();
+        const QList<int> lstSelected = view.GetSelectedWindowIndexs();
+        for (int iScreen = 0; iScreen < view.GetScreenCount(); ++iScreen) {
+            FyGUI::StructScaleRect struScreen;
+            if (!view.GetScreenScale(iScreen, struScreen))
+                continue;
+            const int iCount = view.GetWindowCount(iScreen);
+            for (int iWindow = 0; iWindow < iCount; ++iWindow) {
+                FyGUI::StructScaleRect struWindow;
+                if (view.GetWindowScale(iScreen, iWindow, struWindow))
+                    vecWindows.append(
+                        { ToWall(struScreen, struWindow),
+                          iScreen == iSelectedScreen && lstSelected.contains(iWindow) });
+            }
+        }
+        return vecWindows;
+    }
+    // A window's rectangle on its screen (fractions of the screen) in fractions of the wall.
+    static QRectF ToWall(const FyGUI::StructScaleRect &struScreen,
+                         const FyGUI::StructScaleRect &struWindow);
+    // The windows over the inner area of rect, selected ones in a stronger colour.
+    static void DrawWindows(QPainter &painter, const QRectF &rect,
+                            const QVector<Window> &vecWindows);
 };
 
 } // namespace UICommonMdl

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QResizeEvent>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -62,6 +63,26 @@ int truncZValue(double dValue)
 
 } // namespace
 
+class FyTVWallOperateWndPrivate;
+
+namespace {
+
+// Refreshes the live overview's windows once the client call it guards is done.
+class EagleEyeRefresh
+{
+public:
+    explicit EagleEyeRefresh(FyTVWallOperateWndPrivate &d)
+        : m_d(d)
+    { }
+    ~EagleEyeRefresh();
+    Q_DISABLE_COPY(EagleEyeRefresh)
+
+private:
+    FyTVWallOperateWndPrivate &m_d;
+};
+
+} // namespace
+
 class FyTVWallOperateWndPrivate
 {
 public:
@@ -101,12 +122,18 @@ public:
     void OnWheelEvent(int iDelta, const QPoint &pt);
     void OnEagleEyeAreaChanged();
     void OnEagleEyeLocated(float fX, float fY);
+    // Hands the live overview every window while it shows them; the editing view keeps its
+    // own overview up to date.
+    void RefreshEagleEyeWindows();
 
     FyTVWallOperateWnd *const q_ptr;
     QPointer<FyTVWallNormalWnd> m_pNormalWnd;
     QPointer<FyTVWallDisplayWnd> m_pDisplayWnd;
     QPointer<FyTVWallDisplayEagleEye> m_pEagleEye;
     int m_iShowMode = 0;
+    int m_iSnapDistance = 0;
+    bool m_bDropToScreen = false;
+    bool m_bEagleEyeShowWindows = false;
     float m_fOffsetX = 0;
     float m_fOffsetY = 0;
     float m_fWidth = 0;
@@ -140,6 +167,11 @@ void FyTVWallOperateWndPrivate::CreateNormalView()
                      &FyTVWallOperateWnd::SignalWindowGeoChanged);
     QObject::connect(pView, &FyTVWallNormalWnd::SignalDrawAreaOpenWindow, q,
                      &FyTVWallOperateWnd::SignalDrawAreaOpenWindow);
+    QObject::connect(pView, &FyTVWallNormalWnd::SignalWindowDropToScreen, q,
+                     &FyTVWallOperateWnd::SignalWindowDropToScreen);
+    pView->SetSnapDistance(m_iSnapDistance);
+    pView->SetWindowDropToScreenEnabled(m_bDropToScreen);
+    pView->SetEagleEyeShowWindows(m_bEagleEyeShowWindows);
     ShowIfFacadeVisible(pView);
 }
 
@@ -166,6 +198,17 @@ void FyTVWallOperateWndPrivate::CreateDisplayView()
                      &FyTVWallOperateWnd::SignalWindowGeoChanged);
     QObject::connect(pView, &FyTVWallDisplayWnd::SignalDrawAreaOpenWindow, q,
                      &FyTVWallOperateWnd::SignalDrawAreaOpenWindow);
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindowDropToScreen, q,
+                     &FyTVWallOperateWnd::SignalWindowDropToScreen);
+    pView->SetSnapDistance(m_iSnapDistance);
+    pView->SetWindowDropToScreenEnabled(m_bDropToScreen);
+    // What the operator changes with the mouse reaches the overview through the view's
+    // reports; what the client changes, through the facade's calls.
+    for (const auto signal : { &FyTVWallDisplayWnd::SignalWindowSelectedChanged,
+                               &FyTVWallDisplayWnd::SignalScreenSelectedChanged })
+        QObject::connect(pView, signal, q, [this] { RefreshEagleEyeWindows(); });
+    QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindowGeoChanged, q,
+                     [this] { RefreshEagleEyeWindows(); });
     QObject::connect(pView, &FyTVWallDisplayWnd::SignalWheelEvent, q,
                      &FyTVWallOperateWnd::OnWheelEvent);
     QObject::connect(pView, &FyTVWallDisplayWnd::SignalWindowDoubleClicked, q,
@@ -191,6 +234,21 @@ void FyTVWallOperateWndPrivate::CreateEagleEye()
     QObject::connect(pEagleEye, &FyTVWallDisplayEagleEye::SignalLocated, q,
                      &FyTVWallOperateWnd::OnEagleEyeLocated);
     ShowIfFacadeVisible(pEagleEye);
+    RefreshEagleEyeWindows();
+}
+
+void FyTVWallOperateWndPrivate::RefreshEagleEyeWindows()
+{
+    const FyTVWallDisplayWnd *pView = Display();
+    if (!m_pEagleEye || !pView)
+        return;
+    m_pEagleEye->SetWindows(m_bEagleEyeShowWindows ? TVWallEagleEyeSkin::WallWindows(*pView)
+                                                   : QVector<TVWallEagleEyeSkin::Window>());
+}
+
+EagleEyeRefresh::~EagleEyeRefresh()
+{
+    m_d.RefreshEagleEyeWindows();
 }
 
 void FyTVWallOperateWndPrivate::Resize(const QSize &size)
@@ -384,6 +442,7 @@ void FyTVWallOperateWnd::GetLocalAllSources(
 
 int FyTVWallOperateWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &varData)
 {
+    const EagleEyeRefresh refresh(*d);
     if (FyTVWallNormalWnd *pView = d->Normal())
         return pView->AddScreen(struScale, varData);
     if (FyTVWallDisplayWnd *pView = d->Display())
@@ -394,6 +453,7 @@ int FyTVWallOperateWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
 int FyTVWallOperateWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const QIcon &icon,
                                   const QString &strTitle, const QVariant &varData)
 {
+    const EagleEyeRefresh refresh(*d);
     if (FyTVWallNormalWnd *pView = d->Normal())
         return pView->AddScreen(struScale, icon, strTitle, varData);
     if (FyTVWallDisplayWnd *pView = d->Display())
@@ -403,6 +463,7 @@ int FyTVWallOperateWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
 
 bool FyTVWallOperateWnd::DeleteAllScreen()
 {
+    const EagleEyeRefresh refresh(*d);
     if (FyTVWallNormalWnd *pView = d->Normal())
         return pView->DeleteAllScreen();
     if (FyTVWallDisplayWnd *pView = d->Display())
@@ -472,6 +533,7 @@ bool FyTVWallOperateWnd::SetScreenOSDInfo(int iScreen, std::vector<FyGUI::Struct
 
 void FyTVWallOperateWnd::SetSelectedScreenIndex(int iScreen)
 {
+    const EagleEyeRefresh refresh(*d);
     if (FyTVWallNormalWnd *pView = d->Normal())
         pView->SetSelectedScreenIndex(iScreen);
     if (FyTVWallDisplayWnd *pView = d->Display())
@@ -509,6 +571,7 @@ bool FyTVWallOperateWnd::IsScreenFreeMode(int iScreen) const
 int FyTVWallOperateWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale,
                                    const QVariant &varData)
 {
+    const EagleEyeRefresh refresh(*d);
     if (FyTVWallNormalWnd *pView = d->Normal())
         return pView->OpenWindow(iScreen, struScale, varData);
     if (FyTVWallDisplayWnd *pView = d->Display())
@@ -518,6 +581,7 @@ int FyTVWallOperateWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &st
 
 bool FyTVWallOperateWnd::DeleteWindow(int iScreen, int iWindow)
 {
+    const EagleEyeRefresh refresh(*d);
     if (FyTVWallNormalWnd *pView = d->Normal())
         return pView->DeleteWindow(iScreen, iWindow);
     if (FyTVWallDisplayWnd *pView = d->Display())
@@ -527,6 +591,7 @@ bool FyTVWallOperateWnd::DeleteWindow(int iScreen, int iWindow)
 
 void FyTVWallOperateWnd::DeleteAllWindows(int iScreen)
 {
+    const EagleEyeRefresh refresh(*d);
     if (FyTVWallNormalWnd *pView = d->Normal())
         pView->DeleteAllWindows(iScreen);
     if (FyTVWallDisplayWnd *pView = d->Display())
@@ -535,6 +600,7 @@ void FyTVWallOperateWnd::DeleteAllWindows(int iScreen)
 
 void FyTVWallOperateWnd::DeleteAllWindows()
 {
+    const EagleEyeRefresh refresh(*d);
     if (FyTVWallNormalWnd *pView = d->Normal())
         pView->DeleteAllWindows();
     if (FyTVWallDisplayWnd *pView = d->Display())
@@ -543,6 +609,7 @@ void FyTVWallOperateWnd::DeleteAllWindows()
 
 void FyTVWallOperateWnd::SetSelectedWindowIndexs(int iScreen, int iWindow, bool bSelected)
 {
+    const EagleEyeRefresh refresh(*d);
     if (FyTVWallNormalWnd *pView = d->Normal())
         pView->SetSelectedWindowIndexs(iScreen, iWindow);
     if (FyTVWallDisplayWnd *pView = d->Display())
@@ -614,6 +681,7 @@ double FyTVWallOperateWnd::GetWindowScalePrecision() const
 bool FyTVWallOperateWnd::SetWindowScale(int iScreen, int iWindow,
                                         const FyGUI::StructScaleRect &struScale)
 {
+    const EagleEyeRefresh refresh(*d);
     if (FyTVWallNormalWnd *pView = d->Normal())
         return pView->SetWindowScale(iScreen, iWindow, struScale);
     if (FyTVWallDisplayWnd *pView = d->Display())
@@ -843,6 +911,49 @@ void FyTVWallOperateWnd::OnEagleEyeAreaChanged()
 void FyTVWallOperateWnd::OnEagleEyeLocated(float fX, float fY)
 {
     d->OnEagleEyeLocated(fX, fY);
+}
+
+void FyTVWallOperateWnd::SetSnapDistance(int iPixels)
+{
+    d->m_iSnapDistance = std::max(iPixels, 0);
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetSnapDistance(d->m_iSnapDistance);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetSnapDistance(d->m_iSnapDistance);
+}
+
+int FyTVWallOperateWnd::GetSnapDistance() const
+{
+    return d->m_iSnapDistance;
+}
+
+void FyTVWallOperateWnd::SetWindowDropToScreenEnabled(bool bEnabled)
+{
+    d->m_bDropToScreen = bEnabled;
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetWindowDropToScreenEnabled(bEnabled);
+    if (FyTVWallDisplayWnd *pView = d->Display())
+        pView->SetWindowDropToScreenEnabled(bEnabled);
+}
+
+bool FyTVWallOperateWnd::IsWindowDropToScreenEnabled() const
+{
+    return d->m_bDropToScreen;
+}
+
+void FyTVWallOperateWnd::SetEagleEyeShowWindows(bool bShow)
+{
+    if (d->m_bEagleEyeShowWindows == bShow)
+        return;
+    d->m_bEagleEyeShowWindows = bShow;
+    if (FyTVWallNormalWnd *pView = d->Normal())
+        pView->SetEagleEyeShowWindows(bShow);
+    d->RefreshEagleEyeWindows();
+}
+
+bool FyTVWallOperateWnd::IsEagleEyeShowWindows() const
+{
+    return d->m_bEagleEyeShowWindows;
 }
 
 } // namespace UICommonMdl

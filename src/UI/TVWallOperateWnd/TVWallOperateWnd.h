@@ -109,6 +109,36 @@ public:
     void RecoverEagleEye();
     void SetAudioBtnVisible(bool bVisible);
 
+    /**
+     * Pulls window edges moved or resized with the mouse onto the screen's edges, its monitor
+     * lines and the edges of its other windows when they come within \a iPixels screen
+     * pixels, in both views; guide lines show along the lines snapped to while the drag
+     * lasts, and holding Alt suspends it for a step. The facade keeps the setting across mode
+     * switches. 0 (the default) or less turns snapping off.
+     * \since 1.1
+     */
+    void SetSnapDistance(int iPixels);
+    /** The distance set by SetSnapDistance(); 0 when snapping is off. \since 1.1 */
+    int GetSnapDistance() const;
+    /**
+     * With \a bEnabled, a window move released with the pointer over another screen emits
+     * SignalWindowDropToScreen() instead of the move's geometry signal, and the windows go
+     * back to where they were at the press. Kept across mode switches; off by default.
+     * \since 1.1
+     */
+    void SetWindowDropToScreenEnabled(bool bEnabled);
+    /** Whether SetWindowDropToScreenEnabled() turned dropping on. \since 1.1 */
+    bool IsWindowDropToScreenEnabled() const;
+    /**
+     * With \a bShow, the overview of either view draws every window's rectangle over its
+     * monitor grid (selected windows in a stronger colour) and follows each open, move,
+     * resize, selection, delete and mode switch. Kept across mode switches; off by default.
+     * \since 1.1
+     */
+    void SetEagleEyeShowWindows(bool bShow);
+    /** Whether SetEagleEyeShowWindows() turned the overview's windows on. \since 1.1 */
+    bool IsEagleEyeShowWindows() const;
+
 Q_SIGNALS:
     void SignalScreenEvent(int iScreen, QEvent *pEvent);
     void SignalScreenSelectedChanged(int iScreen);
@@ -126,6 +156,15 @@ Q_SIGNALS:
     void SignalScreenRightClick(int iScreen);
     void SignalWindow3DSite(int iScreen, int iWindow, int iXPos, int iYPos, int iMultiple);
     void SignalLabelEvent(int iScreen, int iLabelIndex, QEvent *pEvent);
+    /**
+     * Window \a iWindow of screen \a iFromScreen was moved with the mouse and released over
+     * screen \a iToScreen, where it would take \a struScale (its size kept, placed under the
+     * pointer, in the target screen's fractions, clamped to it). The window went back; the
+     * client decides whether to open it there. Only with SetWindowDropToScreenEnabled(true).
+     * \since 1.1
+     */
+    void SignalWindowDropToScreen(int iFromScreen, int iWindow, int iToScreen,
+                                  const FyGUI::StructScaleRect &struScale);
 
 protected:
     void resizeEvent(QResizeEvent *pEvent) override;

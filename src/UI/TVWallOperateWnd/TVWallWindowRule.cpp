@@ -110,4 +110,20 @@ QPointF TVWallWindowRule::GroupMemberPos(const QRectF &rectBounds, const QRectF 
     return QPointF(x, y);
 }
 
+QVector<QRectF> TVWallWindowRule::DroppedGroup(const QVector<QRectF> &vecWindows,
+                                               const QPointF &ptShift, const QRectF &rectBounds)
+{
+    QRectF rectGroup;
+    for (const QRectF &rect : vecWindows)
+        rectGroup |= rect.translated(ptShift);
+    QVector<QRectF> vecPlaced;
+    vecPlaced.reserve(vecWindows.size());
+    for (const QRectF &rect : vecWindows) {
+        const QPointF ptShifted = rect.topLeft() + ptShift;
+        vecPlaced.append(
+            QRectF(GroupMemberPos(rectBounds, rectGroup, ptShifted, ptShifted), rect.size()));
+    }
+    return vecPlaced;
+}
+
 } // namespace UICommonMdl

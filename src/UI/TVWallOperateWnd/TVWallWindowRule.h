@@ -7,6 +7,7 @@
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
+#include <QVector>
 
 namespace UICommonMdl {
 
@@ -81,6 +82,17 @@ public:
      */
     static QPointF GroupMemberPos(const QRectF &rectBounds, const QRectF &rectGroup,
                                   const QPointF &ptMember, const QPointF &ptTarget);
+
+    /**
+     * Where a group of windows dropped onto another screen lands: each of \a vecWindows
+     * (their rectangles at the press, in the source screen's coordinates) shifted by
+     * \a ptShift (the pointer on the target screen less the press point), the group then
+     * kept inside the target screen's \a rectBounds as GroupMemberPos() keeps it. The
+     * windows keep their sizes.
+     * \since 1.1
+     */
+    static QVector<QRectF> DroppedGroup(const QVector<QRectF> &vecWindows, const QPointF &ptShift,
+                                        const QRectF &rectBounds);
 };
 
 } // namespace UICommonMdl

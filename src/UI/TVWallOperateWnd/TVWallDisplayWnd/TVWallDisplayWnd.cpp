@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 
 #include <utility>
 
@@ -35,6 +36,8 @@ public:
     bool m_bWindowTitleShow = false;
     int m_iRows = 0;
     int m_iCols = 0;
+    int m_iSnapDistance = 0;
+    bool m_bDropToScreen = false;
 };
 
 void FyTVWallDisplayWndPrivate::Clear()
@@ -155,6 +158,14 @@ int FyTVWallDisplayWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
             &FyTVWallDisplayWnd::OnWindowClicked);
     connect(pScreen, &FyTVWallDisplayScreen::Signal3DSite, this,
             &FyTVWallDisplayWnd::OnWindow3DSite);
+    connect(pScreen, &FyTVWallDisplayScreen::SignalWindowDropToScreen, this,
+            [this, pScreen](int iWindow, FyTVWallDisplayScreen *pTarget,
+                            const FyGUI::StructScaleRect &struScale) {
+                const int iFrom = d->m_lstScreens.indexOf(pScreen);
+                const int iTo = d->m_lstScreens.indexOf(pTarget);
+                if (iFrom >= 0 && iTo >= 0)
+                    Q_EMIT SignalWindowDropToScreen(iFrom, iWindow, iTo, struScale);
+            });
 
     d->m_lstScreens.append(pScreen);
     TVWallAccessible::NotifyCreated(pScreen);
@@ -616,6 +627,26 @@ void FyTVWallDisplayWnd::OnLabelEvent(int iLabelIndex, QEvent *pEvent)
 {
     if (qobject_cast<FyTVWallDisplayScreen *>(sender()))
         Q_EMIT SignalLabelEvent(d->SenderIndex(sender()), iLabelIndex, pEvent);
+}
+
+void FyTVWallDisplayWnd::SetSnapDistance(int iPixels)
+{
+    d->m_iSnapDistance = std::max(iPixels, 0);
+}
+
+int FyTVWallDisplayWnd::GetSnapDistance() const
+{
+    return d->m_iSnapDistance;
+}
+
+void FyTVWallDisplayWnd::SetWindowDropToScreenEnabled(bool bEnabled)
+{
+    d->m_bDropToScreen = bEnabled;
+}
+
+bool FyTVWallDisplayWnd::IsWindowDropToScreenEnabled() const
+{
+    return d->m_bDropToScreen;
 }
 
 } // namespace UICommonMdl

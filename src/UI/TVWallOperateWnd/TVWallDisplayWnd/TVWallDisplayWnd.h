@@ -101,6 +101,26 @@ public:
     // The screen at iScreen, or null.
     FyTVWallDisplayScreen *GetScreen(int iScreen) const;
 
+    /**
+     * Pulls window edges moved or resized with the mouse onto the screen's edges, its monitor
+     * lines and the edges of its other windows when they come within \a iPixels screen
+     * pixels; guide lines show along the lines snapped to while the drag lasts. Holding Alt
+     * suspends it for a step. 0 (the default) or less turns snapping off.
+     * \since 1.1
+     */
+    void SetSnapDistance(int iPixels);
+    /** The distance set by SetSnapDistance(); 0 when snapping is off. \since 1.1 */
+    int GetSnapDistance() const;
+    /**
+     * With \a bEnabled, a window move released with the pointer over another screen emits
+     * SignalWindowDropToScreen() instead of the move's geometry signal, and the windows go
+     * back to where they were at the press. Off by default.
+     * \since 1.1
+     */
+    void SetWindowDropToScreenEnabled(bool bEnabled);
+    /** Whether SetWindowDropToScreenEnabled() turned dropping on. \since 1.1 */
+    bool IsWindowDropToScreenEnabled() const;
+
 Q_SIGNALS:
     void SignalScreenEvent(int iScreen, QEvent *pEvent);
     void SignalScreenSelectedChanged(int iScreen);
@@ -118,6 +138,16 @@ Q_SIGNALS:
     void SignalScreenRightClick(int iScreen);
     void SignalWindow3DSite(int iScreen, int iWindow, int iXPos, int iYPos, int iMultiple);
     void SignalLabelEvent(int iScreen, int iLabelIndex, QEvent *pEvent);
+    /**
+     * Window \a iWindow of screen \a iFromScreen was moved with the mouse and released over
+     * screen \a iToScreen, where it would take \a struScale (its size kept, placed under the
+     * pointer, in the target screen's fractions, clamped to it). The window went back; the
+     * client decides whether to open it there. Emitted only with
+     * SetWindowDropToScreenEnabled(true), once per moved window in window order.
+     * \since 1.1
+     */
+    void SignalWindowDropToScreen(int iFromScreen, int iWindow, int iToScreen,
+                                  const FyGUI::StructScaleRect &struScale);
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;

@@ -58,6 +58,13 @@ FyTVWallNormalWnd::FyTVWallNormalWnd(QWidget *parent)
     scene()->addItem(d->m_pEagleEye);
     connect(d->m_pEagleEye, &FyTVWallNormalEagleEye::SignalAreaChanged, this,
             &FyTVWallNormalWnd::OnEagleEyeAreaChanged);
+    // What the operator changes with the mouse reaches the overview through the view's own
+    // reports; what the client changes, through its calls below.
+    for (const auto signal : { &FyTVWallNormalWnd::SignalWindowSelectedChanged,
+                               &FyTVWallNormalWnd::SignalScreenSelectedChanged })
+        connect(this, signal, this, [this] { d->RefreshEagleEyeWindows(); });
+    connect(this, &FyTVWallNormalWnd::SignalWindowGeoChanged, this,
+            [this] { d->RefreshEagleEyeWindows(); });
 
     setHorizontalScrollBar(new FyGUI::FyHorScrollBar());
     setVerticalScrollBar(new FyGUI::FyVerScrollBar());
@@ -175,11 +182,20 @@ int FyTVWallNormalWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const 
             &FyTVWallNormalWnd::OnWindowDoubleClicked);
     connect(pScreen, &FyTVWallNormalScreen::SignalDrawAreaOpenWindow, this,
             &FyTVWallNormalWnd::OnDrawAreaOpenWindow);
+    connect(pScreen, &FyTVWallNormalScreen::SignalWindowDropToScreen, this,
+            [this, pScreen](int iWindow, FyTVWallNormalScreen *pTarget,
+                            const FyGUI::StructScaleRect &struScale) {
+                const int iFrom = d->m_lstScreens.indexOf(pScreen);
+                const int iTo = d->m_lstScreens.indexOf(pTarget);
+                if (iFrom >= 0 && iTo >= 0)
+                    Q_EMIT SignalWindowDropToScreen(iFrom, iWindow, iTo, struScale);
+            });
 
     d->m_lstScreens.append(pScreen);
     // The screen's number prefixes its window titles: 1-1, 1-2, ...
     pScreen->SetContentText(QStringLiteral("%1").arg(d->m_lstScreens.size()));
     pScreen->installEventFilter(this);
+    d->RefreshEagleEyeWindows();
     TVWallAccessible::NotifyCreated(pScreen);
     return d->m_lstScreens.size() - 1;
 }
@@ -200,6 +216,7 @@ bool FyTVWallNormalWnd::DeleteAllScreen()
         pScene->removeItem(pScreen);
         delete pScreen;
     }
+    d->RefreshEagleEyeWindows();
     return true;
 }
 
@@ -259,6 +276,7 @@ void FyTVWallNormalWnd::SetSelectedScreenIndex(int iScreen)
     if (!pScreen || !pScene)
         return;
     pScreen->SelectAlone();
+    d->RefreshEagleEyeWindows();
 }
 
 void FyTVWallNormalWnd::SetScreenFreeMode(int iScreen, bool bFreeMode)
@@ -308,32 +326,40 @@ int FyTVWallNormalWnd::OpenWindow(int iScreen, const FyGUI::StructScaleRect &str
     FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
     if (!pScreen)
         return -1;
-    return pScreen->AddOpenWindow(struScale, userData, m_bAudioBtnVisible);
+    const int iWindow = pScreen->AddOpenWindow(struScale, userData, m_bAudioBtnVisible);
+    d->RefreshEagleEyeWindows();
+    return iWindow;
 }
 
 bool FyTVWallNormalWnd::DeleteWindow(int iScreen, int iWindow)
 {
     FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
-    return pScreen && pScreen->DeleteOpenWindow(iWindow);
+    const bool bDeleted = pScreen && pScreen->DeleteOpenWindow(iWindow);
+    d->RefreshEagleEyeWindows();
+    return bDeleted;
 }
 
 void FyTVWallNormalWnd::DeleteAllWindows(int iScreen)
 {
     if (FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen))
         pScreen->DeleteAllOpenWindow();
+    d->RefreshEagleEyeWindows();
 }
 
 void FyTVWallNormalWnd::DeleteAllWindows()
 {
     for (FyTVWallNormalScreen *pScreen : qAsConst(d->m_lstScreens))
         pScreen->DeleteAllOpenWindow();
+    d->RefreshEagleEyeWindows();
 }
 
 bool FyTVWallNormalWnd::SetWindowScale(int iScreen, int iWindow,
                                        const FyGUI::StructScaleRect &struScale)
 {
     FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen);
-    return pScreen && pScreen->SetOpenWindowScaleRect(iWindow, struScale);
+    const bool bSet = pScreen && pScreen->SetOpenWindowScaleRect(iWindow, struScale);
+    d->RefreshEagleEyeWindows();
+    return bSet;
 }
 
 bool FyTVWallNormalWnd::GetWindowScale(int iScreen, int iWindow,
@@ -370,6 +396,7 @@ void FyTVWallNormalWnd::SetSelectedWindowIndexs(int iScreen, int iWindow)
 {
     if (FyTVWallNormalScreen *pScreen = d->ScreenAt(iScreen))
         pScreen->SetSelectedWindowIndexs(iWindow);
+    d->RefreshEagleEyeWindows();
 }
 
 int FyTVWallNormalWnd::GetWindowCount(int iScreen) const
@@ -602,6 +629,39 @@ void FyTVWallNormalWnd::OnDrawAreaOpenWindow(const FyGUI::StructScaleRect &struS
     d->RelayFromScreen(sender(), [this, &struScale](int iScreen) {
         Q_EMIT SignalDrawAreaOpenWindow(iScreen, struScale);
     });
+}
+
+void FyTVWallNormalWnd::SetEagleEyeShowWindows(bool bShow)
+{
+    if (d->m_bEagleEyeShowWindows == bShow)
+        return;
+    d->m_bEagleEyeShowWindows = bShow;
+    d->RefreshEagleEyeWindows();
+}
+
+bool FyTVWallNormalWnd::IsEagleEyeShowWindows() const
+{
+    return d->m_bEagleEyeShowWindows;
+}
+
+void FyTVWallNormalWnd::SetSnapDistance(int iPixels)
+{
+    d->m_iSnapDistance = std::max(iPixels, 0);
+}
+
+int FyTVWallNormalWnd::GetSnapDistance() const
+{
+    return d->m_iSnapDistance;
+}
+
+void FyTVWallNormalWnd::SetWindowDropToScreenEnabled(bool bEnabled)
+{
+    d->m_bDropToScreen = bEnabled;
+}
+
+bool FyTVWallNormalWnd::IsWindowDropToScreenEnabled() const
+{
+    return d->m_bDropToScreen;
 }
 
 void FyTVWallNormalWnd::OnEagleEyeAreaChanged()

@@ -89,6 +89,7 @@ public:
     float m_fY = 0;
     float m_fWidth = 0;
     float m_fHeight = 0;
+    QVector<TVWallEagleEyeSkin::Window> m_vecWindows;
 };
 
 FyTVWallDisplayEagleEye::FyTVWallDisplayEagleEye(QWidget *parent)
@@ -105,6 +106,15 @@ void FyTVWallDisplayEagleEye::SetRowAndCol(int iRows, int iCols)
 {
     d->m_iRows = iRows;
     d->m_iCols = iCols;
+}
+
+void FyTVWallDisplayEagleEye::SetWindows(const QVector<TVWallEagleEyeSkin::Window> &vecWindows)
+{
+    if (vecWindows == d->m_vecWindows)
+        return;
+    d->m_vecWindows = vecWindows;
+    if (!d->m_bShrunk)
+        update();
 }
 
 void FyTVWallDisplayEagleEye::SetDisplayRect(float fX, float fY, float fWidth, float fHeight)
@@ -135,6 +145,7 @@ void FyTVWallDisplayEagleEye::paintEvent(QPaintEvent *)
     }
     painter.drawPixmap(bottomRightPlacement(size(), skin.m_pixArea), skin.m_pixArea);
     TVWallEagleEyeSkin::DrawGrid(painter, QRectF(rect()), d->m_iRows, d->m_iCols);
+    TVWallEagleEyeSkin::DrawWindows(painter, QRectF(rect()), d->m_vecWindows);
     d->PaintVisibleArea(painter);
     painter.drawPixmap(bottomRightPlacement(size(), skin.m_pixShrink), skin.m_pixShrink);
 }

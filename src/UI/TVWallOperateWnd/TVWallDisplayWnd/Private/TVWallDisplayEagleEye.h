@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/TVWallOperateWnd/TVWallEagleEyeSkin.h"
+
 #include "uicommonmodule_export.h"
 
 #include <QRectF>
@@ -23,6 +25,8 @@ public:
     ~FyTVWallDisplayEagleEye() override;
 
     void SetRowAndCol(int iRows, int iCols);
+    // The windows drawn over the grid; none (the default) draws only the grid.
+    void SetWindows(const QVector<TVWallEagleEyeSkin::Window> &vecWindows);
     // The visible part of the wall as fractions of it: left, top, width, height.
     void SetDisplayRect(float fX, float fY, float fWidth, float fHeight);
     QRectF GetDisplayRect() const;

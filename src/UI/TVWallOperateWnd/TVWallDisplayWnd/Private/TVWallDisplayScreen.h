@@ -113,6 +113,9 @@ Q_SIGNALS:
     void SignalWindowClicked();
     void Signal3DSite(int iWindow, int iXPos, int iYPos, int iMultiple);
     void SignalLabelEvent(int iLabelIndex, QEvent *pEvent);
+    // A window moved onto pTarget, where it would take struScale; it went back.
+    void SignalWindowDropToScreen(int iWindow, UICommonMdl::FyTVWallDisplayScreen *pTarget,
+                                  const FyGUI::StructScaleRect &struScale);
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;

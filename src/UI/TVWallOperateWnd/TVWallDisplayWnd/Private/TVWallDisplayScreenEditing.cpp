@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPointer>
 #include <QRectF>
 
@@ -32,6 +33,26 @@ QRect rectInScreen(const FyTVWallDisplayWindow *pWindow)
     return pWindow->geometry();
 }
 
+QWidget *createGuide(QWidget *pParent, const char *pszName)
+{
+    auto *pGuide = new QWidget(pParent);
+    pGuide->setObjectName(QString::fromLatin1(pszName));
+    pGuide->setAttribute(Qt::WA_TransparentForMouseEvents);
+    pGuide->setAutoFillBackground(true);
+    QPalette palette = pGuide->palette();
+    palette.setColor(QPalette::Window, TVWallSnapRule::GuideColor());
+    pGuide->setPalette(palette);
+    pGuide->hide();
+    return pGuide;
+}
+
+// A window rectangle in whole pixels, as the screen's fractions (Ws x Hs pixels).
+FyGUI::StructScaleRect scaleIn(const QRect &rect, double dWs, double dHs)
+{
+    return FyGUI::StructScaleRect { rect.left() / dWs, rect.top() / dHs, (rect.right() + 1) / dWs,
+                                    (rect.bottom() + 1) / dHs, true };
+}
+
 } // namespace
 
 void FyTVWallDisplayScreenPrivate::CreateFrames()
@@ -44,6 +65,49 @@ void FyTVWallDisplayScreenPrivate::CreateFrames()
     m_pAreaFrame->setObjectName(QStringLiteral("pAreaFrame"));
     m_pAreaFrame->setAttribute(Qt::WA_TransparentForMouseEvents);
     m_pAreaFrame->hide();
+    m_pGuideX = createGuide(q_ptr->viewport(), "pSnapGuideX");
+    m_pGuideY = createGuide(q_ptr->viewport(), "pSnapGuideY");
+}
+
+int FyTVWallDisplayScreenPrivate::SnapDistance(const QMouseEvent *pEvent) const
+{
+    if (!m_pWnd || (pEvent->modifiers() & Qt::AltModifier))
+        return 0;
+    return m_pWnd->GetSnapDistance();
+}
+
+TVWallSnapRule::Lines
+FyTVWallDisplayScreenPrivate::SnapLines(const QList<FyTVWallDisplayWindow *> &lstMoving) const
+{
+    QVector<QRectF> vecOthers;
+    for (FyTVWallDisplayWindow *pWindow : m_lstWindows)
+        if (!lstMoving.contains(pWindow))
+            vecOthers.append(QRectF(rectInScreen(pWindow)));
+    return TVWallSnapRule::ScreenLines(QSizeF(q_ptr->viewport()->size()), m_iRows, m_iCols,
+                                       vecOthers, true);
+}
+
+void FyTVWallDisplayScreenPrivate::ShowGuides(const TVWallSnapRule::Guides &guides)
+{
+    if (guides == m_guides)
+        return;
+    m_guides = guides;
+    const QSize size = q_ptr->viewport()->size();
+    // A line on a window's right or bottom boundary is drawn on the last pixel inside it.
+    const auto place = [](QWidget *pGuide, const QVector<qreal> &vecLines, const QRect &rectLine,
+                          int iMax, bool bVertical) {
+        if (vecLines.isEmpty() || iMax < 0) {
+            pGuide->hide();
+            return;
+        }
+        const int iLine = qBound(0, qRound(vecLines.constFirst()), iMax);
+        pGuide->setGeometry(bVertical ? rectLine.translated(iLine, 0)
+                                      : rectLine.translated(0, iLine));
+        pGuide->show();
+        pGuide->raise();
+    };
+    place(m_pGuideX, guides.vecX, QRect(0, 0, 1, size.height()), size.width() - 1, true);
+    place(m_pGuideY, guides.vecY, QRect(0, 0, size.width(), 1), size.height() - 1, false);
 }
 
 QPoint FyTVWallDisplayScreenPrivate::ToScreen(const QMouseEvent *pEvent) const
@@ -153,10 +217,10 @@ void FyTVWallDisplayScreenPrivate::WindowMove(FyTVWallDisplayWindow *pWindow, QM
         }
         m_bMoving = true;
         if (m_bResizing)
-            ResizeWindow(pWindow, ptMouse);
+            ResizeWindow(pWindow, ptMouse, SnapDistance(pEvent));
         else if ((pEvent->buttons() & Qt::LeftButton)
                  && (ptMouse - m_ptPress).manhattanLength() > QApplication::startDragDistance())
-            MoveGroup(ptMouse);
+            MoveGroup(ptMouse, SnapDistance(pEvent));
     } else {
         m_bRubberBand = true;
         m_ptCurrent = ptMouse;
@@ -165,7 +229,7 @@ void FyTVWallDisplayScreenPrivate::WindowMove(FyTVWallDisplayWindow *pWindow, QM
 }
 
 void FyTVWallDisplayScreenPrivate::ResizeWindow(FyTVWallDisplayWindow *pWindow,
-                                                const QPoint &ptMouse)
+                                                const QPoint &ptMouse, int iSnap)
 {
     const QRect rectScreen = q_ptr->viewport()->rect();
     const QRect rectStart(m_ptWndTopLeft, m_ptWndBottomRight);
@@ -179,10 +243,20 @@ void FyTVWallDisplayScreenPrivate::ResizeWindow(FyTVWallDisplayWindow *pWindow,
         return;
     const QRect rect(QPoint(qRound(struEdges.dLeft), qRound(struEdges.dTop)),
                      QPoint(qRound(struEdges.dRight), qRound(struEdges.dBottom)));
-    pWindow->setGeometry(TVWallWindowRule::KeepInside(rect, rectScreen, rectStart));
+    QRect rectNew = TVWallWindowRule::KeepInside(rect, rectScreen, rectStart);
+    TVWallSnapRule::Guides guides;
+    if (iSnap > 0) {
+        const QRectF rectSnapped = TVWallSnapRule::SnapResize(
+            QRectF(rectNew), m_iSection, QSizeF(rectScreen.size()), SnapLines({ pWindow }), iSnap,
+            QSizeF(TVWallWindowRule::MinWindowWidth, TVWallWindowRule::MinWindowHeight), &guides);
+        rectNew = QRect(QPoint(qRound(rectSnapped.left()), qRound(rectSnapped.top())),
+                        QPoint(qRound(rectSnapped.right()) - 1, qRound(rectSnapped.bottom()) - 1));
+    }
+    pWindow->setGeometry(rectNew);
+    ShowGuides(guides);
 }
 
-void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
+void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse, int iSnap)
 {
     if (m_mapMovePos.isEmpty())
         return;
@@ -201,6 +275,18 @@ void FyTVWallDisplayScreenPrivate::MoveGroup(const QPoint &ptMouse)
                                                            QPointF(it.value() + ptDelta))
                               .toPoint() });
     }
+    TVWallSnapRule::Guides guides;
+    if (iSnap > 0) {
+        QVector<QRectF> vecMoved;
+        for (const auto &move : qAsConst(vecMoves))
+            vecMoved.append(QRectF(QPointF(move.second), QSizeF(move.first->size())));
+        const QPoint ptSnap
+            = TVWallSnapRule::SnapMove(vecMoved, SnapLines(m_mapMovePos.keys()), iSnap, &guides)
+                  .toPoint();
+        for (auto &move : vecMoves)
+            move.second += ptSnap;
+    }
+    ShowGuides(guides);
     // The group moves by one step; the windows in front move first, so none lands on a window
     // still to move and Qt can move each one's pixels instead of repainting it.
     if (!vecMoves.isEmpty()) {
@@ -225,10 +311,7 @@ void FyTVWallDisplayScreenPrivate::CommitGroup()
     for (FyTVWallDisplayWindow *pWindow : lstWindows) {
         if (!m_lstWindows.contains(pWindow))
             continue;
-        const QRect rect = rectInScreen(pWindow);
-        pWindow->SetScaleRect(FyGUI::StructScaleRect { rect.left() / dWs, rect.top() / dHs,
-                                                       (rect.right() + 1) / dWs,
-                                                       (rect.bottom() + 1) / dHs, true });
+        pWindow->SetScaleRect(scaleIn(rectInScreen(pWindow), dWs, dHs));
     }
 }
 
@@ -245,6 +328,7 @@ void FyTVWallDisplayScreenPrivate::AbortWindowDrag()
     m_iRightOffset = 0;
     m_iBottomOffset = 0;
     HideFrame(m_pRubberBandFrame);
+    ShowGuides(TVWallSnapRule::Guides());
 }
 
 void FyTVWallDisplayScreenPrivate::WindowRelease(FyTVWallDisplayWindow *pWindow, int iWindow,
@@ -270,7 +354,10 @@ void FyTVWallDisplayScreenPrivate::WindowRelease(FyTVWallDisplayWindow *pWindow,
     m_bRubberBand = false;
     m_bPressOnUnselected = false;
     HideFrame(m_pRubberBandFrame);
-    if (m_bMoving || m_bResizing)
+    ShowGuides(TVWallSnapRule::Guides());
+    QPointer<FyTVWallDisplayScreen> pDropTarget;
+    const QVector<Drop> vecDrops = DropOnOtherScreen(pEvent, pDropTarget);
+    if ((m_bMoving || m_bResizing) && vecDrops.isEmpty())
         CommitGroup();
     m_bMoving = false;
     m_bResizing = false;
@@ -278,7 +365,64 @@ void FyTVWallDisplayScreenPrivate::WindowRelease(FyTVWallDisplayWindow *pWindow,
     m_mapMovePos.clear();
     m_iRightOffset = 0;
     m_iBottomOffset = 0;
+    const QPointer<FyTVWallDisplayScreen> pSelf(q_ptr);
     Q_EMIT q_ptr->SignalWindowEvent(iWindow, pEvent);
+    if (pSelf)
+        ReportDrops(vecDrops, pDropTarget);
+}
+
+QVector<FyTVWallDisplayScreenPrivate::Drop>
+FyTVWallDisplayScreenPrivate::DropOnOtherScreen(const QMouseEvent *pEvent,
+                                                QPointer<FyTVWallDisplayScreen> &pTarget)
+{
+    QVector<Drop> vecDrops;
+    if (!m_bMoving || m_bResizing || m_mapMovePos.isEmpty() || !m_pWnd
+        || !m_pWnd->IsWindowDropToScreenEnabled())
+        return vecDrops;
+    // The topmost other screen under the pointer.
+    FyTVWallDisplayScreen *pScreen = nullptr;
+    for (int i = m_pWnd->GetScreenCount() - 1; i >= 0 && !pScreen; --i) {
+        FyTVWallDisplayScreen *pCandidate = m_pWnd->GetScreen(i);
+        const QWidget *pViewport = pCandidate ? pCandidate->viewport() : nullptr;
+        if (pCandidate && pCandidate != q_ptr && pCandidate->isVisible()
+            && pViewport->rect().contains(pViewport->mapFromGlobal(pEvent->globalPos())))
+            pScreen = pCandidate;
+    }
+    const QSize sizeTarget = pScreen ? pScreen->viewport()->size() : QSize();
+    if (sizeTarget.width() < 1 || sizeTarget.height() < 1)
+        return vecDrops;
+    // The windows keep their size and their place relative to the pointer.
+    QVector<QRectF> vecStart;
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(m_lstWindows)) {
+        const auto it = m_mapMovePos.constFind(pWindow);
+        if (it == m_mapMovePos.cend())
+            continue;
+        vecDrops.append(Drop { pWindow, {} });
+        vecStart.append(QRectF(QPointF(it.value()), QSizeF(pWindow->size())));
+        pWindow->move(it.value());
+    }
+    const QPoint ptShift = pScreen->viewport()->mapFromGlobal(pEvent->globalPos()) - m_ptPress;
+    const QVector<QRectF> vecPlaced = TVWallWindowRule::DroppedGroup(
+        vecStart, QPointF(ptShift), QRectF(QPointF(0, 0), QSizeF(sizeTarget)));
+    for (int i = 0; i < vecDrops.size(); ++i)
+        vecDrops[i].struScale
+            = scaleIn(vecPlaced.at(i).toRect(), sizeTarget.width(), sizeTarget.height());
+    pTarget = pScreen;
+    return vecDrops;
+}
+
+void FyTVWallDisplayScreenPrivate::ReportDrops(const QVector<Drop> &vecDrops,
+                                               const QPointer<FyTVWallDisplayScreen> &pTarget)
+{
+    // A client answering one report may close windows: each is looked up as it is reported.
+    const QPointer<FyTVWallDisplayScreen> pSelf(q_ptr);
+    for (const Drop &drop : vecDrops) {
+        if (!pSelf || !pTarget)
+            return;
+        const int iWindow = m_lstWindows.indexOf(drop.pWindow.data());
+        if (drop.pWindow && iWindow >= 0)
+            Q_EMIT q_ptr->SignalWindowDropToScreen(iWindow, pTarget.data(), drop.struScale);
+    }
 }
 
 bool FyTVWallDisplayScreen::WindowSelectedChanged(FyTVWallDisplayWindow *pWindow, bool bPress)

@@ -4,14 +4,17 @@
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
+#include "UI/TVWallOperateWnd/TVWallSnapRule.h"
 
 #include <QColor>
 #include <QList>
 #include <QMap>
 #include <QPoint>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 #include <QVariant>
+#include <QVector>
 
 #include <array>
 #include <cstddef>
@@ -21,6 +24,7 @@
 class QLabel;
 class QMouseEvent;
 class QObject;
+class QWidget;
 
 namespace UICommonMdl {
 
@@ -54,9 +58,25 @@ public:
     void WindowPress(FyTVWallDisplayWindow *pWindow, QMouseEvent *pEvent);
     void WindowMove(FyTVWallDisplayWindow *pWindow, QMouseEvent *pEvent);
     void WindowRelease(FyTVWallDisplayWindow *pWindow, int iWindow, QMouseEvent *pEvent);
-    void ResizeWindow(FyTVWallDisplayWindow *pWindow, const QPoint &ptMouse);
-    void MoveGroup(const QPoint &ptMouse);
+    void ResizeWindow(FyTVWallDisplayWindow *pWindow, const QPoint &ptMouse, int iSnap);
+    void MoveGroup(const QPoint &ptMouse, int iSnap);
     void CommitGroup();
+    // Snapping: the distance for this step (0 while Alt is held or snapping is off), the
+    // lines the windows not in lstMoving offer, and the guides along the lines snapped to.
+    int SnapDistance(const QMouseEvent *pEvent) const;
+    TVWallSnapRule::Lines SnapLines(const QList<FyTVWallDisplayWindow *> &lstMoving) const;
+    void ShowGuides(const TVWallSnapRule::Guides &guides);
+    // A move released over another screen of the view: the moved windows go back to where
+    // the press found them, and each is to be reported where it lands on that screen (in
+    // window order). Empty when the release is not over another screen or dropping is off.
+    struct Drop
+    {
+        QPointer<FyTVWallDisplayWindow> pWindow;
+        FyGUI::StructScaleRect struScale;
+    };
+    QVector<Drop> DropOnOtherScreen(const QMouseEvent *pEvent,
+                                    QPointer<FyTVWallDisplayScreen> &pTarget);
+    void ReportDrops(const QVector<Drop> &vecDrops, const QPointer<FyTVWallDisplayScreen> &pTarget);
     // The pressed window went away before its release: forget the drag.
     void AbortWindowDrag();
     static void ShowFrame(FyTVWallDisplayFrame *pFrame, const QRect &rect);
@@ -85,6 +105,10 @@ public:
     QList<FyTVWallDisplayWindow *> m_lstWindows;
     FyTVWallDisplayFrame *m_pRubberBandFrame = nullptr;
     FyTVWallDisplayFrame *m_pAreaFrame = nullptr;
+    // One-pixel guide lines: vertical, horizontal.
+    QWidget *m_pGuideX = nullptr;
+    QWidget *m_pGuideY = nullptr;
+    TVWallSnapRule::Guides m_guides;
     bool m_bBackColorEnable = false;
     QColor m_clrBack;
     bool m_bBaseMapShow = false;

@@ -87,6 +87,7 @@ public:
     bool m_bShrunk = true;
     int m_iRows = 1;
     int m_iCols = 1;
+    QVector<TVWallEagleEyeSkin::Window> m_vecWindows;
 };
 
 FyTVWallNormalEagleEye::FyTVWallNormalEagleEye(QGraphicsItem *parent)
@@ -107,6 +108,15 @@ void FyTVWallNormalEagleEye::SetRowAndCol(int iRows, int iCols)
 {
     d->m_iRows = iRows;
     d->m_iCols = iCols;
+}
+
+void FyTVWallNormalEagleEye::SetWindows(const QVector<TVWallEagleEyeSkin::Window> &vecWindows)
+{
+    if (vecWindows == d->m_vecWindows)
+        return;
+    d->m_vecWindows = vecWindows;
+    if (!d->m_bShrunk)
+        update();
 }
 
 void FyTVWallNormalEagleEye::ShrinkEagleEye()
@@ -134,6 +144,7 @@ void FyTVWallNormalEagleEye::paint(QPainter *painter, const QStyleOptionGraphics
     painter->drawPixmap(rect.topLeft(), skin.m_pixArea);
     if (const QGraphicsView *pView = firstView(this)) {
         TVWallEagleEyeSkin::DrawGrid(*painter, rect, d->m_iRows, d->m_iCols);
+        TVWallEagleEyeSkin::DrawWindows(*painter, rect, d->m_vecWindows);
         d->PaintVisibleArea(*painter, rect, *pView);
     }
     painter->drawPixmap(bottomRightPlacement(rect, skin.m_pixShrink), skin.m_pixShrink);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "UI/TVWallOperateWnd/TVWallEagleEyeSkin.h"
+
 #include "uicommonmodule_export.h"
 
 #include <QGraphicsPolygonItem>
@@ -22,6 +24,8 @@ public:
     ~FyTVWallNormalEagleEye() override;
 
     void SetRowAndCol(int iRows, int iCols);
+    // The windows drawn over the grid; none (the default) draws only the grid.
+    void SetWindows(const QVector<TVWallEagleEyeSkin::Window> &vecWindows);
     void ShrinkEagleEye();
     bool IsShrunk() const;
 

@@ -93,6 +93,9 @@ Q_SIGNALS:
     void SignalWindowSelectedChanged();
     void SignalDrawAreaOpenWindow(const FyGUI::StructScaleRect &struScale);
     void SignalWindowDoubleClicked();
+    // A window moved onto pTarget, where it would take struScale; it went back.
+    void SignalWindowDropToScreen(int iOpenWindow, UICommonMdl::FyTVWallNormalScreen *pTarget,
+                                  const FyGUI::StructScaleRect &struScale);
 
 protected:
     QVariant itemChange(GraphicsItemChange change, const QVariant &value) override;

@@ -10,6 +10,7 @@
 #include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <QApplication>
+#include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneHoverEvent>
@@ -35,6 +36,49 @@ void FyTVWallNormalScreenPrivate::CreateEditingItems()
     m_pRubberBandItem->setBrush(QColor(255, 255, 255, 0));
     m_pRubberBandItem->setVisible(false);
     m_pRubberBandItem->setZValue(TVWallNormalStyle::RubberBandZValue);
+
+    m_pGuideItem = new QGraphicsPathItem(q_ptr);
+    QPen penGuide(TVWallSnapRule::GuideColor(), 0);
+    m_pGuideItem->setPen(penGuide);
+    m_pGuideItem->setVisible(false);
+    m_pGuideItem->setZValue(TVWallNormalStyle::SnapGuideZValue);
+}
+
+qreal FyTVWallNormalScreenPrivate::SnapDistance(const QGraphicsSceneMouseEvent *event) const
+{
+    if (!m_pWnd || (event->modifiers() & Qt::AltModifier))
+        return 0;
+    return m_pWnd->GetSnapDistance();
+}
+
+TVWallSnapRule::Lines
+FyTVWallNormalScreenPrivate::SnapLines(const QList<QGraphicsItem *> &lstMoving) const
+{
+    const QRectF b = q_ptr->boundingRect();
+    QVector<QRectF> vecOthers;
+    for (FyTVWallNormalWindow *pWindow : m_lstWindows)
+        if (!lstMoving.contains(pWindow))
+            vecOthers.append(pWindow->geometry().translated(-b.topLeft()));
+    return TVWallSnapRule::ScreenLines(b.size(), m_iRows, m_iCols, vecOthers, false);
+}
+
+void FyTVWallNormalScreenPrivate::ShowGuides(const TVWallSnapRule::Guides &guides)
+{
+    if (guides == m_guides)
+        return;
+    m_guides = guides;
+    const QRectF b = q_ptr->boundingRect();
+    QPainterPath path;
+    for (const qreal dX : guides.vecX) {
+        path.moveTo(b.left() + dX, b.top());
+        path.lineTo(b.left() + dX, b.bottom());
+    }
+    for (const qreal dY : guides.vecY) {
+        path.moveTo(b.left(), b.top() + dY);
+        path.lineTo(b.right(), b.top() + dY);
+    }
+    m_pGuideItem->setPath(path);
+    m_pGuideItem->setVisible(!guides.IsEmpty());
 }
 
 int FyTVWallNormalScreen::WindowsSectionAt(QRectF rect, QPointF pos, double dLeft, double dTop,
@@ -42,6 +86,24 @@ int FyTVWallNormalScreen::WindowsSectionAt(QRectF rect, QPointF pos, double dLef
 {
     return TVWallWindowSection::SectionAt(rect, pos, dLeft, dTop, dRight, dBottom);
 }
+
+namespace {
+
+// A window rectangle r on a screen of bounding rectangle b, as the screen's fractions.
+FyGUI::StructScaleRect scaleIn(const QRectF &r, const QRectF &b)
+{
+    const double dWidth = b.x() + b.width();
+    const double dHeight = b.y() + b.height();
+    FyGUI::StructScaleRect struScale;
+    struScale.dLeft = r.x() / dWidth;
+    struScale.dTop = r.y() / dHeight;
+    struScale.dRight = (r.x() + r.width()) / dWidth;
+    struScale.dBottom = (r.y() + r.height()) / dHeight;
+    struScale.bFreeMode = true;
+    return struScale;
+}
+
+} // namespace
 
 QRectF FyTVWallNormalScreenPrivate::SpannedRect(const QPointF &ptEnd) const
 {
@@ -246,22 +308,33 @@ bool FyTVWallNormalScreenPrivate::WindowMove(FyTVWallNormalWindow *pWindow, int 
         - q_ptr->mapFromScene(event->buttonDownScenePos(Qt::LeftButton));
     if (std::fabs(ptDelta.x()) + std::fabs(ptDelta.y()) <= QApplication::startDragDistance())
         return true;
-    MoveSelectedWindows(ptDelta);
+    MoveSelectedWindows(ptDelta, SnapDistance(event));
     Q_EMIT q_ptr->SignalWindowEvent(k, event);
     return true;
 }
 
-void FyTVWallNormalScreenPrivate::MoveSelectedWindows(const QPointF &ptDelta)
+void FyTVWallNormalScreenPrivate::MoveSelectedWindows(const QPointF &ptDelta, qreal dSnap)
 {
     QRectF unionRect;
     for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it)
         unionRect |= it.key()->mapRectToParent(it.key()->boundingRect());
     const QRectF b = q_ptr->boundingRect();
+    QVector<QPointF> vecPos;
+    QVector<QRectF> vecMoved;
     for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it) {
         const QRectF r = it.key()->mapRectToParent(it.key()->boundingRect());
-        it.key()->setPos(
+        vecPos.append(
             TVWallWindowRule::GroupMemberPos(b, unionRect, r.topLeft(), it.value() + ptDelta));
+        vecMoved.append(QRectF(vecPos.constLast() - b.topLeft(), r.size()));
     }
+    TVWallSnapRule::Guides guides;
+    const QPointF ptSnap = dSnap > 0
+        ? TVWallSnapRule::SnapMove(vecMoved, SnapLines(m_mapMovePos.keys()), dSnap, &guides)
+        : QPointF();
+    int i = 0;
+    for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it)
+        it.key()->setPos(vecPos.at(i++) + ptSnap);
+    ShowGuides(guides);
 }
 
 void FyTVWallNormalScreenPrivate::ResizeWindow(FyTVWallNormalWindow *pWindow,
@@ -279,15 +352,30 @@ void FyTVWallNormalScreenPrivate::ResizeWindow(FyTVWallNormalWindow *pWindow,
         return;
     const QRectF geometry(struEdges.dLeft, struEdges.dTop, struEdges.dRight - struEdges.dLeft,
                           struEdges.dBottom - struEdges.dTop);
-    pWindow->setGeometry(TVWallWindowRule::KeepInside(geometry, b, g));
+    QRectF rect = TVWallWindowRule::KeepInside(geometry, b, g);
+    TVWallSnapRule::Guides guides;
+    if (const qreal dSnap = SnapDistance(event)) {
+        rect = TVWallSnapRule::SnapResize(
+                   rect.translated(-b.topLeft()), m_iSection, b.size(), SnapLines({ pWindow }),
+                   dSnap,
+                   QSizeF(TVWallWindowRule::MinWindowWidth, TVWallWindowRule::MinWindowHeight),
+                   &guides)
+                   .translated(b.topLeft());
+    }
+    pWindow->setGeometry(rect);
+    ShowGuides(guides);
 }
 
 bool FyTVWallNormalScreenPrivate::WindowRelease(FyTVWallNormalWindow *pWindow, int k,
                                                 QGraphicsSceneMouseEvent *event)
 {
     const int iMode = SelectionMode();
+    QPointer<FyTVWallNormalScreen> pDropTarget;
+    QVector<Drop> vecDrops;
     if (iMode == FyTVWallNormalWnd::SingleSelection) {
-        CommitMovedWindows();
+        vecDrops = DropOnOtherScreen(event, pDropTarget);
+        if (vecDrops.isEmpty())
+            CommitMovedWindows();
         ResetDrag();
     } else if (iMode == FyTVWallNormalWnd::MultiSelection) {
         if (m_bRubberBand) {
@@ -309,7 +397,9 @@ bool FyTVWallNormalScreenPrivate::WindowRelease(FyTVWallNormalWindow *pWindow, i
                 }
             }
         }
-        CommitMovedWindows();
+        vecDrops = DropOnOtherScreen(event, pDropTarget);
+        if (vecDrops.isEmpty())
+            CommitMovedWindows();
         ResetDrag();
     } else {
         ResetDrag();
@@ -317,7 +407,60 @@ bool FyTVWallNormalScreenPrivate::WindowRelease(FyTVWallNormalWindow *pWindow, i
     // A client that closes the window on this report must not have the release delivered to it.
     const QPointer<FyTVWallNormalWindow> pGuard(pWindow);
     Q_EMIT q_ptr->SignalWindowEvent(k, event);
+    ReportDrops(vecDrops, pDropTarget);
     return pGuard.isNull();
+}
+
+QVector<FyTVWallNormalScreenPrivate::Drop>
+FyTVWallNormalScreenPrivate::DropOnOtherScreen(QGraphicsSceneMouseEvent *event,
+                                               QPointer<FyTVWallNormalScreen> &pTarget)
+{
+    QVector<Drop> vecDrops;
+    QGraphicsScene *pScene = q_ptr->scene();
+    if (!m_bMoving || m_bResizing || m_mapMovePos.isEmpty() || !pScene || !m_pWnd
+        || !m_pWnd->IsWindowDropToScreenEnabled())
+        return vecDrops;
+    FyTVWallNormalScreen *pScreen = nullptr;
+    const QList<QGraphicsItem *> lstItems = pScene->items(event->scenePos());
+    for (QGraphicsItem *pItem : lstItems) {
+        if (QGraphicsObject *pObject = pItem->toGraphicsObject())
+            pScreen = qobject_cast<FyTVWallNormalScreen *>(pObject);
+        if (pScreen)
+            break;
+    }
+    if (!pScreen || pScreen == q_ptr || !pScreen->d->HasArea())
+        return vecDrops;
+    // The windows keep their size and their place relative to the pointer.
+    QVector<QRectF> vecStart;
+    for (FyTVWallNormalWindow *pWindow : qAsConst(m_lstWindows)) {
+        const auto it = m_mapMovePos.constFind(pWindow);
+        if (it == m_mapMovePos.cend())
+            continue;
+        vecDrops.append(Drop { pWindow, {} });
+        vecStart.append(QRectF(it.value(), pWindow->geometry().size()));
+        pWindow->setPos(it.value());
+    }
+    const QRectF b = pScreen->boundingRect();
+    const QVector<QRectF> vecPlaced = TVWallWindowRule::DroppedGroup(
+        vecStart, pScreen->mapFromScene(event->scenePos()) - m_ptPress, b);
+    for (int i = 0; i < vecDrops.size(); ++i)
+        vecDrops[i].struScale = scaleIn(vecPlaced.at(i), b);
+    pTarget = pScreen;
+    return vecDrops;
+}
+
+void FyTVWallNormalScreenPrivate::ReportDrops(const QVector<Drop> &vecDrops,
+                                              const QPointer<FyTVWallNormalScreen> &pTarget)
+{
+    // A client answering one report may close windows: each is looked up as it is reported.
+    const QPointer<FyTVWallNormalScreen> pSelf(q_ptr);
+    for (const Drop &drop : vecDrops) {
+        if (!pSelf || !pTarget)
+            return;
+        const int iWindow = m_lstWindows.indexOf(drop.pWindow.data());
+        if (drop.pWindow && iWindow >= 0)
+            Q_EMIT q_ptr->SignalWindowDropToScreen(iWindow, pTarget.data(), drop.struScale);
+    }
 }
 
 void FyTVWallNormalScreenPrivate::CommitMovedWindows()
@@ -325,8 +468,6 @@ void FyTVWallNormalScreenPrivate::CommitMovedWindows()
     if (!HasArea())
         return;
     const QRectF b = q_ptr->boundingRect();
-    const double dWidth = b.x() + b.width();
-    const double dHeight = b.y() + b.height();
     // Copy first: a relayed geometry signal may reach client code that deletes windows.
     const QList<QGraphicsItem *> lstMoved = m_mapMovePos.keys();
     for (QGraphicsItem *pItem : lstMoved) {
@@ -336,14 +477,7 @@ void FyTVWallNormalScreenPrivate::CommitMovedWindows()
                 pWindow = pCandidate;
         if (!pWindow)
             continue;
-        const QRectF r = pWindow->geometry();
-        FyGUI::StructScaleRect struScale;
-        struScale.dLeft = r.x() / dWidth;
-        struScale.dTop = r.y() / dHeight;
-        struScale.dRight = (r.x() + r.width()) / dWidth;
-        struScale.dBottom = (r.y() + r.height()) / dHeight;
-        struScale.bFreeMode = true;
-        pWindow->SetScaleRect(struScale);
+        pWindow->SetScaleRect(scaleIn(pWindow->geometry(), b));
     }
 }
 
@@ -355,6 +489,7 @@ void FyTVWallNormalScreenPrivate::ResetDrag()
     m_mapMovePos.clear();
     m_dRightOffset = 0.0;
     m_dBottomOffset = 0.0;
+    ShowGuides(TVWallSnapRule::Guides());
 }
 
 void FyTVWallNormalScreenPrivate::UpdateCursor(FyTVWallNormalWindow *pWindow, const QPointF &pos)

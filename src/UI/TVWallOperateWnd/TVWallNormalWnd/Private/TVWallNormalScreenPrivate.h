@@ -3,14 +3,18 @@
 #pragma once
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
+#include "UI/TVWallOperateWnd/TVWallSnapRule.h"
 
 #include <QList>
 #include <QMap>
 #include <QPointF>
+#include <QPointer>
 #include <QRectF>
 #include <QString>
+#include <QVector>
 
 class QGraphicsItem;
+class QGraphicsPathItem;
 class QGraphicsRectItem;
 class QGraphicsSceneMouseEvent;
 
@@ -47,10 +51,26 @@ public:
     bool WindowMove(FyTVWallNormalWindow *pWindow, int k, QGraphicsSceneMouseEvent *event);
     bool WindowRelease(FyTVWallNormalWindow *pWindow, int k, QGraphicsSceneMouseEvent *event);
     void ResizeWindow(FyTVWallNormalWindow *pWindow, QGraphicsSceneMouseEvent *event);
-    void MoveSelectedWindows(const QPointF &ptDelta);
+    void MoveSelectedWindows(const QPointF &ptDelta, qreal dSnap);
     void UpdateCursor(FyTVWallNormalWindow *pWindow, const QPointF &pos);
     void CommitMovedWindows();
     void ResetDrag();
+    // Snapping: the distance for this step (0 while Alt is held or snapping is off), the
+    // lines the windows not in lstMoving offer, and the guides along the lines snapped to.
+    qreal SnapDistance(const QGraphicsSceneMouseEvent *event) const;
+    TVWallSnapRule::Lines SnapLines(const QList<QGraphicsItem *> &lstMoving) const;
+    void ShowGuides(const TVWallSnapRule::Guides &guides);
+    // A move released over another screen of the view: the moved windows go back to where
+    // the press found them, and each is to be reported where it lands on that screen (in
+    // window order). Empty when the release is not over another screen or dropping is off.
+    struct Drop
+    {
+        QPointer<FyTVWallNormalWindow> pWindow;
+        FyGUI::StructScaleRect struScale;
+    };
+    QVector<Drop> DropOnOtherScreen(QGraphicsSceneMouseEvent *event,
+                                    QPointer<FyTVWallNormalScreen> &pTarget);
+    void ReportDrops(const QVector<Drop> &vecDrops, const QPointer<FyTVWallNormalScreen> &pTarget);
 
     // Painting
     QRectF SelectionLineRect() const;
@@ -75,6 +95,8 @@ public:
     QPointF m_ptPress;
     QGraphicsRectItem *m_pDrawAreaItem = nullptr;
     QGraphicsRectItem *m_pRubberBandItem = nullptr;
+    QGraphicsPathItem *m_pGuideItem = nullptr;
+    TVWallSnapRule::Guides m_guides;
     int m_iSection = 0;
     double m_dRightOffset = 0.0;
     double m_dBottomOffset = 0.0;

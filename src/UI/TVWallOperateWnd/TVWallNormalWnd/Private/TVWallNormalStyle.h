@@ -22,6 +22,7 @@ inline const QColor SelectionFrameColor { 219, 221, 225 };
 inline const QColor DrawAreaFill { 31, 38, 50 };
 constexpr double DrawAreaZValue = 65535.0;
 constexpr double RubberBandZValue = 65534.0;
+constexpr double SnapGuideZValue = 65533.0;
 
 inline const QColor WindowFill { 33, 34, 37 };
 inline const QColor WindowBorderColor { 76, 81, 87 };

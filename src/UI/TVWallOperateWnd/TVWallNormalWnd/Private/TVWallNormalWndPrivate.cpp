@@ -71,4 +71,12 @@ void FyTVWallNormalWndPrivate::Zoom(int iDelta)
                                    transform.m33()));
 }
 
+void FyTVWallNormalWndPrivate::RefreshEagleEyeWindows()
+{
+    if (!m_pEagleEye)
+        return;
+    m_pEagleEye->SetWindows(m_bEagleEyeShowWindows ? TVWallEagleEyeSkin::WallWindows(*q_ptr)
+                                                   : QVector<TVWallEagleEyeSkin::Window>());
+}
+
 } // namespace UICommonMdl

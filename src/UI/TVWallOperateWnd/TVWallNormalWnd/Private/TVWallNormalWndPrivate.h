@@ -35,6 +35,8 @@ public:
     QPointF EagleEyeCorner() const;
     void PlaceEagleEye();
     void Zoom(int iDelta);
+    // Hands the overview every window while it shows them.
+    void RefreshEagleEyeWindows();
 
     FyTVWallNormalWnd *const q_ptr;
     FyTVWallNormalWnd::SelectionMode m_eSelectionMode = FyTVWallNormalWnd::SingleSelection;
@@ -43,6 +45,9 @@ public:
     int m_iSelectedScreen = -1;
     FyTVWallNormalEagleEye *m_pEagleEye = nullptr;
     bool m_bWindowTitleShow = false;
+    int m_iSnapDistance = 0;
+    bool m_bEagleEyeShowWindows = false;
+    bool m_bDropToScreen = false;
 };
 
 } // namespace UICommonMdl
