@@ -135,6 +135,7 @@ class Wall
 {
 public:
     explicit Wall(int iMode)
+        : m_iMode(iMode)
     {
         // Opaque title-button images: the editing view hits a button only on its painted pixels.
         for (const char *pszImage : { "Close", "Max", "SelfAdaption", "VolumeOff", "VolumeOn" }) {
@@ -176,6 +177,14 @@ public:
 
     FyTVWallNormalWnd *NormalView() const { return m_pFacade->findChild<FyTVWallNormalWnd *>(); }
 
+    // A window of either view, as the object its accessible interface stands for.
+    QObject *WindowObject(int iScreen, int iWindow) const
+    {
+        if (m_iMode == 0)
+            return NormalScreens().at(iScreen)->ItemAt(iWindow);
+        return DisplayScreens().at(iScreen)->ItemAt(iWindow);
+    }
+
     // The editing view's screens in the order of their screen index.
     QList<FyTVWallNormalScreen *> NormalScreens() const
     {
@@ -197,6 +206,7 @@ public:
         return lstScreens;
     }
 
+    int m_iMode;
     TestSkin m_skin;
     QWidget m_host;
     FyTVWallOperateWnd *m_pFacade = nullptr;
@@ -301,11 +311,7 @@ void TestAccessibility::windowsAndScreensTellTheirArrivalAndDeparture()
     QCOMPARE(itCreated->strParentName, QStringLiteral("Screen 1"));
 
     // Read the title buttons first: a tool that knows them must hear that they go.
-    QObject *pWindow = nullptr;
-    if (iMode == 0)
-        pWindow = pWall->NormalScreens().at(0)->ItemAt(1);
-    else
-        pWindow = pWall->DisplayScreens().at(0)->ItemAt(1);
+    QObject *pWindow = pWall->WindowObject(0, 1);
     QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(pWindow);
     QStringList lstButtons;
     for (int i = 0; i < pInterface->childCount(); ++i)
@@ -356,11 +362,7 @@ void TestAccessibility::renumberedWindowsTellTheirNewNames()
     QFETCH(int, iMode);
     Wall wall(iMode);
     QVERIFY(wall.Show());
-    QPointer<QObject> pLast;
-    if (iMode == 0)
-        pLast = wall.NormalScreens().at(1)->ItemAt(1);
-    else
-        pLast = wall.DisplayScreens().at(1)->ItemAt(1);
+    QPointer<QObject> pLast = wall.WindowObject(1, 1);
     QCOMPARE(nameOf(pLast), QStringLiteral("Window 2-2"));
     g_vecTold.clear();
     QVERIFY(wall.m_pFacade->DeleteWindow(1, 0));
@@ -388,11 +390,7 @@ void TestAccessibility::newContentTextIsTold()
     QFETCH(int, iMode);
     Wall wall(iMode);
     QVERIFY(wall.Show());
-    QObject *pWindow = nullptr;
-    if (iMode == 0)
-        pWindow = wall.NormalScreens().at(1)->ItemAt(0);
-    else
-        pWindow = wall.DisplayScreens().at(1)->ItemAt(0);
+    QObject *pWindow = wall.WindowObject(1, 0);
     QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(pWindow);
     pInterface->text(QAccessible::Description);
     g_vecTold.clear();
