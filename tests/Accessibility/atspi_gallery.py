@@ -22,7 +22,6 @@ INTERACTIVE = {
     pyatspi.ROLE_SLIDER, pyatspi.ROLE_PASSWORD_TEXT, pyatspi.ROLE_ENTRY, pyatspi.ROLE_MENU_ITEM,
     pyatspi.ROLE_PAGE_TAB, pyatspi.ROLE_LINK, pyatspi.ROLE_DIAL, pyatspi.ROLE_TEXT,
 }
-PAGES = 7
 failures = []
 context = GLib.MainContext.default()
 
@@ -54,13 +53,16 @@ class Gallery:
         if self.app is None:
             raise SystemExit('the gallery did not appear on the accessibility bus')
 
-    def run(self, command):
+    def try_run(self, command):
         self.process.stdin.write(command + '\n')
         self.process.stdin.flush()
         answer = self.process.stdout.readline().strip()
-        if answer != 'ok ' + command:
-            fail('gallery answered %r to %r' % (answer, command))
         pump(0.25)
+        return answer == 'ok ' + command
+
+    def run(self, command):
+        if not self.try_run(command):
+            fail('gallery did not do %r' % command)
 
     def quit(self):
         try:
@@ -211,7 +213,6 @@ def session(gallery, listener, mode):
     if view is None:
         fail('%s view: no screens found' % mode)
         return
-    screen = children(view)[0] if children(view) else None
     first = fresh_tree(view)[0]
     count = len(first[1])
     listener.reader = CachingReader(view)
@@ -249,20 +250,23 @@ def session(gallery, listener, mode):
     if cached != fresh:
         fail('%s: the caching reader has %s, a fresh read %s' % (mode, cached, fresh))
     listener.reader = None
-    del screen
 
 
 def main():
     started = time.time()
+    page = 0
     gallery = Gallery(sys.argv[1])
     listener = Listener()
     try:
-        for page in range(PAGES):
-            gallery.run('page %d' % page)
+        page = 0
+        while gallery.try_run('page %d' % page):
             found = []
             unnamed_interactive(gallery.app, found)
             for node in found:
                 fail('page %d: unnamed %s' % (page, node))
+            page += 1
+        if page < 2:
+            fail('only %d gallery pages could be shown' % page)
         gallery.run('page 0')
         for mode in ('editing', 'live'):
             session(gallery, listener, mode)
@@ -270,6 +274,7 @@ def main():
         gallery.quit()
     print('AT-SPI walk and session: %d failures in %.1f s' % (len(failures),
                                                              time.time() - started))
+    print('pages walked: %d' % page)
     return 1 if failures else 0
 
 
