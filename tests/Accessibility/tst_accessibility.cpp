@@ -628,13 +628,27 @@ void TestAccessibility::toolTipNamesAnIconButton()
     UICommonMdl::NameAfterToolTip(&button);
     UICommonMdl::NameAfterToolTip(&button);
     QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(&button);
+    QCOMPARE(pInterface->role(), QAccessible::Button);
     QCOMPARE(pInterface->text(QAccessible::Name), QStringLiteral("Close"));
-    QCOMPARE(pInterface->text(QAccessible::Description), QStringLiteral("Close"));
+    // Read once, as the name: a description repeating the tool tip would be read again.
+    QCOMPARE(pInterface->text(QAccessible::Description), QString());
 
     button.setToolTip(QStringLiteral("Restore"));
     QCOMPARE(pInterface->text(QAccessible::Name), QStringLiteral("Restore"));
-    QCOMPARE(pInterface->text(QAccessible::Description), QStringLiteral("Restore"));
+    QCOMPARE(pInterface->text(QAccessible::Description), QString());
     QCOMPARE(button.children().size(), 1);
+
+    // A reader presses it as it presses any button.
+    QSignalSpy clicked(&button, &QToolButton::clicked);
+    QAccessibleActionInterface *pActions = pInterface->actionInterface();
+    QVERIFY(pActions);
+    QVERIFY(pActions->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    pActions->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(clicked.count(), 1);
+    button.setCheckable(true);
+    button.setChecked(true);
+    QVERIFY(pInterface->state().checkable);
+    QVERIFY(pInterface->state().checked);
 
     // A description of the client's own stays through later tool tips.
     button.setAccessibleDescription(QStringLiteral("Closes the window and stops its video"));
@@ -704,7 +718,7 @@ void TestAccessibility::displayTitleButtonsAreNamedAfterTheirToolTips()
     QAccessibleInterface *pInterface = QAccessible::queryAccessibleInterface(pButton);
     QCOMPARE(pInterface->role(), QAccessible::Button);
     QCOMPARE(pInterface->text(QAccessible::Name), strName);
-    QCOMPARE(pInterface->text(QAccessible::Description), strName);
+    QCOMPARE(pInterface->text(QAccessible::Description), QString());
 }
 
 void TestAccessibility::displayMaxButtonNameFollowsItsToolTip()
