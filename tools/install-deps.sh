@@ -16,6 +16,7 @@ packages=(
     reuse doxygen fonts-noto-cjk
     libgstreamer1.0-dev libgstreamer-plugins-base1.0-dev gstreamer1.0-plugins-base
     gstreamer1.0-plugins-good gstreamer1.0-x gstreamer1.0-tools
+    python3-pyatspi at-spi2-core dbus dbus-x11
 )
 
 missing=()

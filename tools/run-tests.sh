@@ -4,7 +4,8 @@
 # Builds the library with every test and runs the whole suite in each configuration CI checks:
 #   offscreen  the Debug build on Qt's offscreen platform, and headers-check (each public
 #              header compiled alone under -Wshadow -Wold-style-cast -Werror)
-#   xvfb       the same binaries under a real X server (Xvfb with openbox)
+#   xvfb       the same binaries under a real X server (Xvfb with openbox), then the gallery
+#              walked over AT-SPI with the accessibility bus running
 #   asan       a build with AddressSanitizer and UndefinedBehaviorSanitizer, leak checks on
 #   qt6        a build against Qt 6
 # UICOMMON_TEST_STAGES chooses a subset ("offscreen asan"); extra arguments go to every ctest.
@@ -60,6 +61,10 @@ for stage in $stages; do
             cmake -S . -B build -DUICOMMON_TEST_PLATFORM=xcb >/dev/null &&
             ctest --test-dir build --output-on-failure "${@}"' _ "${ctest_args[@]}" \
             || status=1
+        # A screen reader's view over AT-SPI: every page walked, a TV-wall session listened to.
+        echo "=== AT-SPI walk of the gallery ==="
+        timeout 120 ./tools/with-xserver.sh ./tools/with-accessibility-bus.sh /usr/bin/python3 \
+            tests/Accessibility/atspi_gallery.py build/bin/uicommon-gallery || status=1
         configure build -DUICOMMON_TEST_PLATFORM=offscreen
         ;;
     asan)

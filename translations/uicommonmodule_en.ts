@@ -228,6 +228,20 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CNavBarShadeWidget</name>
+    <message>
+        <source>Hide navigation bar</source>
+        <translation>Hide navigation bar</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CNavigationBarCtrl</name>
+    <message>
+        <source>Show navigation bar</source>
+        <translation>Show navigation bar</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::CPasswordEdit</name>
     <message>
         <source>Hide password</source>
@@ -236,6 +250,10 @@
     <message>
         <source>Show password</source>
         <translation>Show password</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>Password</translation>
     </message>
 </context>
 <context>
@@ -258,6 +276,13 @@
     <message>
         <source>No matching entries</source>
         <translation>No matching entries</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CSearchComboBox</name>
+    <message>
+        <source>Search</source>
+        <translation>Search</translation>
     </message>
 </context>
 <context>
@@ -348,6 +373,17 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::QIpAddrEdit</name>
+    <message>
+        <source>IP address part %1</source>
+        <translation>IP address part %1</translation>
+    </message>
+    <message>
+        <source>IP address</source>
+        <translation>IP address</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::RvAddGroup</name>
     <message>
         <source>Save</source>
@@ -364,6 +400,13 @@
     <message>
         <source>Enter a name.</source>
         <translation>Enter a name.</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::RvComboBox</name>
+    <message>
+        <source>Selected item</source>
+        <translation>Selected item</translation>
     </message>
 </context>
 <context>

@@ -226,6 +226,20 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::CNavBarShadeWidget</name>
+    <message>
+        <source>Hide navigation bar</source>
+        <translation>隐藏导航栏</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CNavigationBarCtrl</name>
+    <message>
+        <source>Show navigation bar</source>
+        <translation>显示导航栏</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::CPasswordEdit</name>
     <message>
         <source>Hide password</source>
@@ -234,6 +248,10 @@
     <message>
         <source>Show password</source>
         <translation>显示密码</translation>
+    </message>
+    <message>
+        <source>Password</source>
+        <translation>密码</translation>
     </message>
 </context>
 <context>
@@ -256,6 +274,13 @@
     <message>
         <source>No matching entries</source>
         <translation>没有匹配的条目</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::CSearchComboBox</name>
+    <message>
+        <source>Search</source>
+        <translation>搜索</translation>
     </message>
 </context>
 <context>
@@ -346,6 +371,17 @@
     </message>
 </context>
 <context>
+    <name>UICommonMdl::QIpAddrEdit</name>
+    <message>
+        <source>IP address</source>
+        <translation>IP 地址</translation>
+    </message>
+    <message>
+        <source>IP address part %1</source>
+        <translation>IP 地址第 %1 段</translation>
+    </message>
+</context>
+<context>
     <name>UICommonMdl::RvAddGroup</name>
     <message>
         <source>Save</source>
@@ -362,6 +398,13 @@
     <message>
         <source>Enter a name.</source>
         <translation>请输入名称。</translation>
+    </message>
+</context>
+<context>
+    <name>UICommonMdl::RvComboBox</name>
+    <message>
+        <source>Selected item</source>
+        <translation>当前选项</translation>
     </message>
 </context>
 <context>

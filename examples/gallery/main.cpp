@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "GalleryWindow.h"
 #include "SkinCheck.h"
+#include "WallCommands.h"
 #include "WallVideo.h"
 
 #include "FyGui/FyDir.h"
@@ -48,8 +49,11 @@ int main(int argc, char **argv)
     const QCommandLineOption monitorsOption(
         QStringLiteral("camera-per-monitor"),
         QStringLiteral("Start the TV wall with one playing window on every monitor."));
+    const QCommandLineOption commandsOption(
+        QStringLiteral("commands"),
+        QStringLiteral("Read TV-wall commands from standard input, one a line (for scripts)."));
     parser.addOptions({ logOption, screenshotOption, skinOption, baseOption, langOption,
-                        sourceOption, sinkOption, monitorsOption });
+                        sourceOption, sinkOption, monitorsOption, commandsOption });
     parser.process(app);
 
     if (parser.isSet(baseOption))
@@ -81,6 +85,8 @@ int main(int argc, char **argv)
             std::fprintf(stderr, "could not write the screenshots\n");
         return bSaved ? 0 : 1;
     }
+    if (parser.isSet(commandsOption))
+        new Gallery::WallCommands(&window);
     window.show();
     return app.exec();
 }

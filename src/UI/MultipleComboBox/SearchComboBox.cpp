@@ -24,6 +24,7 @@ CSearchComboBox::CSearchComboBox(QWidget *parent)
     : FyGUI::FyCustomComboBox(parent)
     , d(std::make_unique<CSearchComboBoxPrivate>(this))
 {
+    setAccessibleName(tr("Search"));
     InitView();
 }
 

@@ -160,6 +160,7 @@ CNavBarShadeWidget::CNavBarShadeWidget(QWidget *parent)
     setCursor(Qt::PointingHandCursor);
     d->ui->wgtHideBtn->hide();
     connect(d->ui->btnHide, &QPushButton::clicked, this, &CNavBarShadeWidget::OnHideClicked);
+    d->ui->btnHide->setAccessibleName(tr("Hide navigation bar"));
     if (parent)
         parent->installEventFilter(this);
     setObjectName(QStringLiteral("CNavBarShadeWidget"));

@@ -103,6 +103,7 @@ CNavigationBarCtrl::CNavigationBarCtrl(QWidget *parent)
     d->ui->setupUi(this);
     d->ui->wgtShowBtn->hide();
     connect(d->ui->btnShow, &QPushButton::clicked, this, &CNavigationBarCtrl::OnShowBarShadeClick);
+    d->ui->btnShow->setAccessibleName(tr("Show navigation bar"));
     setObjectName(QStringLiteral("CNavigationBarCtrl"));
     SkinSearchPath::SetObjectStyleSheet(this, NavBar::SkinFolder);
 }

@@ -57,6 +57,7 @@ QIpAddrEdit::QIpAddrEdit(QWidget *parent)
     for (int i = 0; i < 4; ++i) {
         parts[i]->installEventFilter(this);
         parts[i]->setObjectName(QStringLiteral("QIpAddrEdit--m_pIpPart%1").arg(i + 1));
+        parts[i]->setAccessibleName(tr("IP address part %1").arg(i + 1));
     }
 
     const std::array<QLabel *, 3> dots { d->m_pLabelDot1, d->m_pLabelDot2, d->m_pLabelDot3 };
@@ -86,6 +87,7 @@ QIpAddrEdit::QIpAddrEdit(QWidget *parent)
 
     CTipLabel::Instance()->hide();
     setObjectName(QStringLiteral("QIpAddrEdit"));
+    setAccessibleName(tr("IP address"));
 }
 
 QIpAddrEdit::~QIpAddrEdit() = default;

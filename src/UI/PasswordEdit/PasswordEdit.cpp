@@ -110,6 +110,7 @@ CPasswordEdit::CPasswordEdit(QWidget *parent)
     setAttribute(Qt::WA_InputMethodEnabled, false);
     installEventFilter(this);
     setObjectName(QStringLiteral("CPasswordEdit"));
+    setAccessibleName(tr("Password"));
 
     QString strStyle;
     if (Tarn::loadStyleSheet(Tarn::GetSkinPath(QStringLiteral("UICommonModule/PasswordEdit"),

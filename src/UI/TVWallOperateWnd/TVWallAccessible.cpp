@@ -95,6 +95,17 @@ template<typename Screen, typename Window> int windowIndex(const Screen *pScreen
     return -1;
 }
 
+// The title and the content text a window shows, each once.
+QString windowDescription(const QString &strTitle, const QString &strContent)
+{
+    QStringList lstParts;
+    for (const QString &strPart : { strTitle, strContent }) {
+        if (!strPart.isEmpty() && !lstParts.contains(strPart))
+            lstParts.append(strPart);
+    }
+    return lstParts.join(QStringLiteral(", "));
+}
+
 QString screenName(int iScreen)
 {
     return iScreen < 0 ? QString() : TVWallAccessible::ScreenName(iScreen);
@@ -182,13 +193,151 @@ QString TVWallAccessible::OverviewName()
     return QCoreApplication::translate("UICommonMdl::TVWallAccessible", "Overview");
 }
 
+namespace {
+
+// What a tool was last told of an object's texts, kept on the object so it goes with it.
+constexpr char ToldName[] = "uicommonAccessibleToldName";
+constexpr char ToldDescription[] = "uicommonAccessibleToldDescription";
+
+// Only objects with an interface of their own are told of; for others, such as the items a
+// window draws its title with, a tool has nothing to look up. Nothing is made while no tool
+// listens: Qt would drop the event anyway.
+QAccessibleInterface *interfaceOf(QObject *pObject)
+{
+    return pObject && QAccessible::isActive() ? QAccessible::queryAccessibleInterface(pObject)
+                                              : nullptr;
+}
+
+void send(QObject *pObject, QAccessible::Event eEvent)
+{
+    QAccessibleEvent event(pObject, eEvent);
+    QAccessible::updateAccessibility(&event);
+}
+
+void rememberTexts(QObject *pObject, const QAccessibleInterface *pInterface)
+{
+    pObject->setProperty(ToldName, pInterface->text(QAccessible::Name));
+    pObject->setProperty(ToldDescription, pInterface->text(QAccessible::Description));
+}
+
+} // namespace
+
+void TVWallAccessible::NotifyCreated(QObject *pObject)
+{
+    QAccessibleInterface *pInterface = interfaceOf(pObject);
+    if (!pInterface)
+        return;
+    send(pObject, QAccessible::ObjectCreated);
+    rememberTexts(pObject, pInterface);
+}
+
+void TVWallAccessible::NotifyDestroyed(QObject *pObject)
+{
+    QAccessibleInterface *pInterface = interfaceOf(pObject);
+    if (!pInterface)
+        return;
+    for (int i = pInterface->childCount() - 1; i >= 0; --i) {
+        QAccessibleInterface *pChild = pInterface->child(i);
+        if (!pChild)
+            continue;
+        // Widgets other than windows are told of by Qt as they go.
+        if (QObject *pChildObject = pChild->object()) {
+            if (qobject_cast<FyTVWallNormalWindow *>(pChildObject)
+                || qobject_cast<FyTVWallDisplayWindow *>(pChildObject))
+                NotifyDestroyed(pChildObject);
+        } else {
+            QAccessibleEvent event(pChild, QAccessible::ObjectDestroyed);
+            QAccessible::updateAccessibility(&event);
+        }
+    }
+    send(pObject, QAccessible::ObjectDestroyed);
+}
+
+void TVWallAccessible::NotifyTexts(QObject *pObject)
+{
+    QAccessibleInterface *pInterface = interfaceOf(pObject);
+    if (!pInterface)
+        return;
+    const QVariant varName = pObject->property(ToldName);
+    const QVariant varDescription = pObject->property(ToldDescription);
+    rememberTexts(pObject, pInterface);
+    // Nothing told yet means nothing a tool could have kept.
+    if (varName.isValid() && varName.toString() != pInterface->text(QAccessible::Name))
+        send(pObject, QAccessible::NameChanged);
+    if (varDescription.isValid()
+        && varDescription.toString() != pInterface->text(QAccessible::Description))
+        send(pObject, QAccessible::DescriptionChanged);
+}
+
+void TVWallAccessible::NotifyWindowTexts(QObject *pScreen)
+{
+    QAccessibleInterface *pInterface = interfaceOf(pScreen);
+    for (int i = 0; pInterface && i < pInterface->childCount(); ++i) {
+        if (QAccessibleInterface *pChild = pInterface->child(i))
+            NotifyTexts(pChild->object());
+    }
+}
+
+void TVWallAccessible::NotifySelected(QObject *pObject)
+{
+    QAccessibleInterface *pInterface = interfaceOf(pObject);
+    if (!pInterface)
+        return;
+    QAccessible::State changed;
+    changed.selected = true;
+    QAccessibleStateChangeEvent event(pObject, changed);
+    QAccessible::updateAccessibility(&event);
+    // Readers that follow a container's selection rather than each item's state.
+    send(pObject,
+         pInterface->state().selected ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+}
+
+void TVWallAccessible::NotifyFocused(QObject *pObject, bool bFocused)
+{
+    if (!interfaceOf(pObject))
+        return;
+    QAccessible::State changed;
+    changed.focused = true;
+    QAccessibleStateChangeEvent event(pObject, changed);
+    QAccessible::updateAccessibility(&event);
+    if (bFocused)
+        send(pObject, QAccessible::Focus);
+}
+
+void TVWallAccessible::NotifyMoved(QObject *pObject)
+{
+    if (interfaceOf(pObject))
+        send(pObject, QAccessible::LocationChanged);
+}
+
+void TVWallAccessible::FollowFocus(QGraphicsScene *pScene)
+{
+    if (!pScene)
+        return;
+    QObject::connect(
+        pScene, &QGraphicsScene::focusItemChanged, pScene,
+        [](QGraphicsItem *pNew, QGraphicsItem *pOld, Qt::FocusReason) {
+            if (QGraphicsObject *pOldObject = pOld ? pOld->toGraphicsObject() : nullptr)
+                NotifyFocused(pOldObject, false);
+            if (QGraphicsObject *pNewObject = pNew ? pNew->toGraphicsObject() : nullptr)
+                NotifyFocused(pNewObject, true);
+        });
+}
+
 FyTVWallNormalWndAccessible::FyTVWallNormalWndAccessible(FyTVWallNormalWnd *pView)
     : QAccessibleWidget(pView, QAccessible::Pane)
 { }
 
+// The casts below are checked: while an object is destroyed its own part is gone first, and
+// a tool may still ask its interface.
+FyTVWallNormalWnd *FyTVWallNormalWndAccessible::View() const
+{
+    return qobject_cast<FyTVWallNormalWnd *>(object());
+}
+
 QList<QObject *> FyTVWallNormalWndAccessible::Children() const
 {
-    const auto *pView = static_cast<const FyTVWallNormalWnd *>(widget());
+    const FyTVWallNormalWnd *pView = View();
     QList<QObject *> lstChildren;
     const auto lstScreens = normalScreens(pView);
     for (FyTVWallNormalScreen *pScreen : lstScreens)
@@ -241,7 +390,9 @@ FyTVWallNormalItemAccessible::~FyTVWallNormalItemAccessible()
 
 QGraphicsObject *FyTVWallNormalItemAccessible::Item() const
 {
-    return static_cast<QGraphicsObject *>(object());
+    if (QGraphicsObject *pScreen = Screen())
+        return pScreen;
+    return Window();
 }
 
 FyTVWallNormalScreen *FyTVWallNormalItemAccessible::Screen() const
@@ -276,9 +427,12 @@ QWindow *FyTVWallNormalItemAccessible::window() const
 
 QAccessibleInterface *FyTVWallNormalItemAccessible::parent() const
 {
-    if (FyTVWallNormalWindow *pWindow = Window())
-        return QAccessible::queryAccessibleInterface(pWindow->parentObject());
-    return QAccessible::queryAccessibleInterface(normalView(Item()));
+    if (FyTVWallNormalWindow *pWindow = Window()) {
+        auto *pScreen = qobject_cast<FyTVWallNormalScreen *>(pWindow->parentObject());
+        return pScreen ? QAccessible::queryAccessibleInterface(pScreen) : nullptr;
+    }
+    FyTVWallNormalWnd *pView = normalView(Item());
+    return pView ? QAccessible::queryAccessibleInterface(pView) : nullptr;
 }
 
 int FyTVWallNormalItemAccessible::childCount() const
@@ -290,8 +444,12 @@ int FyTVWallNormalItemAccessible::childCount() const
 
 QAccessibleInterface *FyTVWallNormalItemAccessible::child(int index) const
 {
-    if (FyTVWallNormalScreen *pScreen = Screen())
-        return QAccessible::queryAccessibleInterface(pScreen->ItemAt(index));
+    if (FyTVWallNormalScreen *pScreen = Screen()) {
+        FyTVWallNormalWindow *pWindow = pScreen->ItemAt(index);
+        return pWindow ? QAccessible::queryAccessibleInterface(pWindow) : nullptr;
+    }
+    if (!Window())
+        return nullptr;
     const auto &ids = ButtonIds();
     return index >= 0 && index < ids.size() ? QAccessible::accessibleInterface(ids.at(index))
                                             : nullptr;
@@ -313,6 +471,11 @@ QAccessibleInterface *FyTVWallNormalItemAccessible::childAt(int x, int y) const
 
 QString FyTVWallNormalItemAccessible::text(QAccessible::Text t) const
 {
+    if (t == QAccessible::Description) {
+        if (FyTVWallNormalWindow *pWindow = Window())
+            return windowDescription(pWindow->GetWindowTitle(), pWindow->GetContentText());
+        return QString();
+    }
     if (t != QAccessible::Name)
         return QString();
     if (FyTVWallNormalScreen *pScreen = Screen())
@@ -345,12 +508,14 @@ QAccessible::State FyTVWallNormalItemAccessible::state() const
     state.invisible = !pItem->isVisible();
     state.selectable = pItem->flags().testFlag(QGraphicsItem::ItemIsSelectable);
     state.selected = pItem->isSelected();
+    state.movable = pItem->flags().testFlag(QGraphicsItem::ItemIsMovable);
+    state.focusable = pItem->flags().testFlag(QGraphicsItem::ItemIsFocusable);
+    state.focused = pItem->hasFocus();
     if (const FyTVWallNormalWindow *pWindow = Window()) {
         // The keyboard edits the window that shows the focus ring.
         state.focusable = true;
-        state.focused = pWindow->IsFocusShown();
+        state.focused = state.focused || pWindow->IsFocusShown();
     }
-    state.movable = pItem->flags().testFlag(QGraphicsItem::ItemIsMovable);
     return state;
 }
 
@@ -426,10 +591,9 @@ QAccessibleInterface *FyTVWallNormalButtonAccessible::focusChild() const
 
 QString FyTVWallNormalButtonAccessible::text(QAccessible::Text t) const
 {
+    // The tool tip names the button; repeated as its description it would be read twice.
     const QGraphicsItem *pItem = Item();
-    if (!pItem || (t != QAccessible::Name && t != QAccessible::Description))
-        return QString();
-    return pItem->toolTip();
+    return pItem && t == QAccessible::Name ? pItem->toolTip() : QString();
 }
 
 void FyTVWallNormalButtonAccessible::setText(QAccessible::Text, const QString &) { }
@@ -460,7 +624,7 @@ FyTVWallNormalEagleEyeAccessible::FyTVWallNormalEagleEyeAccessible(
 
 FyTVWallNormalEagleEye *FyTVWallNormalEagleEyeAccessible::EagleEye() const
 {
-    return static_cast<FyTVWallNormalEagleEye *>(object());
+    return qobject_cast<FyTVWallNormalEagleEye *>(object());
 }
 
 QWindow *FyTVWallNormalEagleEyeAccessible::window() const
@@ -470,7 +634,8 @@ QWindow *FyTVWallNormalEagleEyeAccessible::window() const
 
 QAccessibleInterface *FyTVWallNormalEagleEyeAccessible::parent() const
 {
-    return QAccessible::queryAccessibleInterface(normalView(EagleEye()));
+    FyTVWallNormalWnd *pView = normalView(EagleEye());
+    return pView ? QAccessible::queryAccessibleInterface(pView) : nullptr;
 }
 
 int FyTVWallNormalEagleEyeAccessible::childCount() const
@@ -524,10 +689,16 @@ QString FyTVWallDisplayEagleEyeAccessible::text(QAccessible::Text t) const
     return t == QAccessible::Name ? TVWallAccessible::OverviewName() : QAccessibleWidget::text(t);
 }
 
+FyTVWallDisplayEagleEye *FyTVWallDisplayEagleEyeAccessible::EagleEye() const
+{
+    return qobject_cast<FyTVWallDisplayEagleEye *>(object());
+}
+
 QAccessible::State FyTVWallDisplayEagleEyeAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    setExpandState(state, static_cast<FyTVWallDisplayEagleEye *>(widget())->IsShrunk());
+    if (const FyTVWallDisplayEagleEye *pEagleEye = EagleEye())
+        setExpandState(state, pEagleEye->IsShrunk());
     return state;
 }
 
@@ -537,7 +708,7 @@ FyTVWallDisplayScreenAccessible::FyTVWallDisplayScreenAccessible(FyTVWallDisplay
 
 FyTVWallDisplayScreen *FyTVWallDisplayScreenAccessible::Screen() const
 {
-    return static_cast<FyTVWallDisplayScreen *>(widget());
+    return qobject_cast<FyTVWallDisplayScreen *>(object());
 }
 
 QString FyTVWallDisplayScreenAccessible::text(QAccessible::Text t) const
@@ -545,17 +716,21 @@ QString FyTVWallDisplayScreenAccessible::text(QAccessible::Text t) const
     if (t != QAccessible::Name)
         return QAccessibleWidget::text(t);
     FyTVWallDisplayScreen *pScreen = Screen();
-    return screenName(displayScreens(pScreen->parentWidget()).indexOf(pScreen));
+    return pScreen ? screenName(displayScreens(pScreen->parentWidget()).indexOf(pScreen))
+                   : QString();
 }
 
 int FyTVWallDisplayScreenAccessible::childCount() const
 {
-    return Screen()->GetOpenWindowCount();
+    const FyTVWallDisplayScreen *pScreen = Screen();
+    return pScreen ? pScreen->GetOpenWindowCount() : 0;
 }
 
 QAccessibleInterface *FyTVWallDisplayScreenAccessible::child(int index) const
 {
-    return QAccessible::queryAccessibleInterface(Screen()->ItemAt(index));
+    const FyTVWallDisplayScreen *pScreen = Screen();
+    FyTVWallDisplayWindow *pWindow = pScreen ? pScreen->ItemAt(index) : nullptr;
+    return pWindow ? QAccessible::queryAccessibleInterface(pWindow) : nullptr;
 }
 
 int FyTVWallDisplayScreenAccessible::indexOfChild(const QAccessibleInterface *child) const
@@ -568,11 +743,20 @@ FyTVWallDisplayWindowAccessible::FyTVWallDisplayWindowAccessible(FyTVWallDisplay
     : QAccessibleWidget(pWindow, QAccessible::Window)
 { }
 
+FyTVWallDisplayWindow *FyTVWallDisplayWindowAccessible::Window() const
+{
+    return qobject_cast<FyTVWallDisplayWindow *>(object());
+}
+
 QString FyTVWallDisplayWindowAccessible::text(QAccessible::Text t) const
 {
+    FyTVWallDisplayWindow *pWindow = Window();
+    if (!pWindow)
+        return QString();
+    if (t == QAccessible::Description)
+        return windowDescription(pWindow->GetWindowTitle(), pWindow->GetContentText());
     if (t != QAccessible::Name)
         return QAccessibleWidget::text(t);
-    auto *pWindow = static_cast<FyTVWallDisplayWindow *>(widget());
     auto *pScreen = qobject_cast<FyTVWallDisplayScreen *>(pWindow->mdiArea());
     if (!pScreen)
         return QString();
@@ -582,8 +766,8 @@ QString FyTVWallDisplayWindowAccessible::text(QAccessible::Text t) const
 
 QAccessibleInterface *FyTVWallDisplayWindowAccessible::parent() const
 {
-    auto *pWindow = static_cast<FyTVWallDisplayWindow *>(widget());
-    if (QMdiArea *pScreen = pWindow->mdiArea())
+    FyTVWallDisplayWindow *pWindow = Window();
+    if (QMdiArea *pScreen = pWindow ? pWindow->mdiArea() : nullptr)
         return QAccessible::queryAccessibleInterface(pScreen);
     return QAccessibleWidget::parent();
 }
@@ -591,10 +775,14 @@ QAccessibleInterface *FyTVWallDisplayWindowAccessible::parent() const
 QAccessible::State FyTVWallDisplayWindowAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
-    // The keyboard edits the window that shows the focus ring, also while the view holds the
-    // focus itself.
-    state.focusable = true;
-    state.focused = static_cast<FyTVWallDisplayWindow *>(widget())->IsFocusShown();
+    if (const FyTVWallDisplayWindow *pWindow = Window()) {
+        state.selectable = true;
+        state.selected = pWindow->GetWindowSelectedEnable();
+        // The keyboard edits the window that shows the focus ring, also while the view holds
+        // the focus itself.
+        state.focusable = true;
+        state.focused = pWindow->IsFocusShown();
+    }
     return state;
 }
 

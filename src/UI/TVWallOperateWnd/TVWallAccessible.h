@@ -12,6 +12,7 @@
 #include <memory>
 
 class QGraphicsItem;
+class QGraphicsScene;
 
 namespace UICommonMdl {
 
@@ -34,6 +35,29 @@ namespace TVWallAccessible {
 QString ScreenName(int iScreen);
 QString WindowName(int iScreen, int iWindow);
 QString OverviewName();
+
+// Telling assistive tools what changed. A screen,
+// window or overview is given as its object; the title buttons of an editing-view window
+// follow their window.
+
+// A screen or window that has just joined its parent: the parent's children changed.
+void NotifyCreated(QObject *pObject);
+// A screen or window about to go, told while it still answers; a screen's windows and a
+// window's title buttons go first.
+void NotifyDestroyed(QObject *pObject);
+// Name and description of the object, told when they differ from what was last told.
+void NotifyTexts(QObject *pObject);
+// NotifyTexts for every window of a screen, after windows were added or removed.
+void NotifyWindowTexts(QObject *pScreen);
+// The object's selected state changed: told as a state change and as the object added to or
+// removed from the selection (the form Qt's AT-SPI bridge forwards).
+void NotifySelected(QObject *pObject);
+// The object's focused state changed; the object that took the focus is also told as focused.
+void NotifyFocused(QObject *pObject, bool bFocused);
+// The object moved or was resized.
+void NotifyMoved(QObject *pObject);
+// Tells of every screen or window of the editing view's scene that takes or loses the focus.
+void FollowFocus(QGraphicsScene *pScene);
 } // namespace TVWallAccessible
 
 // The editing view, whose accessible children are its screens and then its overview.
@@ -49,6 +73,7 @@ public:
 
 private:
     QList<QObject *> Children() const;
+    FyTVWallNormalWnd *View() const;
 };
 
 // A screen or a window of the editing view.
@@ -140,6 +165,9 @@ public:
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
+
+private:
+    FyTVWallDisplayEagleEye *EagleEye() const;
 };
 
 // A screen of the live view, whose accessible children are its windows in opening order.
@@ -166,6 +194,9 @@ public:
     QString text(QAccessible::Text t) const override;
     QAccessibleInterface *parent() const override;
     QAccessible::State state() const override;
+
+private:
+    FyTVWallDisplayWindow *Window() const;
 };
 
 } // namespace UICommonMdl

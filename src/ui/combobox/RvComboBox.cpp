@@ -97,6 +97,7 @@ void RvComboBox::WatchLineEdit()
     pLineEdit->removeEventFilter(this);
     pLineEdit->installEventFilter(this);
     pLineEdit->setReadOnly(true);
+    pLineEdit->setAccessibleName(tr("Selected item"));
 }
 
 void RvComboBox::UpdatePopupVisible()

@@ -3,6 +3,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
@@ -272,6 +273,8 @@ void FyTVWallDisplayWndPrivate::Clear()
 {
     const QList<FyTVWallDisplayScreen *> lstScreens = m_lstScreens;
     m_lstScreens.clear();
+    for (FyTVWallDisplayScreen *pScreen : lstScreens)
+        TVWallAccessible::NotifyDestroyed(pScreen);
     qDeleteAll(lstScreens);
 }
 
@@ -419,6 +422,7 @@ int FyTVWallDisplayWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
             });
 
     d->m_lstScreens.append(pScreen);
+    TVWallAccessible::NotifyCreated(pScreen);
     return d->m_lstScreens.size() - 1;
 }
 

@@ -3,6 +3,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
 #include "UI/Common/CommonFun.h"
+#include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallExport.h"
 #include "UI/TVWallOperateWnd/TVWallKeyInput.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalEagleEye.h"
@@ -55,6 +56,7 @@ FyTVWallNormalWnd::FyTVWallNormalWnd(QWidget *parent)
 {
     RegisterTVWallMetaTypes();
     setScene(new FyTVWallNormalScene(this));
+    TVWallAccessible::FollowFocus(scene());
 
     d->m_pEagleEye = new FyTVWallNormalEagleEye();
     scene()->addItem(d->m_pEagleEye);
@@ -113,6 +115,9 @@ FyTVWallNormalWnd::~FyTVWallNormalWnd()
     d->m_pEagleEye->disconnect(this);
     const QList<FyTVWallNormalScreen *> lstScreens = d->m_lstScreens;
     d->m_lstScreens.clear();
+    // Told while every screen still answers with its name.
+    for (FyTVWallNormalScreen *pScreen : lstScreens)
+        TVWallAccessible::NotifyDestroyed(pScreen);
     for (FyTVWallNormalScreen *pScreen : lstScreens)
         pScreen->RemoveWindowFilters();
     for (FyTVWallNormalScreen *pScreen : lstScreens) {
@@ -212,6 +217,7 @@ int FyTVWallNormalWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const 
     pScreen->SetContentText(QStringLiteral("%1").arg(d->m_lstScreens.size()));
     pScreen->installEventFilter(this);
     d->RefreshEagleEyeWindows();
+    TVWallAccessible::NotifyCreated(pScreen);
     return d->m_lstScreens.size() - 1;
 }
 
@@ -223,6 +229,9 @@ bool FyTVWallNormalWnd::DeleteAllScreen()
     d->m_pUndoStack->clear();
     const QList<FyTVWallNormalScreen *> lstScreens = d->m_lstScreens;
     d->m_lstScreens.clear();
+    // Told while every screen still answers with its name.
+    for (FyTVWallNormalScreen *pScreen : lstScreens)
+        TVWallAccessible::NotifyDestroyed(pScreen);
     for (FyTVWallNormalScreen *pScreen : lstScreens)
         pScreen->RemoveWindowFilters();
     for (FyTVWallNormalScreen *pScreen : lstScreens) {

@@ -3,6 +3,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
+#include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayNative.h"
@@ -191,6 +192,7 @@ int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale
         connect(pWindow, &FyTVWallDisplayWindow::SignalDoubleClickedSelectedChanged, this,
                 &FyTVWallDisplayScreen::SignalWindowDoubleClicked);
     }
+    TVWallAccessible::NotifyCreated(pWindow);
     return iWindow;
 }
 
@@ -200,11 +202,14 @@ bool FyTVWallDisplayScreen::DeleteOpenWindow(int iWindow)
     if (!pWindow)
         return false;
     const bool bSelected = pWindow->GetWindowSelectedEnable();
+    // Told while the window still answers with its name and place.
+    TVWallAccessible::NotifyDestroyed(pWindow);
     d->m_lstWindows.removeAt(iWindow);
     d->m_mapMovePos.remove(pWindow);
     if (pWindow == d->m_pPressedWindow)
         d->AbortWindowDrag();
     delete pWindow;
+    TVWallAccessible::NotifyWindowTexts(this);
     if (bSelected)
         Q_EMIT SignalWindowSelectedChanged();
     return true;

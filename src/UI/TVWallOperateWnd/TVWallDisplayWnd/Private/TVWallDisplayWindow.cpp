@@ -5,6 +5,7 @@
 #include "UI/Common/AccessibleName.h"
 #include "UI/Common/CommonFun.h"
 #include "UI/Common/SkinImageCache.h"
+#include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayNative.h"
@@ -237,6 +238,7 @@ void FyTVWallDisplayWindow::SetContentText(const QString &strText)
 {
     d->m_strContent = strText;
     update();
+    TVWallAccessible::NotifyTexts(this);
 }
 
 QString FyTVWallDisplayWindow::GetContentText() const
@@ -247,6 +249,7 @@ QString FyTVWallDisplayWindow::GetContentText() const
 void FyTVWallDisplayWindow::SetWindowTitle(const QString &strTitle)
 {
     d->m_pTitleItem->SetTitle(strTitle);
+    TVWallAccessible::NotifyTexts(this);
 }
 
 QString FyTVWallDisplayWindow::GetWindowTitle() const
@@ -304,6 +307,7 @@ void FyTVWallDisplayWindow::SetWindowSelectedEnable(bool bSelected)
         return;
     d->m_bSelected = bSelected;
     update();
+    TVWallAccessible::NotifySelected(this);
 }
 
 bool FyTVWallDisplayWindow::GetWindowSelectedEnable() const
@@ -619,6 +623,7 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
 void FyTVWallDisplayWindow::moveEvent(QMoveEvent *pEvent)
 {
     QMdiSubWindow::moveEvent(pEvent);
+    TVWallAccessible::NotifyMoved(this);
     // Qt moves the window's pixels with it. The border drawn inside the parts beyond the
     // screen's edge and a client's video, painted outside Qt, need the window painted again.
     if (d->m_pVideoWidget || d->Overhang(pEvent->oldPos()) != d->Overhang(pos()))
@@ -628,6 +633,7 @@ void FyTVWallDisplayWindow::moveEvent(QMoveEvent *pEvent)
 void FyTVWallDisplayWindow::resizeEvent(QResizeEvent *pEvent)
 {
     QMdiSubWindow::resizeEvent(pEvent);
+    TVWallAccessible::NotifyMoved(this);
     d->m_pTitleItem->setGeometry(QRect(QPoint(2, 2), QPoint(width() - 3, 25)));
     if (d->m_pVideoWidget)
         d->m_pVideoWidget->setGeometry(QRect(QPoint(1, 26), QPoint(width() - 4, height() + 1)));

@@ -2,6 +2,7 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 
+#include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenFrame.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenPrivate.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
@@ -219,6 +220,7 @@ int FyTVWallNormalScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale,
                 entry.struAfter = pWindow->GetLayoutState();
                 d->PushLayoutEdit(TVWallLayoutCommand::Kind(iKind), { entry });
             });
+    TVWallAccessible::NotifyCreated(pWindow);
     return n;
 }
 
@@ -226,6 +228,8 @@ bool FyTVWallNormalScreen::DeleteOpenWindow(int iWindow)
 {
     if (iWindow < 0 || iWindow >= d->m_lstWindows.size())
         return false;
+    // Told while the window still answers with its name and place.
+    TVWallAccessible::NotifyDestroyed(d->m_lstWindows.at(iWindow));
     FyTVWallNormalWindow *pWindow = d->m_lstWindows.takeAt(iWindow);
     const bool bSelected = pWindow->isSelected();
     d->m_mapMovePos.remove(pWindow);
@@ -440,6 +444,7 @@ QVariant FyTVWallNormalScreen::itemChange(GraphicsItemChange change, const QVari
             }
         }
     } else if (change == ItemSelectedHasChanged) {
+        TVWallAccessible::NotifySelected(this);
         if (value.toBool())
             Q_EMIT SignalSelected();
         UpdateSelectionFrame();

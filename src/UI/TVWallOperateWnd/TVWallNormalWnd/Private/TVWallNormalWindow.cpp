@@ -5,6 +5,7 @@
 #include "UI/Common/CommonFun.h"
 #include "UI/Common/SkinImageCache.h"
 #include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
+#include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
@@ -153,6 +154,8 @@ FyTVWallNormalWindow::FyTVWallNormalWindow(QGraphicsWidget *parent, bool bTitleS
     if (parent)
         connect(parent, &QGraphicsWidget::geometryChanged, this,
                 &FyTVWallNormalWindow::OnGeometryChanged, Qt::UniqueConnection);
+    connect(this, &QGraphicsWidget::geometryChanged, this,
+            [this]() { TVWallAccessible::NotifyMoved(this); });
 }
 
 FyTVWallNormalWindow::~FyTVWallNormalWindow() = default;
@@ -295,6 +298,7 @@ void FyTVWallNormalWindow::EnableSelfAdapted(bool bEnable)
 void FyTVWallNormalWindow::SetWindowTitle(const QString &strTitle)
 {
     d->m_pTitleItem->SetTitle(strTitle);
+    TVWallAccessible::NotifyTexts(this);
 }
 
 QString FyTVWallNormalWindow::GetWindowTitle() const
@@ -359,6 +363,7 @@ void FyTVWallNormalWindow::SetContentText(const QString &strText)
 {
     d->m_strContentText = strText;
     update();
+    TVWallAccessible::NotifyTexts(this);
 }
 
 void FyTVWallNormalWindow::SetShowPicPath(bool bShow)
@@ -461,6 +466,7 @@ QVariant FyTVWallNormalWindow::itemChange(GraphicsItemChange change, const QVari
         // The screen frames itself while any of its windows is selected.
         if (auto *pScreen = qobject_cast<FyTVWallNormalScreen *>(parentObject()))
             pScreen->UpdateSelectionFrame();
+        TVWallAccessible::NotifySelected(this);
     }
     return QGraphicsWidget::itemChange(change, value);
 }
