@@ -28,6 +28,7 @@
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace UICommonMdl;
 
@@ -35,6 +36,17 @@ using namespace UICommonMdl;
 // afterwards no widget of it is left alive (the sanitized build adds the leak check at exit).
 // UICOMMON_CREATE_DESTROY_ROUNDS sets the number of rounds (100; the sanitized build runs 1000).
 namespace {
+
+QStringList g_warnings;
+
+// Qt reports a style sheet it cannot read as a debug message, so every message counts; what
+// the test platform itself cannot do (raise, grab the keyboard) is no fault of a widget.
+void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &strMessage)
+{
+    if (type == QtInfoMsg || strMessage.startsWith(QLatin1String("This plugin does not support")))
+        return;
+    g_warnings << strMessage;
+}
 
 using Maker = std::function<QWidget *()>;
 
@@ -83,6 +95,8 @@ class TestCreateDestroy : public QObject
 private Q_SLOTS:
     void widgetsLeaveNothingBehind_data();
     void widgetsLeaveNothingBehind();
+    void widgetsStartWithoutWarnings_data();
+    void widgetsStartWithoutWarnings();
 };
 
 void TestCreateDestroy::widgetsLeaveNothingBehind_data()
@@ -240,6 +254,30 @@ void TestCreateDestroy::widgetsLeaveNothingBehind()
     QCOMPARE(QApplication::allWidgets().size(), iWidgetsBefore);
     QCOMPARE(QApplication::topLevelWidgets().size(), iTopLevelsBefore);
     QCOMPARE(qApp->children().size(), iAppChildrenBefore);
+}
+
+void TestCreateDestroy::widgetsStartWithoutWarnings_data()
+{
+    widgetsLeaveNothingBehind_data();
+}
+
+// Qt reports what it cannot make of a style sheet, a layout or a connection only as a message;
+// a widget that is made, styled, shown and painted must leave none.
+void TestCreateDestroy::widgetsStartWithoutWarnings()
+{
+    QFETCH(Maker, make);
+    g_warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    {
+        const std::unique_ptr<QWidget> pWidget(make());
+        pWidget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pWidget.get()));
+        pWidget->grab();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(previous);
+    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestCreateDestroy)

@@ -47,7 +47,7 @@ FyLineEditWithDirButton::FyLineEditWithDirButton(QWidget *parent)
     m_pDirButton->setObjectName(QStringLiteral("FyLineEditWithDirButton--m_pDirButton"));
     m_pDirButton->setIcon(dirIcon);
     m_pDirButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    m_pDirButton->setStyleSheet(QStringLiteral("background:transparent;borderstyle:solid;"));
+    m_pDirButton->setStyleSheet(QStringLiteral("background:transparent;border-style:solid;"));
     m_pDirButton->setAutoRaise(true);
     m_pDirButton->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
     m_pDirButton->setCursor(Qt::ArrowCursor);

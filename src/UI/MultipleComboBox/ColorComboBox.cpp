@@ -33,8 +33,9 @@ void CColorComboBox::SetColor(const QVector<ColorInfo> &colors)
 
 QPixmap CColorComboBox::GetColorPixmap(const ColorInfo &info) const
 {
+    // Without a swatch file there is nothing to read (QImage would warn about the empty name).
     QImage image
-        = QImage(m_strColorSvg)
+        = (m_strColorSvg.isEmpty() ? QImage() : QImage(m_strColorSvg))
               .convertToFormat(QImage::Format_RGBA8888_Premultiplied, Qt::NoFormatConversion);
     QColor color;
     if (!info.strColor.isEmpty())
