@@ -23,8 +23,8 @@ int main(int argc, char **argv)
     const QCommandLineOption logOption(QStringLiteral("log"),
                                        QStringLiteral("Print every signal to standard output."));
     const QCommandLineOption screenshotOption(
-        QStringLiteral("screenshot"), QStringLiteral("Render every page into DIR/<page>.png and exit."),
-        QStringLiteral("DIR"));
+        QStringLiteral("screenshot"),
+        QStringLiteral("Render every page into DIR/<page>.png and exit."), QStringLiteral("DIR"));
     const QCommandLineOption skinOption(QStringLiteral("skin"), QStringLiteral("Skin to use."),
                                         QStringLiteral("NAME"));
     const QCommandLineOption baseOption(QStringLiteral("base"),
@@ -33,7 +33,12 @@ int main(int argc, char **argv)
     const QCommandLineOption langOption(QStringLiteral("lang"),
                                         QStringLiteral("Language of the library's texts (zh_CN)."),
                                         QStringLiteral("LOCALE"));
-    parser.addOptions({ logOption, screenshotOption, skinOption, baseOption, langOption });
+    const QCommandLineOption logFilterOption(
+        QStringLiteral("log-filter"),
+        QStringLiteral("Show and print only the event log lines that REGEX finds."),
+        QStringLiteral("REGEX"));
+    parser.addOptions(
+        { logOption, logFilterOption, screenshotOption, skinOption, baseOption, langOption });
     parser.process(app);
 
     if (parser.isSet(baseOption))
@@ -45,7 +50,7 @@ int main(int argc, char **argv)
         && !UICommonMdl::InstallTranslator(QLocale(parser.value(langOption))))
         std::fprintf(stderr, "no translation for %s\n", qPrintable(parser.value(langOption)));
 
-    Gallery::GalleryWindow window(parser.isSet(logOption));
+    Gallery::GalleryWindow window(parser.isSet(logOption), parser.value(logFilterOption));
     if (parser.isSet(screenshotOption)) {
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.show();

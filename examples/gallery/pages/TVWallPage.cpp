@@ -1,5 +1,6 @@
 #include "EventLog.h"
 #include "GalleryRegistry.h"
+#include "TVWallLayoutFile.h"
 
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
@@ -8,6 +9,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -107,26 +109,6 @@ QJsonObject sourceToJson(const MorrowLogic::tagVideoWallSource &source)
                          { QStringLiteral("value2"), QString::number(source.nValue2) },
                          { QStringLiteral("value3"), source.iValue3 },
                          { QStringLiteral("value4"), source.iValue4 } };
-}
-
-MorrowLogic::tagVideoWallSource sourceFromJson(const QJsonObject &object)
-{
-    MorrowLogic::tagVideoWallSource source;
-    source.bValid = object.value(QStringLiteral("valid")).toBool();
-    source.bExtra = object.value(QStringLiteral("extra")).toBool();
-    source.strText1 = object.value(QStringLiteral("text1")).toString().toStdString();
-    source.iValue1 = object.value(QStringLiteral("value1")).toInt();
-    source.strText2 = object.value(QStringLiteral("text2")).toString().toStdString();
-    source.strText3 = object.value(QStringLiteral("text3")).toString().toStdString();
-    source.nValue2 = object.value(QStringLiteral("value2")).toString().toLongLong();
-    source.iValue3 = object.value(QStringLiteral("value3")).toInt();
-    source.iValue4 = object.value(QStringLiteral("value4")).toInt();
-    return source;
-}
-
-int gridValue(const QJsonObject &object, const char *pszKey)
-{
-    return std::clamp(object.value(QLatin1String(pszKey)).toInt(), 0, int(GridSize));
 }
 
 // Stands in for a video player: paints a moving test picture into the window's render target.
@@ -497,41 +479,29 @@ private:
                                                              tr("Layouts (*.json)"));
         if (strFile.isEmpty())
             return;
-        QFile file(strFile);
-        QJsonParseError error {};
-        const QJsonDocument document = file.open(QIODevice::ReadOnly)
-            ? QJsonDocument::fromJson(file.readAll(), &error)
-            : QJsonDocument();
-        if (!document.isObject()) {
+        std::vector<MorrowLogic::tagVideoWallScene> scenes;
+        QString strError;
+        if (!Gallery::ReadTVWallLayout(strFile, int(std::size(WallScreens)), scenes, strError)) {
+            m_pLog->Log(QStringLiteral("tvWallPage"), tr("layout refused: %1").arg(strError));
             QMessageBox::warning(this, tr("Open layout"),
-                                 tr("%1 holds no layout: %2").arg(strFile, error.errorString()));
+                                 tr("The layout was not opened.\n%1").arg(strError));
             return;
         }
-        // Our wall is fixed: screen i of the file lands on screen i of the wall.
-        std::vector<MorrowLogic::tagVideoWallScene> scenes;
-        const QJsonArray screens = document.object().value(QStringLiteral("screens")).toArray();
-        for (const QJsonValue &screenValue : screens) {
-            MorrowLogic::tagVideoWallScene scene;
-            scene.bValid = true;
-            const QJsonArray windows
-                = screenValue.toObject().value(QStringLiteral("windows")).toArray();
-            for (const QJsonValue &windowValue : windows) {
-                const QJsonObject object = windowValue.toObject();
-                MorrowLogic::tagVideoWallWindow window;
-                window.iWindowIndex = static_cast<int>(scene.vecWindows.size());
-                window.iZOrder = object.value(QStringLiteral("z")).toInt();
-                window.iLeft = gridValue(object, "left");
-                window.iTop = gridValue(object, "top");
-                window.iRight = gridValue(object, "right");
-                window.iBottom = gridValue(object, "bottom");
-                window.bAudioOn = object.value(QStringLiteral("audio")).toBool();
-                window.bHasSource = object.value(QStringLiteral("source")).isObject();
-                if (window.bHasSource)
-                    window.struSource
-                        = sourceFromJson(object.value(QStringLiteral("source")).toObject());
-                scene.vecWindows.push_back(window);
-            }
-            scenes.push_back(scene);
+        std::vector<MorrowLogic::tagVideoWallScene> current;
+        m_pWall->GetLocalSceneInfo(current);
+        size_t iWindows = 0;
+        for (const MorrowLogic::tagVideoWallScene &scene : current)
+            iWindows += scene.vecWindows.size();
+        if (iWindows > 0
+            && QMessageBox::question(
+                   this, tr("Open layout"),
+                   tr("Replace the %n window(s) on the wall with the layout of %1?", nullptr,
+                      int(iWindows))
+                       .arg(QFileInfo(strFile).fileName()),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes) {
+            m_pLog->Log(QStringLiteral("tvWallPage"), tr("layout of %1 not opened").arg(strFile));
+            return;
         }
         Rebuild(m_iMode, scenes);
         m_pLog->Log(QStringLiteral("tvWallPage"), tr("layout read from %1").arg(strFile));
