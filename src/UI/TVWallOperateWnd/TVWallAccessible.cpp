@@ -219,13 +219,21 @@ QAccessibleInterface *FyTVWallNormalWndAccessible::childAt(int x, int y) const
     return childContaining(this, x, y);
 }
 
+class FyTVWallNormalItemAccessiblePrivate
+{
+public:
+    QVector<QAccessible::Id> m_vecButtonIds;
+    bool m_bButtonsMade = false;
+};
+
 FyTVWallNormalItemAccessible::FyTVWallNormalItemAccessible(QGraphicsObject *pItem)
     : QAccessibleObject(pItem)
+    , d(std::make_unique<FyTVWallNormalItemAccessiblePrivate>())
 { }
 
 FyTVWallNormalItemAccessible::~FyTVWallNormalItemAccessible()
 {
-    for (const QAccessible::Id id : qAsConst(m_vecButtonIds))
+    for (const QAccessible::Id id : qAsConst(d->m_vecButtonIds))
         QAccessible::deleteAccessibleInterface(id);
 }
 
@@ -247,16 +255,16 @@ FyTVWallNormalWindow *FyTVWallNormalItemAccessible::Window() const
 const QVector<QAccessible::Id> &FyTVWallNormalItemAccessible::ButtonIds() const
 {
     FyTVWallNormalWindow *pWindow = Window();
-    if (!m_bButtonsMade && pWindow) {
-        m_bButtonsMade = true;
+    if (!d->m_bButtonsMade && pWindow) {
+        d->m_bButtonsMade = true;
         for (const auto eType : TitleButtons) {
             if (pWindow->GetTitleButton(eType)) {
-                m_vecButtonIds.append(QAccessible::registerAccessibleInterface(
+                d->m_vecButtonIds.append(QAccessible::registerAccessibleInterface(
                     new FyTVWallNormalButtonAccessible(pWindow, eType)));
             }
         }
     }
-    return m_vecButtonIds;
+    return d->m_vecButtonIds;
 }
 
 QWindow *FyTVWallNormalItemAccessible::window() const
@@ -339,15 +347,29 @@ QAccessible::State FyTVWallNormalItemAccessible::state() const
     return state;
 }
 
+class FyTVWallNormalButtonAccessiblePrivate
+{
+public:
+    FyTVWallNormalButtonAccessiblePrivate(FyTVWallNormalWindow *pWindow,
+                                          FyTVWallNormalWindow::ButtonType eType)
+        : m_pWindow(pWindow)
+        , m_eType(eType)
+    { }
+
+    QPointer<FyTVWallNormalWindow> m_pWindow;
+    FyTVWallNormalWindow::ButtonType m_eType;
+};
+
 FyTVWallNormalButtonAccessible::FyTVWallNormalButtonAccessible(
     FyTVWallNormalWindow *pWindow, FyTVWallNormalWindow::ButtonType eType)
-    : m_pWindow(pWindow)
-    , m_eType(eType)
+    : d(std::make_unique<FyTVWallNormalButtonAccessiblePrivate>(pWindow, eType))
 { }
+
+FyTVWallNormalButtonAccessible::~FyTVWallNormalButtonAccessible() = default;
 
 QGraphicsItem *FyTVWallNormalButtonAccessible::Item() const
 {
-    return m_pWindow ? m_pWindow->GetTitleButton(m_eType) : nullptr;
+    return d->m_pWindow ? d->m_pWindow->GetTitleButton(d->m_eType) : nullptr;
 }
 
 bool FyTVWallNormalButtonAccessible::isValid() const
@@ -367,7 +389,7 @@ QWindow *FyTVWallNormalButtonAccessible::window() const
 
 QAccessibleInterface *FyTVWallNormalButtonAccessible::parent() const
 {
-    return m_pWindow ? QAccessible::queryAccessibleInterface(m_pWindow.data()) : nullptr;
+    return d->m_pWindow ? QAccessible::queryAccessibleInterface(d->m_pWindow.data()) : nullptr;
 }
 
 int FyTVWallNormalButtonAccessible::childCount() const

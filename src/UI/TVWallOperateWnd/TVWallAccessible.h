@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QVector>
 
+#include <memory>
+
 class QGraphicsItem;
 
 namespace UICommonMdl {
@@ -14,7 +16,9 @@ namespace UICommonMdl {
 class FyTVWallDisplayEagleEye;
 class FyTVWallDisplayScreen;
 class FyTVWallDisplayWindow;
+class FyTVWallNormalButtonAccessiblePrivate;
 class FyTVWallNormalEagleEye;
+class FyTVWallNormalItemAccessiblePrivate;
 class FyTVWallNormalScreen;
 class FyTVWallNormalWnd;
 
@@ -72,8 +76,7 @@ private:
     // The title buttons of a window, registered with QAccessible on first use.
     const QVector<QAccessible::Id> &ButtonIds() const;
 
-    mutable QVector<QAccessible::Id> m_vecButtonIds;
-    mutable bool m_bButtonsMade = false;
+    const std::unique_ptr<FyTVWallNormalItemAccessiblePrivate> d;
 };
 
 // A title button of an editing-view window, named after its tool tip.
@@ -82,6 +85,7 @@ class FyTVWallNormalButtonAccessible : public QAccessibleInterface
 public:
     FyTVWallNormalButtonAccessible(FyTVWallNormalWindow *pWindow,
                                    FyTVWallNormalWindow::ButtonType eType);
+    ~FyTVWallNormalButtonAccessible() override;
 
     bool isValid() const override;
     QObject *object() const override;
@@ -103,8 +107,7 @@ private:
 
     QGraphicsItem *Item() const;
 
-    QPointer<FyTVWallNormalWindow> m_pWindow;
-    FyTVWallNormalWindow::ButtonType m_eType;
+    const std::unique_ptr<FyTVWallNormalButtonAccessiblePrivate> d;
 };
 
 // The editing view's overview: named "Overview", expanded or collapsed.

@@ -62,7 +62,7 @@ int truncZValue(double dValue)
 
 } // namespace
 
-class FyTVWallOperateWndPrivate : public QObject
+class FyTVWallOperateWndPrivate
 {
 public:
     explicit FyTVWallOperateWndPrivate(FyTVWallOperateWnd *q)

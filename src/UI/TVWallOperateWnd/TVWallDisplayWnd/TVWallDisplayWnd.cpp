@@ -32,6 +32,8 @@ public:
     FyTVWallDisplayWnd::SelectionMode m_eSelectionMode = FyTVWallDisplayWnd::SingleSelection;
     QList<FyTVWallDisplayScreen *> m_lstScreens;
     bool m_bWindowTitleShow = false;
+    int m_iRows = 0;
+    int m_iCols = 0;
 };
 
 void FyTVWallDisplayWndPrivate::Clear()
@@ -79,18 +81,18 @@ FyTVWallDisplayWnd::~FyTVWallDisplayWnd()
 
 void FyTVWallDisplayWnd::SetTVWallGridCount(int iRows, int iCols)
 {
-    m_iRows = iRows;
-    m_iCols = iCols;
+    d->m_iRows = iRows;
+    d->m_iCols = iCols;
 }
 
 int FyTVWallDisplayWnd::GetRowCount() const
 {
-    return m_iRows;
+    return d->m_iRows;
 }
 
 int FyTVWallDisplayWnd::GetColumnCount() const
 {
-    return m_iCols;
+    return d->m_iCols;
 }
 
 void FyTVWallDisplayWnd::SetWindowTitleShow(bool bShow)
@@ -106,17 +108,17 @@ int FyTVWallDisplayWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const
 int FyTVWallDisplayWnd::AddScreen(const FyGUI::StructScaleRect &struScale, const QIcon &icon,
                                   const QString &strTitle, const QVariant &varData)
 {
-    if (m_iRows < 1 || m_iCols < 1) {
-        qWarning("---FyGUI--- FyTVWallDisplayWnd::AddScreen: iRows = %d, iCols = %d", m_iRows,
-                 m_iCols);
+    if (d->m_iRows < 1 || d->m_iCols < 1) {
+        qWarning("---FyGUI--- FyTVWallDisplayWnd::AddScreen: iRows = %d, iCols = %d", d->m_iRows,
+                 d->m_iCols);
         return -1;
     }
     if (!TVWallScaleRule::IsFinite(struScale))
         return -1;
     const int iScreenRows
-        = DisplayGeometry::TruncToInt(m_iRows * (struScale.dBottom - struScale.dTop) + 0.5);
+        = DisplayGeometry::TruncToInt(d->m_iRows * (struScale.dBottom - struScale.dTop) + 0.5);
     const int iScreenCols
-        = DisplayGeometry::TruncToInt(m_iCols * (struScale.dRight - struScale.dLeft) + 0.5);
+        = DisplayGeometry::TruncToInt(d->m_iCols * (struScale.dRight - struScale.dLeft) + 0.5);
     auto *pScreen = new FyTVWallDisplayScreen(this, iScreenRows, iScreenCols, this);
     pScreen->SetScaleRect(struScale);
     pScreen->SetIcon(icon);
@@ -508,11 +510,11 @@ void FyTVWallDisplayWnd::paintEvent(QPaintEvent *pEvent)
     gridPen.setDashPattern(DisplayLook::GridDashes());
     painter.setPen(gridPen);
     painter.setBrush(Qt::transparent);
-    for (int y :
-         DisplayGeometry::GridLines(m_iRows, h, 1, pEvent->rect().top(), pEvent->rect().bottom()))
+    for (int y : DisplayGeometry::GridLines(d->m_iRows, h, 1, pEvent->rect().top(),
+                                            pEvent->rect().bottom()))
         painter.drawLine(0, y, w - 1, y);
-    for (int x :
-         DisplayGeometry::GridLines(m_iCols, w, 1, pEvent->rect().left(), pEvent->rect().right()))
+    for (int x : DisplayGeometry::GridLines(d->m_iCols, w, 1, pEvent->rect().left(),
+                                            pEvent->rect().right()))
         painter.drawLine(x, 0, x, h - 1);
 }
 

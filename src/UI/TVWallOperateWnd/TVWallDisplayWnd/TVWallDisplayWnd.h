@@ -140,8 +140,6 @@ private Q_SLOTS:
     void OnLabelEvent(int iLabelIndex, QEvent *pEvent);
 
 private:
-    int m_iRows = 0;
-    int m_iCols = 0;
     const std::unique_ptr<FyTVWallDisplayWndPrivate> d;
     friend class FyTVWallDisplayWndPrivate;
 

@@ -47,7 +47,7 @@ int zOrder(double dZValue)
 
 FyTVWallNormalWnd::FyTVWallNormalWnd(QWidget *parent)
     : QGraphicsView(parent)
-    , d(new FyTVWallNormalWndPrivate(this))
+    , d(std::make_unique<FyTVWallNormalWndPrivate>(this))
 {
     RegisterTVWallMetaTypes();
     setScene(new FyTVWallNormalScene(this));

@@ -136,10 +136,31 @@ void QOSDShowLabel::ShowTextLayout::Draw(QPainter &painter, const QRect &rectTex
         painter.restore();
 }
 
+class QOSDShowLabelPrivate
+{
+public:
+    bool m_bShowText = false;
+    QString m_strShow;
+    int m_iOffset = 0;
+    int m_iTimerId = 0;
+    QColor m_colorText;
+    QColor m_colorBack;
+    int m_iSpeed = 0;
+    int m_iDirection = -1;
+    int m_iAlign = 0;
+    QString m_strText;
+    int m_iLabelIndex = 0;
+    // Cached widths of m_strShow and m_strText, refreshed when the text or the font changes.
+    int m_iShowWidth = 0;
+    int m_iTextWidth = 0;
+    std::unique_ptr<QOSDShowLabel::ShowTextLayout> m_pShowLayout;
+};
+
 QOSDShowLabel::QOSDShowLabel(QWidget *parent, int index)
     : QLabel(parent)
-    , m_iLabelIndex(index)
+    , d(std::make_unique<QOSDShowLabelPrivate>())
 {
+    d->m_iLabelIndex = index;
     setWindowOpacity(1.0);
     setWindowFlags(Qt::FramelessWindowHint);
     setAttribute(Qt::WA_TranslucentBackground);
@@ -151,29 +172,29 @@ void QOSDShowLabel::setOSDText(const QString &text, const QColor &textColor,
                                const QColor &backColor, const int &speed, int &align,
                                const int &direction)
 {
-    m_iDirection = direction;
-    m_iAlign = align;
-    m_bShowText = true;
-    m_strShow.clear();
-    m_pShowLayout.reset();
-    m_strText = text;
-    GetStringByRowAndInstall(text, m_strShow);
+    d->m_iDirection = direction;
+    d->m_iAlign = align;
+    d->m_bShowText = true;
+    d->m_strShow.clear();
+    d->m_pShowLayout.reset();
+    d->m_strText = text;
+    GetStringByRowAndInstall(text, d->m_strShow);
 
-    const int iTextWidth = TextWidth(m_strShow);
+    const int iTextWidth = TextWidth(d->m_strShow);
     const int iLabelWidth = width();
     if (iLabelWidth > iTextWidth + FitMargin) {
         const QFontMetrics metrics = fontMetrics();
-        const QString strLastLine = m_strShow.mid(m_strShow.lastIndexOf(LineFeed) + 1);
+        const QString strLastLine = d->m_strShow.mid(d->m_strShow.lastIndexOf(LineFeed) + 1);
         const int iBlankWidth = metrics.horizontalAdvance(strLastLine + Blank)
             - metrics.horizontalAdvance(strLastLine);
-        m_strShow += Blank;
+        d->m_strShow += Blank;
         if (iBlankWidth > 0)
-            m_strShow.prepend(blanks((iLabelWidth - iTextWidth) / iBlankWidth));
+            d->m_strShow.prepend(blanks((iLabelWidth - iTextWidth) / iBlankWidth));
     }
 
-    m_colorText = textColor;
-    m_colorBack = backColor;
-    m_iSpeed = speed;
+    d->m_colorText = textColor;
+    d->m_colorBack = backColor;
+    d->m_iSpeed = speed;
     UpdateTextWidths();
     UpdateOpaquePaint();
     RestartScrollTimer();
@@ -197,10 +218,10 @@ void QOSDShowLabel::GetStringByRowAndInstall(const QString &text, QString &out)
         const int iLineWidth = metrics.horizontalAdvance(strLine);
         const int iBlankWidth = metrics.horizontalAdvance(strLine + Blank) - iLineWidth;
         const int iCount = iBlankWidth > 0 ? (iLongestWidth - iLineWidth) / iBlankWidth : 0;
-        if (m_iAlign == 1) {
+        if (d->m_iAlign == 1) {
             const int iEven = iCount + (iCount % 2 != 0 ? 1 : 0);
             strLine = blanks(iEven / 2) + strLine + blanks(iEven / 2);
-        } else if (m_iAlign == 2) {
+        } else if (d->m_iAlign == 2) {
             strLine.prepend(blanks(iCount + 1));
         }
     }
@@ -209,19 +230,19 @@ void QOSDShowLabel::GetStringByRowAndInstall(const QString &text, QString &out)
 
 void QOSDShowLabel::HideTime()
 {
-    m_bShowText = false;
+    d->m_bShowText = false;
     UpdateOpaquePaint();
     update();
 }
 
 int QOSDShowLabel::GetLabelIndex() const
 {
-    return m_iLabelIndex;
+    return d->m_iLabelIndex;
 }
 
 QSize QOSDShowLabel::sizeHint() const
 {
-    return fontMetrics().size(0, m_strShow);
+    return fontMetrics().size(0, d->m_strShow);
 }
 
 QString QOSDShowLabel::substr(QString s, int start, int len)
@@ -288,13 +309,13 @@ void QOSDShowLabel::hideEvent(QHideEvent *event)
 
 void QOSDShowLabel::timerEvent(QTimerEvent *event)
 {
-    if (m_iTimerId == 0 || event->timerId() != m_iTimerId) {
+    if (d->m_iTimerId == 0 || event->timerId() != d->m_iTimerId) {
         QLabel::timerEvent(event);
         return;
     }
-    ++m_iOffset;
-    if (m_iOffset >= m_iShowWidth)
-        m_iOffset = 0;
+    ++d->m_iOffset;
+    if (d->m_iOffset >= d->m_iShowWidth)
+        d->m_iOffset = 0;
     scroll(-1, 0);
     // Qt shifts an opaque label's pixels and repaints only the column left free, but the
     // ticker's copies, its wrap and its left-to-right run do not follow that shift.
@@ -304,29 +325,29 @@ void QOSDShowLabel::timerEvent(QTimerEvent *event)
 
 void QOSDShowLabel::paintEvent(QPaintEvent *event)
 {
-    if (!m_bShowText)
+    if (!d->m_bShowText)
         return;
-    const int iShowWidth = m_iShowWidth;
+    const int iShowWidth = d->m_iShowWidth;
     if (iShowWidth <= 0)
         return;
     const int iWidth = width();
     const int iHeight = height();
 
     QPainter painter(this);
-    if (isOpaqueColor(m_colorBack)) {
+    if (isOpaqueColor(d->m_colorBack)) {
         // The outlined rectangle covers the label exactly; one fill is far cheaper than its pen.
-        painter.fillRect(rect(), m_colorBack);
+        painter.fillRect(rect(), d->m_colorBack);
     } else {
-        painter.setPen(m_colorBack);
-        painter.setBrush(m_colorBack);
+        painter.setPen(d->m_colorBack);
+        painter.setBrush(d->m_colorBack);
         painter.drawRect(0, 0, iWidth - 1, iHeight - 1);
     }
 
     int iX = 0;
-    if (m_iDirection == 1)
-        iX = -m_iOffset;
-    else if (m_iDirection == 0)
-        iX = m_iOffset - m_iTextWidth;
+    if (d->m_iDirection == 1)
+        iX = -d->m_iOffset;
+    else if (d->m_iDirection == 0)
+        iX = d->m_iOffset - d->m_iTextWidth;
     else
         return;
 
@@ -335,14 +356,14 @@ void QOSDShowLabel::paintEvent(QPaintEvent *event)
     if (iX + iShowWidth <= exposed.left())
         iX += (exposed.left() - iX) / iShowWidth * iShowWidth;
     const int iRight = std::min(iWidth, exposed.right() + 1);
-    painter.setPen(m_colorText);
+    painter.setPen(d->m_colorText);
     const ShowTextLayout *pLayout = KeptShowLayout(painter);
     for (; iX < iRight; iX += iShowWidth) {
         const QRect rectText(iX, 0, iShowWidth, iHeight);
         if (pLayout)
             pLayout->Draw(painter, rectText);
         else
-            painter.drawText(rectText, ShowTextFlags, m_strShow);
+            painter.drawText(rectText, ShowTextFlags, d->m_strShow);
     }
 }
 
@@ -352,13 +373,13 @@ const QOSDShowLabel::ShowTextLayout *QOSDShowLabel::KeptShowLayout(const QPainte
     // treats U+009C as a separator of alternative texts: those texts are left to it.
     const QFont &font = painter.font();
     if (painter.layoutDirection() == Qt::RightToLeft || font.underline() || font.overline()
-        || font.strikeOut() || m_strShow.size() > MaxKeptLayoutLength
-        || m_strShow.contains(QChar(0x9c)))
+        || font.strikeOut() || d->m_strShow.size() > MaxKeptLayoutLength
+        || d->m_strShow.contains(QChar(0x9c)))
         return nullptr;
     const int iDpi = painter.device()->logicalDpiY();
-    if (!m_pShowLayout || !m_pShowLayout->Fits(font, iDpi, height()))
-        m_pShowLayout = std::make_unique<ShowTextLayout>(m_strShow, font, iDpi, height());
-    return m_pShowLayout.get();
+    if (!d->m_pShowLayout || !d->m_pShowLayout->Fits(font, iDpi, height()))
+        d->m_pShowLayout = std::make_unique<ShowTextLayout>(d->m_strShow, font, iDpi, height());
+    return d->m_pShowLayout.get();
 }
 
 void QOSDShowLabel::changeEvent(QEvent *event)
@@ -383,18 +404,18 @@ void QOSDShowLabel::mouseDoubleClickEvent(QMouseEvent *) { }
 void QOSDShowLabel::RestartScrollTimer()
 {
     StopScrollTimer();
-    if (m_iSpeed == 0)
-        m_iOffset = 0;
-    const int iInterval = ScrollIntervalMs(m_iSpeed);
+    if (d->m_iSpeed == 0)
+        d->m_iOffset = 0;
+    const int iInterval = ScrollIntervalMs(d->m_iSpeed);
     if (iInterval > 0)
-        m_iTimerId = startTimer(iInterval, Qt::CoarseTimer);
+        d->m_iTimerId = startTimer(iInterval, Qt::CoarseTimer);
 }
 
 void QOSDShowLabel::StopScrollTimer()
 {
-    if (m_iTimerId != 0)
-        killTimer(m_iTimerId);
-    m_iTimerId = 0;
+    if (d->m_iTimerId != 0)
+        killTimer(d->m_iTimerId);
+    d->m_iTimerId = 0;
 }
 
 int QOSDShowLabel::TextWidth(const QString &strText) const
@@ -417,14 +438,29 @@ void QOSDShowLabel::UpdateOpaquePaint()
 {
     // A label that covers itself with an opaque background spares what lies beneath a repaint.
     setAttribute(Qt::WA_OpaquePaintEvent,
-                 m_bShowText && m_iShowWidth > 0 && isOpaqueColor(m_colorBack));
+                 d->m_bShowText && d->m_iShowWidth > 0 && isOpaqueColor(d->m_colorBack));
 }
 
 void QOSDShowLabel::UpdateTextWidths()
 {
-    m_iShowWidth = TextWidth(m_strShow);
+    d->m_iShowWidth = TextWidth(d->m_strShow);
     // The raw text is only measured over what could be shown of it.
-    m_iTextWidth = TextWidth(splitCaptionLines(m_strText).join(LineFeed));
+    d->m_iTextWidth = TextWidth(splitCaptionLines(d->m_strText).join(LineFeed));
+}
+
+QString QOSDShowLabel::GetShowText() const
+{
+    return d->m_strShow;
+}
+
+int QOSDShowLabel::GetScrollOffset() const
+{
+    return d->m_iOffset;
+}
+
+int QOSDShowLabel::ScrollTimerId() const
+{
+    return d->m_iTimerId;
 }
 
 } // namespace UICommonMdl

@@ -13,6 +13,8 @@ class QPainter;
 
 namespace UICommonMdl {
 
+class QOSDShowLabelPrivate;
+
 // A caption of a live screen that scrolls like a ticker. The text is painted by the label
 // itself, repeated across its width; QLabel's own text stays empty.
 class UICOMMONMODULE_EXPORT QOSDShowLabel : public QLabel
@@ -43,8 +45,8 @@ public:
     void SetOtherLabelUnSelect(bool);
 
     // The text as painted: padded lines joined by "\n".
-    QString GetShowText() const { return m_strShow; }
-    int GetScrollOffset() const { return m_iOffset; }
+    QString GetShowText() const;
+    int GetScrollOffset() const;
     // Milliseconds between scroll steps for a speed, 0 for a speed that does not scroll.
     static int ScrollIntervalMs(int iSpeed);
 
@@ -63,7 +65,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
-    int ScrollTimerId() const { return m_iTimerId; }
+    int ScrollTimerId() const;
 
 private:
     void RestartScrollTimer();
@@ -73,24 +75,11 @@ private:
     void UpdateTextWidths();
     void UpdateOpaquePaint();
     struct ShowTextLayout;
+    friend class QOSDShowLabelPrivate;
     // The layout of m_strShow kept between paints, or null where drawText must lay it out.
     const ShowTextLayout *KeptShowLayout(const QPainter &painter);
 
-    bool m_bShowText = false;
-    QString m_strShow;
-    int m_iOffset = 0;
-    int m_iTimerId = 0;
-    QColor m_colorText;
-    QColor m_colorBack;
-    int m_iSpeed = 0;
-    int m_iDirection = -1;
-    int m_iAlign = 0;
-    QString m_strText;
-    int m_iLabelIndex = 0;
-    // Cached widths of m_strShow and m_strText, refreshed when the text or the font changes.
-    int m_iShowWidth = 0;
-    int m_iTextWidth = 0;
-    std::unique_ptr<ShowTextLayout> m_pShowLayout;
+    const std::unique_ptr<QOSDShowLabelPrivate> d;
 };
 
 } // namespace UICommonMdl

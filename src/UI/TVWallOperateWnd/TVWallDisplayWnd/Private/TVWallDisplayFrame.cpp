@@ -6,19 +6,36 @@
 
 namespace UICommonMdl {
 
+class FyTVWallDisplayFramePrivate
+{
+public:
+    explicit FyTVWallDisplayFramePrivate(int iType)
+        : m_iType(iType)
+    { }
+
+    const int m_iType;
+};
+
 FyTVWallDisplayFrame::FyTVWallDisplayFrame(int iType, QWidget *parent)
     : QWidget(parent)
-    , m_iType(iType)
+    , d(std::make_unique<FyTVWallDisplayFramePrivate>(iType))
 { }
+
+FyTVWallDisplayFrame::~FyTVWallDisplayFrame() = default;
 
 void FyTVWallDisplayFrame::paintEvent(QPaintEvent *)
 {
-    if (m_iType != 0 && m_iType != 1)
+    if (d->m_iType != 0 && d->m_iType != 1)
         return;
     QPainter painter(this);
     painter.setPen(QPen(DisplayLook::FrameLine, 1));
-    painter.setBrush(m_iType == 1 ? QBrush(DisplayLook::AreaFill) : QBrush(Qt::NoBrush));
+    painter.setBrush(d->m_iType == 1 ? QBrush(DisplayLook::AreaFill) : QBrush(Qt::NoBrush));
     painter.drawRect(0, 0, width() - 1, height() - 1);
+}
+
+int FyTVWallDisplayFrame::GetType() const
+{
+    return d->m_iType;
 }
 
 } // namespace UICommonMdl

@@ -4,7 +4,11 @@
 
 #include <QWidget>
 
+#include <memory>
+
 namespace UICommonMdl {
+
+class FyTVWallDisplayFramePrivate;
 
 // The rectangle a screen shows while the operator draws a window area (type 1, filled) or a
 // rubber band (type 0, outline only).
@@ -13,16 +17,17 @@ class UICOMMONMODULE_EXPORT FyTVWallDisplayFrame : public QWidget
     Q_OBJECT
 public:
     explicit FyTVWallDisplayFrame(int iType, QWidget *parent = nullptr);
-    int GetType() const { return m_iType; }
+    ~FyTVWallDisplayFrame() override;
+    int GetType() const;
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
 
 private:
-    const int m_iType;
-
 private:
     Q_DISABLE_COPY(FyTVWallDisplayFrame)
+
+    const std::unique_ptr<FyTVWallDisplayFramePrivate> d;
 };
 
 } // namespace UICommonMdl

@@ -10,53 +10,63 @@
 
 namespace UICommonMdl {
 
+class FyTVWallDisplayTitleItemPrivate
+{
+public:
+    FyGUI::FyWindowTitleLabel *m_pTitleLabel = nullptr;
+    QHBoxLayout *m_pLayout = nullptr;
+};
+
 FyTVWallDisplayTitleItem::FyTVWallDisplayTitleItem(QWidget *parent)
     : QWidget(parent)
-    , m_pTitleLabel(new FyGUI::FyWindowTitleLabel(this))
-    , m_pLayout(new QHBoxLayout(this))
+    , d(std::make_unique<FyTVWallDisplayTitleItemPrivate>())
 {
-    m_pTitleLabel->setObjectName(QStringLiteral("pTitleLabel"));
+    d->m_pTitleLabel = new FyGUI::FyWindowTitleLabel(this);
+    d->m_pLayout = new QHBoxLayout(this);
+    d->m_pTitleLabel->setObjectName(QStringLiteral("pTitleLabel"));
     QSizePolicy policy(QSizePolicy::Expanding, QSizePolicy::Preferred);
     policy.setHorizontalStretch(1);
-    m_pTitleLabel->setSizePolicy(policy);
-    m_pLayout->addWidget(m_pTitleLabel);
+    d->m_pTitleLabel->setSizePolicy(policy);
+    d->m_pLayout->addWidget(d->m_pTitleLabel);
     CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), QString(), QString());
 }
 
+FyTVWallDisplayTitleItem::~FyTVWallDisplayTitleItem() = default;
+
 void FyTVWallDisplayTitleItem::SetTitle(const QString &strTitle)
 {
-    m_pTitleLabel->SetTitleText(strTitle);
+    d->m_pTitleLabel->SetTitleText(strTitle);
 }
 
 QString FyTVWallDisplayTitleItem::GetTitle() const
 {
-    return m_pTitleLabel->GetTitleText();
+    return d->m_pTitleLabel->GetTitleText();
 }
 
 void FyTVWallDisplayTitleItem::SetTitleAlignment(Qt::Alignment alignment)
 {
-    m_pTitleLabel->setAlignment(alignment);
+    d->m_pTitleLabel->setAlignment(alignment);
 }
 
 void FyTVWallDisplayTitleItem::AddWidget(QWidget *pWidget)
 {
-    m_pLayout->addWidget(pWidget, 0);
+    d->m_pLayout->addWidget(pWidget, 0);
 }
 
 void FyTVWallDisplayTitleItem::AddLayout(QLayout *pLayout)
 {
-    m_pLayout->addLayout(pLayout);
+    d->m_pLayout->addLayout(pLayout);
 }
 
 void FyTVWallDisplayTitleItem::SetLayoutContentsMargins(int iLeft, int iTop, int iRight,
                                                         int iBottom)
 {
-    m_pLayout->setContentsMargins(iLeft, iTop, iRight, iBottom);
+    d->m_pLayout->setContentsMargins(iLeft, iTop, iRight, iBottom);
 }
 
 void FyTVWallDisplayTitleItem::SetLayoutSpacing(int iSpacing)
 {
-    m_pLayout->setSpacing(iSpacing);
+    d->m_pLayout->setSpacing(iSpacing);
 }
 
 void FyTVWallDisplayTitleItem::paintEvent(QPaintEvent *)

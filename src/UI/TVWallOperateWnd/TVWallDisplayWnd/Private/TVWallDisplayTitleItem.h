@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <memory>
+
 class QHBoxLayout;
 class QLayout;
 
@@ -14,12 +16,15 @@ class FyWindowTitleLabel;
 
 namespace UICommonMdl {
 
+class FyTVWallDisplayTitleItemPrivate;
+
 // Title bar of a display window: the elided title followed by the window's tool buttons.
 class UICOMMONMODULE_EXPORT FyTVWallDisplayTitleItem : public QWidget
 {
     Q_OBJECT
 public:
     explicit FyTVWallDisplayTitleItem(QWidget *parent = nullptr);
+    ~FyTVWallDisplayTitleItem() override;
 
     void SetTitle(const QString &strTitle);
     QString GetTitle() const;
@@ -34,11 +39,10 @@ protected:
     void enterEvent(EnterEvent *pEvent) override;
 
 private:
-    FyGUI::FyWindowTitleLabel *m_pTitleLabel = nullptr;
-    QHBoxLayout *m_pLayout = nullptr;
-
 private:
     Q_DISABLE_COPY(FyTVWallDisplayTitleItem)
+
+    const std::unique_ptr<FyTVWallDisplayTitleItemPrivate> d;
 };
 
 } // namespace UICommonMdl

@@ -6,19 +6,28 @@
 
 namespace UICommonMdl {
 
+class FyTVWallDisplayVideoPrivate
+{
+public:
+    QString m_strVideoText;
+};
+
 FyTVWallDisplayVideo::FyTVWallDisplayVideo(QWidget *parent)
     : QWidget(parent)
+    , d(std::make_unique<FyTVWallDisplayVideoPrivate>())
 { }
+
+FyTVWallDisplayVideo::~FyTVWallDisplayVideo() = default;
 
 void FyTVWallDisplayVideo::SetContent(const QString &strText)
 {
-    m_strVideoText = strText;
+    d->m_strVideoText = strText;
 }
 
 void FyTVWallDisplayVideo::paintEvent(QPaintEvent *pEvent)
 {
     QWidget::paintEvent(pEvent);
-    if (m_strVideoText.isEmpty())
+    if (d->m_strVideoText.isEmpty())
         return;
     QPainter painter(this);
     QFont font = painter.font();
@@ -27,7 +36,7 @@ void FyTVWallDisplayVideo::paintEvent(QPaintEvent *pEvent)
         font.setPointSize(iPointSize);
     painter.setFont(font);
     painter.setPen(DisplayLook::VideoText);
-    const QString strText = painter.fontMetrics().elidedText(m_strVideoText, Qt::ElideRight,
+    const QString strText = painter.fontMetrics().elidedText(d->m_strVideoText, Qt::ElideRight,
                                                              width(), Qt::TextShowMnemonic);
     painter.drawText(rect(), Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic, strText);
 }
@@ -36,6 +45,11 @@ void FyTVWallDisplayVideo::enterEvent(EnterEvent *pEvent)
 {
     setCursor(Qt::ArrowCursor);
     QWidget::enterEvent(pEvent);
+}
+
+QString FyTVWallDisplayVideo::GetContent() const
+{
+    return d->m_strVideoText;
 }
 
 } // namespace UICommonMdl

@@ -9,6 +9,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
+#include "UI/TVWallOperateWnd/TVWallWindowRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSources.h"
 
 #include <QHBoxLayout>
@@ -502,8 +503,8 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     }
 
     if (d->m_bSelected)
-        d->m_pTitleItem->setVisible(d->m_struScale.bFreeMode && w > DisplayLook::MinWindowWidth
-                                    && h > DisplayLook::MinWindowHeight);
+        d->m_pTitleItem->setVisible(d->m_struScale.bFreeMode && w > TVWallWindowRule::MinWindowWidth
+                                    && h > TVWallWindowRule::MinWindowHeight);
 }
 
 void FyTVWallDisplayWindow::moveEvent(QMoveEvent *pEvent)

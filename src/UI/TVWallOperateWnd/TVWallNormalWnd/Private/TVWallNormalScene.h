@@ -4,7 +4,11 @@
 
 #include <QGraphicsScene>
 
+#include <memory>
+
 namespace UICommonMdl {
+
+class FyTVWallNormalScenePrivate;
 
 // The editing view's scene; its background is the dashed grid of the wall's monitors.
 class UICOMMONMODULE_EXPORT FyTVWallNormalScene : public QGraphicsScene
@@ -15,8 +19,8 @@ public:
     ~FyTVWallNormalScene() override;
 
     void SetGridCount(int iRows, int iCols);
-    int GetRowCount() const { return m_iRows; }
-    int GetColumnCount() const { return m_iCols; }
+    int GetRowCount() const;
+    int GetColumnCount() const;
 
 protected:
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
@@ -25,8 +29,7 @@ protected:
 private:
     Q_DISABLE_COPY(FyTVWallNormalScene)
 
-    int m_iRows = 1;
-    int m_iCols = 1;
+    const std::unique_ptr<FyTVWallNormalScenePrivate> d;
 };
 
 } // namespace UICommonMdl

@@ -7,17 +7,17 @@
 #include <QGraphicsWidget>
 #include <QIcon>
 #include <QList>
-#include <QMap>
 #include <QPointF>
 #include <QString>
 #include <QVariant>
 
-class QGraphicsRectItem;
+#include <memory>
+
 class QGraphicsSceneMouseEvent;
 
 namespace UICommonMdl {
 
-class FyTVWallNormalScreenFrame;
+class FyTVWallNormalScreenPrivate;
 class FyTVWallNormalWnd;
 class FyTVWallNormalWindow;
 
@@ -36,7 +36,7 @@ public:
     void SetTitle(const QString &strTitle);
     void SetIcon(const QIcon &icon);
     void SetContentText(const QString &strText);
-    QString GetContentText() const { return m_strContentText; }
+    QString GetContentText() const;
     void SetScreenUserData(const QVariant &userData);
     QVariant GetScreenUserData() const;
     void SetScreenFreeMode(bool bFreeMode);
@@ -109,47 +109,8 @@ private Q_SLOTS:
 
 private:
     Q_DISABLE_COPY(FyTVWallNormalScreen)
-
-    int SelectionMode() const;
-    bool HasArea() const;
-    void ApplyGeometry(const QRectF &sceneRect);
-    void ConnectWindow(FyTVWallNormalWindow *pWindow);
-    void DisconnectWindow(FyTVWallNormalWindow *pWindow);
-    void RenumberWindows();
-    bool DeselectWindows();
-    bool SelectWindowsTouching(const QRectF &rect);
-    QRectF SpannedRect(const QPointF &ptEnd) const;
-    QRectF SelectionLineRect() const;
-
-    bool WindowPress(FyTVWallNormalWindow *pWindow, int k, QGraphicsSceneMouseEvent *event);
-    bool WindowMove(FyTVWallNormalWindow *pWindow, int k, QGraphicsSceneMouseEvent *event);
-    bool WindowRelease(FyTVWallNormalWindow *pWindow, int k, QGraphicsSceneMouseEvent *event);
-    void ResizeWindow(FyTVWallNormalWindow *pWindow, QGraphicsSceneMouseEvent *event);
-    void MoveSelectedWindows(const QPointF &ptDelta);
-    void UpdateCursor(FyTVWallNormalWindow *pWindow, const QPointF &pos);
-    void CommitMovedWindows();
-    void ResetDrag();
-
-    FyTVWallNormalWnd *m_pWnd = nullptr;
-    int m_iRows = 0;
-    int m_iCols = 0;
-    FyGUI::StructScaleRect m_struScale;
-    QString m_strContentText;
-    QList<FyTVWallNormalWindow *> m_lstWindows;
-    QMap<QGraphicsItem *, QPointF> m_mapMovePos;
-    bool m_bMoving = false;
-    bool m_bResizing = false;
-    bool m_bRubberBand = false;
-    QPointF m_ptPress;
-    FyTVWallNormalScreenFrame *m_pFrameItem = nullptr;
-    bool m_bFramed = false;
-    bool m_bHoldFrame = false;
-    QGraphicsRectItem *m_pDrawAreaItem = nullptr;
-    QGraphicsRectItem *m_pRubberBandItem = nullptr;
-    int m_iSection = 0;
-    double m_dRightOffset = 0.0;
-    double m_dBottomOffset = 0.0;
-    bool m_bWindowTitleShow = true;
+    friend class FyTVWallNormalScreenPrivate;
+    const std::unique_ptr<FyTVWallNormalScreenPrivate> d;
 };
 
 } // namespace UICommonMdl

@@ -16,10 +16,18 @@ constexpr double HalfFrameWidth = TVWallNormalStyle::ScreenFrameWidth / 2;
 
 } // namespace
 
+class FyTVWallNormalScreenFramePrivate
+{
+public:
+    FyTVWallNormalScreen *m_pScreen = nullptr;
+    QRectF m_rect;
+};
+
 FyTVWallNormalScreenFrame::FyTVWallNormalScreenFrame(FyTVWallNormalScreen *pScreen)
     : QGraphicsItem(pScreen)
-    , m_pScreen(pScreen)
+    , d(std::make_unique<FyTVWallNormalScreenFramePrivate>())
 {
+    d->m_pScreen = pScreen;
     setFlag(QGraphicsItem::ItemStacksBehindParent);
     // The exposed rectangle tells a repaint inside the screen from one that reaches the frame.
     setFlag(QGraphicsItem::ItemUsesExtendedStyleOption);
@@ -30,10 +38,10 @@ FyTVWallNormalScreenFrame::~FyTVWallNormalScreenFrame() = default;
 
 void FyTVWallNormalScreenFrame::SetRect(const QRectF &rect)
 {
-    if (rect == m_rect)
+    if (rect == d->m_rect)
         return;
     prepareGeometryChange();
-    m_rect = rect;
+    d->m_rect = rect;
 }
 
 void FyTVWallNormalScreenFrame::UpdateOutline(const QRectF &rect, double dPenWidth)
@@ -53,7 +61,7 @@ void FyTVWallNormalScreenFrame::UpdateOutline(const QRectF &rect, double dPenWid
 
 QRectF FyTVWallNormalScreenFrame::boundingRect() const
 {
-    return m_rect.adjusted(-HalfFrameWidth, -HalfFrameWidth, HalfFrameWidth, HalfFrameWidth);
+    return d->m_rect.adjusted(-HalfFrameWidth, -HalfFrameWidth, HalfFrameWidth, HalfFrameWidth);
 }
 
 QPainterPath FyTVWallNormalScreenFrame::shape() const
@@ -66,10 +74,10 @@ void FyTVWallNormalScreenFrame::paint(QPainter *painter, const QStyleOptionGraph
 {
     // Everything the screen draws lies within half the frame's width of its edges; a pixel
     // more covers the rounding.
-    const double d = HalfFrameWidth + 1;
-    if (m_rect.adjusted(d, d, -d, -d).contains(option->exposedRect))
+    const double dInner = HalfFrameWidth + 1;
+    if (d->m_rect.adjusted(dInner, dInner, -dInner, -dInner).contains(option->exposedRect))
         return;
-    m_pScreen->paint(painter, option, widget);
+    d->m_pScreen->paint(painter, option, widget);
 }
 
 } // namespace UICommonMdl

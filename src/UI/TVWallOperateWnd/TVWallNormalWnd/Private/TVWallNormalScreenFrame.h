@@ -3,9 +3,12 @@
 #include <QGraphicsItem>
 #include <QRectF>
 
+#include <memory>
+
 namespace UICommonMdl {
 
 class FyTVWallNormalScreen;
+class FyTVWallNormalScreenFramePrivate;
 
 // Paints a screen's frame beneath its windows. The screen itself has no contents, so a change
 // of its selection repaints the frame's selection line instead of every window on the screen.
@@ -28,8 +31,7 @@ public:
 private:
     Q_DISABLE_COPY(FyTVWallNormalScreenFrame)
 
-    FyTVWallNormalScreen *m_pScreen = nullptr;
-    QRectF m_rect;
+    const std::unique_ptr<FyTVWallNormalScreenFramePrivate> d;
 };
 
 } // namespace UICommonMdl

@@ -40,9 +40,6 @@ constexpr double TitleButtonSpacing = 3.0;
 constexpr double TitleIconX = 2.0;
 constexpr double TitleTextSpacing = 5.0;
 
-constexpr double MinWindowWidth = 50.0;
-constexpr double MinWindowHeight = 25.0;
-
 constexpr double MaxZoom = 10.0;
 constexpr double MinZoom = 1.0;
 constexpr double ZoomStep = 1.5;

@@ -12,10 +12,23 @@
 
 namespace UICommonMdl {
 
+class FyTVWallNormalTitleItemPrivate
+{
+public:
+    QString m_strTitle;
+    QIcon m_icon;
+    // The fixed title picture, read once: painting must not touch the file system.
+    QPixmap m_pixTitleIcon;
+    QList<QGraphicsItem *> m_lstButtons;
+    bool m_bTitleShow = false;
+    bool m_bFreeMode = true;
+};
+
 FyTVWallNormalTitleItem::FyTVWallNormalTitleItem(QGraphicsWidget *parent)
     : QGraphicsWidget(parent)
-    , m_pixTitleIcon(SkinImageCache::Pixmap(TitleIconPath()))
+    , d(std::make_unique<FyTVWallNormalTitleItemPrivate>())
 {
+    d->m_pixTitleIcon = SkinImageCache::Pixmap(TitleIconPath());
     if (parent)
         connect(parent, &QGraphicsWidget::geometryChanged, this,
                 &FyTVWallNormalTitleItem::OnGeometryChanged);
@@ -32,38 +45,38 @@ QString FyTVWallNormalTitleItem::TitleIconPath()
 
 void FyTVWallNormalTitleItem::SetWindowTitleShow(bool bShow)
 {
-    if (m_bTitleShow == bShow)
+    if (d->m_bTitleShow == bShow)
         return;
-    m_bTitleShow = bShow;
+    d->m_bTitleShow = bShow;
     update();
 }
 
 void FyTVWallNormalTitleItem::SetTitle(const QString &strTitle)
 {
-    m_strTitle = strTitle;
+    d->m_strTitle = strTitle;
     update();
 }
 
 void FyTVWallNormalTitleItem::SetIcon(const QIcon &icon)
 {
-    m_icon = icon;
+    d->m_icon = icon;
     update();
 }
 
 void FyTVWallNormalTitleItem::SetWindowFreeMode(bool bFreeMode)
 {
-    m_bFreeMode = bFreeMode;
+    d->m_bFreeMode = bFreeMode;
 }
 
 void FyTVWallNormalTitleItem::AddIconButtonItem(QGraphicsItem *pItem)
 {
     if (pItem)
-        m_lstButtons.append(pItem);
+        d->m_lstButtons.append(pItem);
 }
 
 void FyTVWallNormalTitleItem::GetAllButtonItems(QList<QGraphicsItem *> &lstButtons) const
 {
-    lstButtons = m_lstButtons;
+    lstButtons = d->m_lstButtons;
 }
 
 void FyTVWallNormalTitleItem::OnGeometryChanged()
@@ -79,13 +92,13 @@ void FyTVWallNormalTitleItem::OnGeometryChanged()
     // Buttons go right to left from the title's right end; one that does not fit is hidden.
     const QRectF titleRect(TitleMargin, TitleMargin, dWidth, TitleHeight);
     double x = TitleMargin + dWidth;
-    for (QGraphicsItem *pButton : qAsConst(m_lstButtons)) {
+    for (QGraphicsItem *pButton : qAsConst(d->m_lstButtons)) {
         const QSizeF size = pButton->boundingRect().size();
         x -= size.width() + TitleButtonSpacing;
         const double y = (TitleHeight - size.height()) * 0.5;
         if (titleRect.contains(QRectF(QPointF(x, y), size))) {
             pButton->setPos(x, y);
-            pButton->setVisible(m_bFreeMode);
+            pButton->setVisible(d->m_bFreeMode);
         } else {
             pButton->setVisible(false);
         }
@@ -100,24 +113,40 @@ void FyTVWallNormalTitleItem::paint(QPainter *painter, const QStyleOptionGraphic
     const QRectF r = boundingRect();
     painter->fillRect(r, TitleFill);
 
-    const QPixmap &icon = m_pixTitleIcon;
+    const QPixmap &icon = d->m_pixTitleIcon;
     double dStart = r.x() + icon.width() + TitleTextSpacing;
-    if (!m_icon.isNull()) {
+    if (!d->m_icon.isNull()) {
         painter->drawPixmap(QPointF(TitleIconX, (r.height() - icon.height()) * 0.5), icon);
         dStart = TitleIconX + icon.width() + TitleTextSpacing;
     }
-    const double dLimit = m_lstButtons.isEmpty() ? r.x() + r.width() : m_lstButtons.last()->x();
+    const double dLimit
+        = d->m_lstButtons.isEmpty() ? r.x() + r.width() : d->m_lstButtons.last()->x();
 
-    if (!m_bTitleShow || dLimit <= dStart)
+    if (!d->m_bTitleShow || dLimit <= dStart)
         return;
     painter->setPen(Qt::white);
     painter->setFont(font());
     const QFontMetrics metrics(font());
-    const QString strText = metrics.elidedText(m_strTitle, Qt::ElideRight,
+    const QString strText = metrics.elidedText(d->m_strTitle, Qt::ElideRight,
                                                static_cast<int>(std::trunc(dLimit - dStart)),
                                                Qt::TextSingleLine | Qt::TextShowMnemonic);
     painter->drawText(QRectF(dStart, r.y(), dLimit - dStart, r.height()),
                       Qt::AlignLeft | Qt::AlignVCenter, strText);
+}
+
+bool FyTVWallNormalTitleItem::IsWindowTitleShow() const
+{
+    return d->m_bTitleShow;
+}
+
+QString FyTVWallNormalTitleItem::GetTitle() const
+{
+    return d->m_strTitle;
+}
+
+bool FyTVWallNormalTitleItem::IsWindowFreeMode() const
+{
+    return d->m_bFreeMode;
 }
 
 } // namespace UICommonMdl

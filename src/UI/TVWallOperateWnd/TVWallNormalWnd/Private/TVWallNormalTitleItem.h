@@ -4,11 +4,15 @@
 
 #include <QGraphicsWidget>
 #include <QIcon>
-#include <QPixmap>
 #include <QList>
+#include <QPixmap>
 #include <QString>
 
+#include <memory>
+
 namespace UICommonMdl {
+
+class FyTVWallNormalTitleItemPrivate;
 
 // Title bar of an editing-view window: title text and the right-aligned title buttons.
 class UICOMMONMODULE_EXPORT FyTVWallNormalTitleItem : public QGraphicsWidget
@@ -19,12 +23,12 @@ public:
     ~FyTVWallNormalTitleItem() override;
 
     void SetWindowTitleShow(bool bShow);
-    bool IsWindowTitleShow() const { return m_bTitleShow; }
+    bool IsWindowTitleShow() const;
     void SetTitle(const QString &strTitle);
-    QString GetTitle() const { return m_strTitle; }
+    QString GetTitle() const;
     void SetIcon(const QIcon &icon);
     void SetWindowFreeMode(bool bFreeMode);
-    bool IsWindowFreeMode() const { return m_bFreeMode; }
+    bool IsWindowFreeMode() const;
     void AddIconButtonItem(QGraphicsItem *pItem);
     void GetAllButtonItems(QList<QGraphicsItem *> &lstButtons) const;
 
@@ -40,13 +44,7 @@ private Q_SLOTS:
 private:
     Q_DISABLE_COPY(FyTVWallNormalTitleItem)
 
-    QString m_strTitle;
-    QIcon m_icon;
-    // The fixed title picture, read once: painting must not touch the file system.
-    QPixmap m_pixTitleIcon;
-    QList<QGraphicsItem *> m_lstButtons;
-    bool m_bTitleShow = false;
-    bool m_bFreeMode = true;
+    const std::unique_ptr<FyTVWallNormalTitleItemPrivate> d;
 };
 
 } // namespace UICommonMdl

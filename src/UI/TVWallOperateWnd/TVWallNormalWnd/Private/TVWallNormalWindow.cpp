@@ -86,29 +86,54 @@ bool fillBorder(QPainter *painter, const QRectF &rect, const QColor &color)
 
 } // namespace
 
+class FyTVWallNormalWindowPrivate
+{
+public:
+    FyTVWallNormalTitleItem *m_pTitleItem = nullptr;
+    FyGUI::StructScaleRect m_struScale;
+    FyGUI::StructScaleRect m_struNormalScale;
+    double m_dScalePrecision = 0.0;
+    QString m_strContentText;
+    QString m_strSnapPicPath;
+    bool m_bShowPic = false;
+    bool m_bMaximized = false;
+    bool m_bSelfAdapted = false;
+    bool m_bVolumeOn = false;
+    QGraphicsPixmapItem *m_pCloseBtn = nullptr;
+    QGraphicsPixmapItem *m_pMaxBtn = nullptr;
+    QGraphicsPixmapItem *m_pSelfAdaptionBtn = nullptr;
+    QGraphicsPixmapItem *m_pVolumeBtn = nullptr;
+    bool m_bTitleShow = false;
+    bool m_bEmitTitleBtnsSignal = true;
+    bool m_bAudioBtnVisible = false;
+    double m_dZValue = 0.0;
+    TVWallWindowSources m_sources;
+};
+
 FyTVWallNormalWindow::FyTVWallNormalWindow(QGraphicsWidget *parent, bool bTitleShow, bool bFreeMode,
                                            bool bAudioBtnVisible)
     : QGraphicsWidget(parent)
-    , m_bTitleShow(bTitleShow)
-    , m_bAudioBtnVisible(bAudioBtnVisible)
+    , d(std::make_unique<FyTVWallNormalWindowPrivate>())
 {
+    d->m_bTitleShow = bTitleShow;
+    d->m_bAudioBtnVisible = bAudioBtnVisible;
     RegisterTVWallMetaTypes();
-    m_pTitleItem = new FyTVWallNormalTitleItem(this);
+    d->m_pTitleItem = new FyTVWallNormalTitleItem(this);
     setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
     setAcceptHoverEvents(true);
     setAcceptDrops(true);
-    m_struScale.bFreeMode = bFreeMode;
-    m_pTitleItem->SetWindowFreeMode(bFreeMode);
+    d->m_struScale.bFreeMode = bFreeMode;
+    d->m_pTitleItem->SetWindowFreeMode(bFreeMode);
 
-    m_pCloseBtn = CreateTitleButton(ButtonType_Close, skinImage("Close.png"), tr("Close"));
-    m_pMaxBtn = CreateTitleButton(ButtonType_Max, skinImage("Max.png"), tr("Max"));
-    m_pSelfAdaptionBtn = CreateTitleButton(ButtonType_SelfAdaption, skinImage("SelfAdaption.png"),
-                                           tr("SelfAdaption"));
+    d->m_pCloseBtn = CreateTitleButton(ButtonType_Close, skinImage("Close.png"), tr("Close"));
+    d->m_pMaxBtn = CreateTitleButton(ButtonType_Max, skinImage("Max.png"), tr("Max"));
+    d->m_pSelfAdaptionBtn = CreateTitleButton(ButtonType_SelfAdaption,
+                                              skinImage("SelfAdaption.png"), tr("SelfAdaption"));
     if (bAudioBtnVisible && bFreeMode)
-        m_pVolumeBtn
+        d->m_pVolumeBtn
             = CreateTitleButton(ButtonType_Volume, skinImage("VolumeOff.png"), tr("Open Volume"));
 
-    m_pTitleItem->SetWindowTitleShow(bTitleShow);
+    d->m_pTitleItem->SetWindowTitleShow(bTitleShow);
     SetTitleVisible();
 
     if (parent)
@@ -122,12 +147,12 @@ QGraphicsPixmapItem *FyTVWallNormalWindow::CreateTitleButton(ButtonType eType,
                                                              const QString &strImage,
                                                              const QString &strToolTip)
 {
-    auto *pButton = new QGraphicsPixmapItem(SkinImageCache::Pixmap(strImage), m_pTitleItem);
+    auto *pButton = new QGraphicsPixmapItem(SkinImageCache::Pixmap(strImage), d->m_pTitleItem);
     // The whole image is the button, also where a line icon is transparent.
     pButton->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
     pButton->setData(TVWallNormalStyle::ButtonCodeKey, int(eType));
     pButton->setToolTip(strToolTip);
-    m_pTitleItem->AddIconButtonItem(pButton);
+    d->m_pTitleItem->AddIconButtonItem(pButton);
     return pButton;
 }
 
@@ -140,24 +165,24 @@ void FyTVWallNormalWindow::UpdateScaleRect(FyGUI::StructScaleRect struScale, boo
                                            bool bSelfAdapted)
 {
     if (!TVWallScaleRule::IsFinite(struScale)
-        || TVWallScaleRule::IsSameScale(struScale, m_struScale, m_dScalePrecision))
+        || TVWallScaleRule::IsSameScale(struScale, d->m_struScale, d->m_dScalePrecision))
         return;
     EnableMaximized(!bMaximized);
     EnableSelfAdapted(!bSelfAdapted);
-    m_struNormalScale = m_struScale;
-    m_struScale = struScale;
+    d->m_struNormalScale = d->m_struScale;
+    d->m_struScale = struScale;
     ApplyGeometry();
-    Q_EMIT SignalGeoChanged(m_struScale);
+    Q_EMIT SignalGeoChanged(d->m_struScale);
 }
 
 FyGUI::StructScaleRect FyTVWallNormalWindow::GetScaleRect() const
 {
-    return m_struScale;
+    return d->m_struScale;
 }
 
 void FyTVWallNormalWindow::SetScalePrecision(double dPrecision)
 {
-    m_dScalePrecision = dPrecision;
+    d->m_dScalePrecision = dPrecision;
 }
 
 void FyTVWallNormalWindow::ApplyGeometry()
@@ -166,9 +191,9 @@ void FyTVWallNormalWindow::ApplyGeometry()
     if (!pParent)
         return;
     const QSizeF size = pParent->boundingRect().size();
-    setGeometry(QRectF(size.width() * m_struScale.dLeft, size.height() * m_struScale.dTop,
-                       size.width() * (m_struScale.dRight - m_struScale.dLeft),
-                       size.height() * (m_struScale.dBottom - m_struScale.dTop)));
+    setGeometry(QRectF(size.width() * d->m_struScale.dLeft, size.height() * d->m_struScale.dTop,
+                       size.width() * (d->m_struScale.dRight - d->m_struScale.dLeft),
+                       size.height() * (d->m_struScale.dBottom - d->m_struScale.dTop)));
 }
 
 void FyTVWallNormalWindow::OnGeometryChanged()
@@ -178,7 +203,7 @@ void FyTVWallNormalWindow::OnGeometryChanged()
 
 void FyTVWallNormalWindow::ShowMaximized()
 {
-    if (m_bMaximized)
+    if (d->m_bMaximized)
         return;
     FyGUI::StructScaleRect struFull;
     struFull.dRight = 1.0;
@@ -186,26 +211,26 @@ void FyTVWallNormalWindow::ShowMaximized()
     UpdateScaleRect(struFull, true, false);
     EnableMaximized(false);
     if (IsFreeMode()) {
-        m_bSelfAdapted = false;
-        m_pSelfAdaptionBtn->setToolTip(tr("SelfAdaption"));
+        d->m_bSelfAdapted = false;
+        d->m_pSelfAdaptionBtn->setToolTip(tr("SelfAdaption"));
     }
 }
 
 void FyTVWallNormalWindow::ShowNormal()
 {
-    if (!m_bMaximized && !m_bSelfAdapted)
+    if (!d->m_bMaximized && !d->m_bSelfAdapted)
         return;
-    UpdateScaleRect(m_struNormalScale, false, false);
+    UpdateScaleRect(d->m_struNormalScale, false, false);
     EnableMaximized(true);
     if (IsFreeMode()) {
-        m_bSelfAdapted = false;
-        m_pSelfAdaptionBtn->setToolTip(tr("SelfAdaption"));
+        d->m_bSelfAdapted = false;
+        d->m_pSelfAdaptionBtn->setToolTip(tr("SelfAdaption"));
     }
 }
 
 void FyTVWallNormalWindow::ShowSelfAdated()
 {
-    if (m_bSelfAdapted)
+    if (d->m_bSelfAdapted)
         return;
     auto *pScreen = dynamic_cast<FyTVWallNormalScreen *>(widgetParent(this));
     if (!pScreen)
@@ -213,14 +238,14 @@ void FyTVWallNormalWindow::ShowSelfAdated()
     // A screen smaller than one monitor fits its windows to the whole screen.
     const int iRows = std::max(1, pScreen->GetScreenRows());
     const int iCols = std::max(1, pScreen->GetScreenCols());
-    const double p = m_dScalePrecision;
+    const double p = d->m_dScalePrecision;
     FyGUI::StructScaleRect struFit;
-    struFit.dLeft = gridFloor(m_struScale.dLeft * iCols, p) / iCols;
-    struFit.dTop = gridFloor(m_struScale.dTop * iRows, p) / iRows;
-    struFit.dRight = gridCeil(m_struScale.dRight * iCols, p) / iCols;
-    struFit.dBottom = gridCeil(m_struScale.dBottom * iRows, p) / iRows;
-    struFit.bFreeMode = m_struScale.bFreeMode;
-    if (TVWallScaleRule::IsSameScale(struFit, m_struScale, p))
+    struFit.dLeft = gridFloor(d->m_struScale.dLeft * iCols, p) / iCols;
+    struFit.dTop = gridFloor(d->m_struScale.dTop * iRows, p) / iRows;
+    struFit.dRight = gridCeil(d->m_struScale.dRight * iCols, p) / iCols;
+    struFit.dBottom = gridCeil(d->m_struScale.dBottom * iRows, p) / iRows;
+    struFit.bFreeMode = d->m_struScale.bFreeMode;
+    if (TVWallScaleRule::IsSameScale(struFit, d->m_struScale, p))
         return;
     UpdateScaleRect(struFit, false, true);
     EnableMaximized(true);
@@ -229,53 +254,53 @@ void FyTVWallNormalWindow::ShowSelfAdated()
 
 bool FyTVWallNormalWindow::IsMaximized() const
 {
-    return m_bMaximized;
+    return d->m_bMaximized;
 }
 
 bool FyTVWallNormalWindow::IsSelfAdapted() const
 {
-    return m_bSelfAdapted;
+    return d->m_bSelfAdapted;
 }
 
 void FyTVWallNormalWindow::EnableMaximized(bool bEnable)
 {
     if (!IsFreeMode())
         return;
-    m_bMaximized = !bEnable;
-    m_pMaxBtn->setToolTip(bEnable ? tr("Max") : tr("Restore"));
+    d->m_bMaximized = !bEnable;
+    d->m_pMaxBtn->setToolTip(bEnable ? tr("Max") : tr("Restore"));
 }
 
 void FyTVWallNormalWindow::EnableSelfAdapted(bool bEnable)
 {
     if (!IsFreeMode())
         return;
-    m_bSelfAdapted = !bEnable;
-    m_pSelfAdaptionBtn->setToolTip(bEnable ? tr("SelfAdaption") : tr("Restore"));
+    d->m_bSelfAdapted = !bEnable;
+    d->m_pSelfAdaptionBtn->setToolTip(bEnable ? tr("SelfAdaption") : tr("Restore"));
 }
 
 void FyTVWallNormalWindow::SetWindowTitle(const QString &strTitle)
 {
-    m_pTitleItem->SetTitle(strTitle);
+    d->m_pTitleItem->SetTitle(strTitle);
 }
 
 QString FyTVWallNormalWindow::GetWindowTitle() const
 {
-    return m_pTitleItem->GetTitle();
+    return d->m_pTitleItem->GetTitle();
 }
 
 void FyTVWallNormalWindow::HideFixedTitleButtons()
 {
-    m_pCloseBtn->setVisible(false);
-    m_pMaxBtn->setVisible(false);
-    m_pSelfAdaptionBtn->setVisible(false);
+    d->m_pCloseBtn->setVisible(false);
+    d->m_pMaxBtn->setVisible(false);
+    d->m_pSelfAdaptionBtn->setVisible(false);
 }
 
 void FyTVWallNormalWindow::SetWindowTitleShow(bool bShow)
 {
-    m_bTitleShow = bShow;
-    m_pTitleItem->SetWindowTitleShow(bShow);
+    d->m_bTitleShow = bShow;
+    d->m_pTitleItem->SetWindowTitleShow(bShow);
     if (!IsFreeMode()) {
-        m_pTitleItem->setVisible(bShow);
+        d->m_pTitleItem->setVisible(bShow);
         if (bShow)
             HideFixedTitleButtons();
     }
@@ -283,31 +308,31 @@ void FyTVWallNormalWindow::SetWindowTitleShow(bool bShow)
 
 void FyTVWallNormalWindow::SetTitleVisible()
 {
-    m_pTitleItem->setVisible(IsFreeMode() || m_bTitleShow);
-    if (!IsFreeMode() && m_bTitleShow)
+    d->m_pTitleItem->setVisible(IsFreeMode() || d->m_bTitleShow);
+    if (!IsFreeMode() && d->m_bTitleShow)
         HideFixedTitleButtons();
 }
 
 void FyTVWallNormalWindow::UpdateWindowFreeMode(bool bFreeMode)
 {
-    m_pTitleItem->SetWindowFreeMode(bFreeMode);
-    m_struScale.bFreeMode = bFreeMode;
-    m_struNormalScale.bFreeMode = bFreeMode;
-    m_pTitleItem->setVisible(m_bTitleShow || bFreeMode);
-    if (!bFreeMode && m_bTitleShow)
+    d->m_pTitleItem->SetWindowFreeMode(bFreeMode);
+    d->m_struScale.bFreeMode = bFreeMode;
+    d->m_struNormalScale.bFreeMode = bFreeMode;
+    d->m_pTitleItem->setVisible(d->m_bTitleShow || bFreeMode);
+    if (!bFreeMode && d->m_bTitleShow)
         HideFixedTitleButtons();
 }
 
 bool FyTVWallNormalWindow::IsInTitleArea(const QPointF &pos) const
 {
-    return m_pTitleItem->isVisible()
-        && m_pTitleItem->mapRectToParent(m_pTitleItem->boundingRect()).contains(pos);
+    return d->m_pTitleItem->isVisible()
+        && d->m_pTitleItem->mapRectToParent(d->m_pTitleItem->boundingRect()).contains(pos);
 }
 
 QGraphicsItem *FyTVWallNormalWindow::GetTitleButton(ButtonType eType) const
 {
     QList<QGraphicsItem *> lstButtons;
-    m_pTitleItem->GetAllButtonItems(lstButtons);
+    d->m_pTitleItem->GetAllButtonItems(lstButtons);
     for (QGraphicsItem *pButton : qAsConst(lstButtons)) {
         const QVariant code = pButton->data(TVWallNormalStyle::ButtonCodeKey);
         if (code.isValid() && code.toInt() == eType)
@@ -318,53 +343,53 @@ QGraphicsItem *FyTVWallNormalWindow::GetTitleButton(ButtonType eType) const
 
 void FyTVWallNormalWindow::SetContentText(const QString &strText)
 {
-    m_strContentText = strText;
+    d->m_strContentText = strText;
     update();
 }
 
 void FyTVWallNormalWindow::SetShowPicPath(bool bShow)
 {
-    m_bShowPic = bShow;
+    d->m_bShowPic = bShow;
     update();
 }
 
 void FyTVWallNormalWindow::SetSnapPicPath(const QString &strPath)
 {
-    m_strSnapPicPath = strPath;
+    d->m_strSnapPicPath = strPath;
     update();
 }
 
 void FyTVWallNormalWindow::SetWindowVolumeBtn(bool bOn)
 {
-    if (m_bVolumeOn == bOn)
+    if (d->m_bVolumeOn == bOn)
         return;
-    m_bVolumeOn = bOn;
-    if (!m_pVolumeBtn)
+    d->m_bVolumeOn = bOn;
+    if (!d->m_pVolumeBtn)
         return;
-    m_pVolumeBtn->setPixmap(
+    d->m_pVolumeBtn->setPixmap(
         SkinImageCache::Pixmap(skinImage(bOn ? "VolumeOn.png" : "VolumeOff.png")));
-    m_pVolumeBtn->setToolTip(bOn ? tr("Close Volume") : tr("Open Volume"));
+    d->m_pVolumeBtn->setToolTip(bOn ? tr("Close Volume") : tr("Open Volume"));
 }
 
 bool FyTVWallNormalWindow::GetWindowVolumeBtnStatus() const
 {
-    return m_bVolumeOn;
+    return d->m_bVolumeOn;
 }
 
 void FyTVWallNormalWindow::SetOpenWndZValue(double dZValue)
 {
-    m_dZValue = dZValue;
+    d->m_dZValue = dZValue;
     setZValue(dZValue);
 }
 
 double FyTVWallNormalWindow::GetWindowZValue() const
 {
-    return m_dZValue;
+    return d->m_dZValue;
 }
 
 void FyTVWallNormalWindow::SetEmitTitleBtnsSignalEnable(bool bEnable)
 {
-    m_bEmitTitleBtnsSignal = bEnable;
+    d->m_bEmitTitleBtnsSignal = bEnable;
 }
 
 void FyTVWallNormalWindow::SetOpenWindowUserData(const QVariant &userData)
@@ -380,29 +405,29 @@ QVariant FyTVWallNormalWindow::GetOpenWindowUserData() const
 void FyTVWallNormalWindow::SetWindowSource(const MorrowLogic::tagVideoWallSource &struSource,
                                            bool bReplace)
 {
-    m_sources.Bind(struSource, bReplace);
+    d->m_sources.Bind(struSource, bReplace);
 }
 
 void FyTVWallNormalWindow::SetWindowSources(
     const std::vector<MorrowLogic::tagVideoWallSource> &vecSources, bool bReplace)
 {
-    m_sources.Bind(vecSources, bReplace);
+    d->m_sources.Bind(vecSources, bReplace);
 }
 
 MorrowLogic::tagVideoWallSource FyTVWallNormalWindow::GetWindowSource() const
 {
-    return m_sources.Main();
+    return d->m_sources.Main();
 }
 
 std::vector<MorrowLogic::tagVideoWallSource> FyTVWallNormalWindow::GetWindowSources() const
 {
-    return m_sources.All();
+    return d->m_sources.All();
 }
 
 void FyTVWallNormalWindow::ClearWindowSource()
 {
-    m_sources.Clear();
-    m_strContentText.clear();
+    d->m_sources.Clear();
+    d->m_strContentText.clear();
     update();
 }
 
@@ -428,8 +453,8 @@ QVariant FyTVWallNormalWindow::itemChange(GraphicsItemChange change, const QVari
 
 void FyTVWallNormalWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
-    if (!m_bEmitTitleBtnsSignal) {
-        m_bEmitTitleBtnsSignal = true;
+    if (!d->m_bEmitTitleBtnsSignal) {
+        d->m_bEmitTitleBtnsSignal = true;
         return;
     }
     QGraphicsScene *pScene = scene();
@@ -449,13 +474,13 @@ void FyTVWallNormalWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
         Q_EMIT SignalCloseBtnClicked();
         break;
     case ButtonType_Max:
-        if (m_bMaximized)
+        if (d->m_bMaximized)
             ShowNormal();
         else
             ShowMaximized();
         break;
     case ButtonType_SelfAdaption:
-        if (m_bSelfAdapted)
+        if (d->m_bSelfAdapted)
             ShowNormal();
         else
             ShowSelfAdated();
@@ -470,7 +495,7 @@ void FyTVWallNormalWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 
 void FyTVWallNormalWindow::RestoreNormalScale()
 {
-    UpdateScaleRect(m_struNormalScale, false, false);
+    UpdateScaleRect(d->m_struNormalScale, false, false);
     EnableMaximized(true);
     EnableSelfAdapted(true);
 }
@@ -480,7 +505,7 @@ void FyTVWallNormalWindow::mouseDoubleClickEvent(QGraphicsSceneMouseEvent *event
     event->accept();
     if (!IsFreeMode())
         return;
-    if (m_bSelfAdapted)
+    if (d->m_bSelfAdapted)
         RestoreNormalScale();
     else
         ShowSelfAdated();
@@ -519,8 +544,8 @@ void FyTVWallNormalWindow::paint(QPainter *painter, const QStyleOptionGraphicsIt
         painter->setRenderHint(QPainter::Antialiasing, false);
     }
 
-    if (m_bShowPic) {
-        const QPixmap pixmap(m_strSnapPicPath);
+    if (d->m_bShowPic) {
+        const QPixmap pixmap(d->m_strSnapPicPath);
         if (pixmap.isNull())
             return;
         const QSize size(static_cast<int>(std::trunc(r.width() - 1)),
@@ -531,17 +556,47 @@ void FyTVWallNormalWindow::paint(QPainter *painter, const QStyleOptionGraphicsIt
         const double x = std::trunc((r.width() - 1 - scaled.width()) * 0.5);
         const double y = std::trunc((r.height() - 1 - scaled.height()) * 0.5 + SnapshotTopOffset);
         painter->drawPixmap(QPointF(x, y), scaled);
-    } else if (!m_strContentText.isEmpty()) {
+    } else if (!d->m_strContentText.isEmpty()) {
         painter->setPen(WindowTextColor);
         QFont textFont = font();
         textFont.setPointSize(
             std::max(1, static_cast<int>(std::trunc(r.height() / WindowTextHeightRatio))));
         painter->setFont(textFont);
         const QString strText = QFontMetrics(textFont).elidedText(
-            m_strContentText, Qt::ElideRight, static_cast<int>(std::trunc(r.width())),
+            d->m_strContentText, Qt::ElideRight, static_cast<int>(std::trunc(r.width())),
             Qt::TextSingleLine | Qt::TextShowMnemonic);
         painter->drawText(r, Qt::AlignCenter, strText);
     }
+}
+
+double FyTVWallNormalWindow::GetScalePrecision() const
+{
+    return d->m_dScalePrecision;
+}
+
+FyTVWallNormalTitleItem *FyTVWallNormalWindow::GetTitleItem() const
+{
+    return d->m_pTitleItem;
+}
+
+QString FyTVWallNormalWindow::GetContentText() const
+{
+    return d->m_strContentText;
+}
+
+bool FyTVWallNormalWindow::HasWindowSource() const
+{
+    return d->m_sources.HasMain();
+}
+
+const TVWallWindowSources &FyTVWallNormalWindow::Sources() const
+{
+    return d->m_sources;
+}
+
+bool FyTVWallNormalWindow::IsFreeMode() const
+{
+    return d->m_struScale.bFreeMode;
 }
 
 } // namespace UICommonMdl

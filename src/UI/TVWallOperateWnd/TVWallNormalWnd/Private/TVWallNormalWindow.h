@@ -9,6 +9,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <memory>
 #include <vector>
 
 class QGraphicsPixmapItem;
@@ -16,6 +17,7 @@ class QGraphicsPixmapItem;
 namespace UICommonMdl {
 
 class FyTVWallNormalTitleItem;
+class FyTVWallNormalWindowPrivate;
 
 // A display window on a screen of the editing view, placed by a scale rectangle of its screen.
 class UICOMMONMODULE_EXPORT FyTVWallNormalWindow : public QGraphicsWidget
@@ -39,7 +41,7 @@ public:
     void UpdateScaleRect(FyGUI::StructScaleRect struScale, bool bMaximized, bool bSelfAdapted);
     FyGUI::StructScaleRect GetScaleRect() const;
     void SetScalePrecision(double dPrecision);
-    double GetScalePrecision() const { return m_dScalePrecision; }
+    double GetScalePrecision() const;
 
     void ShowMaximized();
     void ShowNormal();
@@ -56,10 +58,10 @@ public:
     void UpdateWindowFreeMode(bool bFreeMode);
     bool IsInTitleArea(const QPointF &pos) const;
     QGraphicsItem *GetTitleButton(ButtonType eType) const;
-    FyTVWallNormalTitleItem *GetTitleItem() const { return m_pTitleItem; }
+    FyTVWallNormalTitleItem *GetTitleItem() const;
 
     void SetContentText(const QString &strText);
-    QString GetContentText() const { return m_strContentText; }
+    QString GetContentText() const;
     void SetShowPicPath(bool bShow);
     void SetSnapPicPath(const QString &strPath);
 
@@ -78,8 +80,8 @@ public:
                           bool bReplace);
     MorrowLogic::tagVideoWallSource GetWindowSource() const;
     std::vector<MorrowLogic::tagVideoWallSource> GetWindowSources() const;
-    bool HasWindowSource() const { return m_sources.HasMain(); }
-    const TVWallWindowSources &Sources() const { return m_sources; }
+    bool HasWindowSource() const;
+    const TVWallWindowSources &Sources() const;
     void ClearWindowSource();
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
@@ -102,32 +104,14 @@ private Q_SLOTS:
 private:
     Q_DISABLE_COPY(FyTVWallNormalWindow)
 
-    bool IsFreeMode() const { return m_struScale.bFreeMode; }
+    bool IsFreeMode() const;
     void ApplyGeometry();
     void HideFixedTitleButtons();
     void RestoreNormalScale();
     QGraphicsPixmapItem *CreateTitleButton(ButtonType eType, const QString &strImage,
                                            const QString &strToolTip);
 
-    FyTVWallNormalTitleItem *m_pTitleItem = nullptr;
-    FyGUI::StructScaleRect m_struScale;
-    FyGUI::StructScaleRect m_struNormalScale;
-    double m_dScalePrecision = 0.0;
-    QString m_strContentText;
-    QString m_strSnapPicPath;
-    bool m_bShowPic = false;
-    bool m_bMaximized = false;
-    bool m_bSelfAdapted = false;
-    bool m_bVolumeOn = false;
-    QGraphicsPixmapItem *m_pCloseBtn = nullptr;
-    QGraphicsPixmapItem *m_pMaxBtn = nullptr;
-    QGraphicsPixmapItem *m_pSelfAdaptionBtn = nullptr;
-    QGraphicsPixmapItem *m_pVolumeBtn = nullptr;
-    bool m_bTitleShow = false;
-    bool m_bEmitTitleBtnsSignal = true;
-    bool m_bAudioBtnVisible = false;
-    double m_dZValue = 0.0;
-    TVWallWindowSources m_sources;
+    const std::unique_ptr<FyTVWallNormalWindowPrivate> d;
 };
 
 } // namespace UICommonMdl

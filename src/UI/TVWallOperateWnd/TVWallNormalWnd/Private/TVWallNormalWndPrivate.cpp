@@ -11,12 +11,6 @@
 
 namespace UICommonMdl {
 
-FyTVWallNormalWndPrivate::FyTVWallNormalWndPrivate(FyTVWallNormalWnd *q)
-    : q_ptr(q)
-{ }
-
-FyTVWallNormalWndPrivate::~FyTVWallNormalWndPrivate() = default;
-
 FyTVWallNormalScene *FyTVWallNormalWndPrivate::Scene() const
 {
     return qobject_cast<FyTVWallNormalScene *>(q_ptr->scene());

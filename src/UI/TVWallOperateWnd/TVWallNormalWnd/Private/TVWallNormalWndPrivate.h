@@ -3,6 +3,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
+#include <QFlags>
 #include <QList>
 #include <QObject>
 
@@ -12,12 +13,12 @@ class FyTVWallNormalEagleEye;
 class FyTVWallNormalScene;
 class FyTVWallNormalWindow;
 
-class FyTVWallNormalWndPrivate : public QObject
+class FyTVWallNormalWndPrivate
 {
-    Q_OBJECT
 public:
-    explicit FyTVWallNormalWndPrivate(FyTVWallNormalWnd *q);
-    ~FyTVWallNormalWndPrivate() override;
+    explicit FyTVWallNormalWndPrivate(FyTVWallNormalWnd *q)
+        : q_ptr(q)
+    { }
 
     FyTVWallNormalScene *Scene() const;
     FyTVWallNormalScreen *ScreenAt(int iScreen) const;
@@ -42,9 +43,6 @@ public:
     int m_iSelectedScreen = -1;
     FyTVWallNormalEagleEye *m_pEagleEye = nullptr;
     bool m_bWindowTitleShow = false;
-
-private:
-    Q_DISABLE_COPY(FyTVWallNormalWndPrivate)
 };
 
 } // namespace UICommonMdl

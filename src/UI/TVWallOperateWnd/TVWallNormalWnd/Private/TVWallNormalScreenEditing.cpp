@@ -1,0 +1,378 @@
+// SPDX-License-Identifier: MIT
+// SPDX-FileCopyrightText: 2027 UICommonModule contributors
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenPrivate.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
+#include "UI/TVWallOperateWnd/TVWallWindowRule.h"
+#include "UI/TVWallOperateWnd/TVWallWindowSection.h"
+
+#include <QApplication>
+#include <QGraphicsRectItem>
+#include <QGraphicsScene>
+#include <QGraphicsSceneHoverEvent>
+#include <QGraphicsSceneMouseEvent>
+#include <QPen>
+#include <QPointer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace UICommonMdl {
+
+void FyTVWallNormalScreenPrivate::CreateEditingItems()
+{
+    m_pDrawAreaItem = new QGraphicsRectItem(q_ptr);
+    m_pDrawAreaItem->setPen(QPen(Qt::white));
+    m_pDrawAreaItem->setBrush(TVWallNormalStyle::DrawAreaFill);
+    m_pDrawAreaItem->setVisible(false);
+    m_pDrawAreaItem->setZValue(TVWallNormalStyle::DrawAreaZValue);
+
+    m_pRubberBandItem = new QGraphicsRectItem(q_ptr);
+    m_pRubberBandItem->setPen(QPen(Qt::white));
+    m_pRubberBandItem->setBrush(QColor(255, 255, 255, 0));
+    m_pRubberBandItem->setVisible(false);
+    m_pRubberBandItem->setZValue(TVWallNormalStyle::RubberBandZValue);
+}
+
+int FyTVWallNormalScreen::WindowsSectionAt(QRectF rect, QPointF pos, double dLeft, double dTop,
+                                           double dRight, double dBottom)
+{
+    return TVWallWindowSection::SectionAt(rect, pos, dLeft, dTop, dRight, dBottom);
+}
+
+QRectF FyTVWallNormalScreenPrivate::SpannedRect(const QPointF &ptEnd) const
+{
+    return QRectF(m_ptPress, ptEnd).normalized();
+}
+
+bool FyTVWallNormalScreenPrivate::SelectWindowsTouching(const QRectF &rect)
+{
+    bool bChanged = false;
+    for (FyTVWallNormalWindow *pWindow : qAsConst(m_lstWindows)) {
+        if (rect.intersects(pWindow->geometry()) && !pWindow->isSelected()) {
+            pWindow->setSelected(true);
+            bChanged = true;
+        }
+    }
+    return bChanged;
+}
+
+void FyTVWallNormalScreen::mousePressEvent(QGraphicsSceneMouseEvent *event)
+{
+    // The scene may clear this screen's window selection below, which still counts.
+    const bool bHadSelectedWindows = !GetSelectedWindowIndexs().isEmpty();
+    QGraphicsWidget::mousePressEvent(event);
+    event->accept();
+    d->m_ptPress = event->pos();
+    if (!isSelected()) {
+        if (!scene())
+            return;
+        SelectAlone();
+        Q_EMIT SignalSelected();
+    }
+    d->DeselectWindows();
+    if (bHadSelectedWindows)
+        Q_EMIT SignalWindowSelectedChanged();
+}
+
+void FyTVWallNormalScreen::mouseMoveEvent(QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsWidget::mouseMoveEvent(event);
+    QGraphicsRectItem *pItem = d->SelectionMode() == FyTVWallNormalWnd::MultiSelection
+        ? d->m_pRubberBandItem
+        : d->m_pDrawAreaItem;
+    if (pItem == d->m_pRubberBandItem)
+        d->m_bRubberBand = true;
+    pItem->setRect(d->SpannedRect(event->pos()));
+    pItem->setVisible(true);
+}
+
+void FyTVWallNormalScreen::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
+{
+    if (QGraphicsScene *pScene = scene()) {
+        const QGraphicsItem *pItem = pScene->itemAt(event->scenePos(), QTransform());
+        const QVariant code = pItem ? pItem->data(TVWallNormalStyle::ButtonCodeKey) : QVariant();
+        if (code.isValid() && code.toInt() == TVWallNormalStyle::ScreenCloseCode)
+            Q_EMIT SignalCloseBtnClicked();
+    }
+    QGraphicsWidget::mouseReleaseEvent(event);
+
+    if (d->SelectionMode() == FyTVWallNormalWnd::MultiSelection) {
+        if (d->m_bRubberBand) {
+            d->m_pRubberBandItem->setVisible(false);
+            if (d->SelectWindowsTouching(d->m_pRubberBandItem->boundingRect()))
+                Q_EMIT SignalWindowSelectedChanged();
+            d->m_bRubberBand = false;
+        }
+        return;
+    }
+    if (!d->m_pDrawAreaItem->isVisible())
+        return;
+    d->m_pDrawAreaItem->setVisible(false);
+    // A screen without area has no fractions to report.
+    if (!d->HasArea())
+        return;
+    const QRectF r = d->m_pDrawAreaItem->rect();
+    const QRectF b = boundingRect();
+    FyGUI::StructScaleRect struScale;
+    struScale.dLeft = r.x() / b.width();
+    struScale.dTop = r.y() / b.height();
+    struScale.dRight = (r.x() + r.width()) / b.width();
+    struScale.dBottom = (r.y() + r.height()) / b.height();
+    struScale.bFreeMode = true;
+    Q_EMIT SignalDrawAreaOpenWindow(struScale);
+}
+
+bool FyTVWallNormalScreen::sceneEventFilter(QGraphicsItem *watched, QEvent *event)
+{
+    if (!watched || !watched->isWidget())
+        return false;
+    auto *pWatched = static_cast<QGraphicsWidget *>(watched);
+    int k = -1;
+    for (int i = 0; i < d->m_lstWindows.size(); ++i) {
+        if (d->m_lstWindows.at(i) == pWatched) {
+            k = i;
+            break;
+        }
+    }
+    if (k < 0)
+        return false;
+    FyTVWallNormalWindow *pWindow = d->m_lstWindows.at(k);
+
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMousePress:
+        return d->WindowPress(pWindow, k, static_cast<QGraphicsSceneMouseEvent *>(event));
+    case QEvent::GraphicsSceneMouseMove:
+        return d->WindowMove(pWindow, k, static_cast<QGraphicsSceneMouseEvent *>(event));
+    case QEvent::GraphicsSceneMouseRelease:
+        return d->WindowRelease(pWindow, k, static_cast<QGraphicsSceneMouseEvent *>(event));
+    case QEvent::GraphicsSceneContextMenu:
+        // Only the window the client stacked on top reports its context menu.
+        if (pWindow->zValue() == GetMaxOpenWndZValue())
+            Q_EMIT SignalWindowEvent(k, event);
+        return true;
+    case QEvent::GraphicsSceneHoverMove:
+        d->UpdateCursor(pWindow, static_cast<QGraphicsSceneHoverEvent *>(event)->pos());
+        Q_EMIT SignalWindowEvent(k, event);
+        return false;
+    case QEvent::GraphicsSceneDragEnter:
+    case QEvent::GraphicsSceneDrop:
+        Q_EMIT SignalWindowEvent(k, event);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool FyTVWallNormalScreenPrivate::WindowPress(FyTVWallNormalWindow *pWindow, int k,
+                                              QGraphicsSceneMouseEvent *event)
+{
+    QGraphicsScene *pScene = q_ptr->scene();
+    if (!pScene)
+        return false;
+    m_ptPress = q_ptr->mapFromScene(event->scenePos());
+    const double dMargin = TVWallWindowSection::Margin;
+    m_iSection = q_ptr->WindowsSectionAt(pWindow->boundingRect(), event->pos(), dMargin, dMargin,
+                                         dMargin, dMargin);
+    if (event->button() == Qt::LeftButton && TVWallWindowSection::IsEdgeOrCorner(m_iSection))
+        m_bResizing = true;
+    if (m_iSection == TVWallWindowSection::Right || m_iSection == TVWallWindowSection::BottomRight
+        || m_iSection == TVWallWindowSection::Bottom) {
+        const QSizeF size = pWindow->boundingRect().size();
+        m_dRightOffset = size.width() - event->pos().x();
+        m_dBottomOffset = size.height() - event->pos().y();
+    }
+
+    const int iMode = SelectionMode();
+    if (iMode == FyTVWallNormalWnd::MultiSelection) {
+        if (!q_ptr->IsSelected()) {
+            pScene->clearSelection();
+            Q_EMIT q_ptr->SignalWindowSelectedChanged();
+        }
+    } else if (iMode == FyTVWallNormalWnd::SingleSelection) {
+        // Any change of this screen's window selection is reported, not only the pressed one.
+        const QList<int> lstBefore = q_ptr->GetSelectedWindowIndexs();
+        q_ptr->SelectAlone();
+        pWindow->setSelected(true);
+        if (lstBefore != QList<int> { k })
+            Q_EMIT q_ptr->SignalWindowSelectedChanged();
+    }
+    if (pWindow->GetScaleRect().bFreeMode)
+        Q_EMIT q_ptr->SignalWindowEvent(k, event);
+    return true;
+}
+
+bool FyTVWallNormalScreenPrivate::WindowMove(FyTVWallNormalWindow *pWindow, int k,
+                                             QGraphicsSceneMouseEvent *event)
+{
+    const int iMode = SelectionMode();
+    if (iMode != FyTVWallNormalWnd::SingleSelection && iMode != FyTVWallNormalWnd::MultiSelection) {
+        Q_EMIT q_ptr->SignalWindowEvent(k, event);
+        return true;
+    }
+    q_ptr->setSelected(true);
+    // A screen without area has nowhere to move or resize a window to.
+    if (!pWindow->GetScaleRect().bFreeMode || !HasArea())
+        return true;
+    if (iMode == FyTVWallNormalWnd::MultiSelection && !pWindow->isSelected()) {
+        m_bRubberBand = true;
+        m_pRubberBandItem->setRect(SpannedRect(q_ptr->mapFromScene(event->scenePos())));
+        m_pRubberBandItem->setVisible(true);
+        return true;
+    }
+    if (!m_bMoving) {
+        m_mapMovePos.clear();
+        for (FyTVWallNormalWindow *pSelected : qAsConst(m_lstWindows))
+            if (pSelected->isSelected())
+                m_mapMovePos.insert(pSelected, pSelected->pos());
+        m_bMoving = true;
+    }
+    if (m_bResizing) {
+        pWindow->SetEmitTitleBtnsSignalEnable(false);
+        ResizeWindow(pWindow, event);
+        Q_EMIT q_ptr->SignalWindowEvent(k, event);
+        return true;
+    }
+    if (!(event->buttons() & Qt::LeftButton)
+        || !(pWindow->flags() & QGraphicsItem::ItemIsMovable)) {
+        Q_EMIT q_ptr->SignalWindowEvent(k, event);
+        return true;
+    }
+    pWindow->SetEmitTitleBtnsSignalEnable(false);
+    const QPointF ptDelta = q_ptr->mapFromScene(event->scenePos())
+        - q_ptr->mapFromScene(event->buttonDownScenePos(Qt::LeftButton));
+    if (std::fabs(ptDelta.x()) + std::fabs(ptDelta.y()) <= QApplication::startDragDistance())
+        return true;
+    MoveSelectedWindows(ptDelta);
+    Q_EMIT q_ptr->SignalWindowEvent(k, event);
+    return true;
+}
+
+void FyTVWallNormalScreenPrivate::MoveSelectedWindows(const QPointF &ptDelta)
+{
+    QRectF unionRect;
+    for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it)
+        unionRect |= it.key()->mapRectToParent(it.key()->boundingRect());
+    const QRectF b = q_ptr->boundingRect();
+    for (auto it = m_mapMovePos.cbegin(); it != m_mapMovePos.cend(); ++it) {
+        const QRectF r = it.key()->mapRectToParent(it.key()->boundingRect());
+        it.key()->setPos(
+            TVWallWindowRule::GroupMemberPos(b, unionRect, r.topLeft(), it.value() + ptDelta));
+    }
+}
+
+void FyTVWallNormalScreenPrivate::ResizeWindow(FyTVWallNormalWindow *pWindow,
+                                               QGraphicsSceneMouseEvent *event)
+{
+    const QRectF b = q_ptr->boundingRect();
+    const QRectF g = pWindow->geometry();
+    // Through the scene: the window may have moved since Qt mapped the event for it.
+    const QPointF ptMouse = q_ptr->mapFromScene(event->scenePos());
+    TVWallWindowRule::Edges struEdges;
+    if (!TVWallWindowRule::ResizeEdges(
+            m_iSection, ptMouse, { g.left(), g.top(), g.x() + g.width(), g.y() + g.height() },
+            { b.left(), b.top(), b.x() + b.width(), b.y() + b.height() },
+            event->buttonDownPos(Qt::LeftButton), m_dRightOffset, m_dBottomOffset, 0.0, struEdges))
+        return;
+    const QRectF geometry(struEdges.dLeft, struEdges.dTop, struEdges.dRight - struEdges.dLeft,
+                          struEdges.dBottom - struEdges.dTop);
+    pWindow->setGeometry(TVWallWindowRule::KeepInside(geometry, b, g));
+}
+
+bool FyTVWallNormalScreenPrivate::WindowRelease(FyTVWallNormalWindow *pWindow, int k,
+                                                QGraphicsSceneMouseEvent *event)
+{
+    const int iMode = SelectionMode();
+    if (iMode == FyTVWallNormalWnd::SingleSelection) {
+        CommitMovedWindows();
+        ResetDrag();
+    } else if (iMode == FyTVWallNormalWnd::MultiSelection) {
+        if (m_bRubberBand) {
+            m_bRubberBand = false;
+            m_pRubberBandItem->setVisible(false);
+            if (SelectWindowsTouching(m_pRubberBandItem->boundingRect()))
+                Q_EMIT q_ptr->SignalWindowSelectedChanged();
+            return true;
+        }
+        if (!m_bMoving) {
+            q_ptr->setSelected(true);
+            if (!pWindow->IsInTitleArea(event->pos())) {
+                if (!pWindow->isSelected()) {
+                    pWindow->setSelected(true);
+                    Q_EMIT q_ptr->SignalWindowSelectedChanged();
+                } else if (event->button() == Qt::LeftButton) {
+                    pWindow->setSelected(false);
+                    Q_EMIT q_ptr->SignalWindowSelectedChanged();
+                }
+            }
+        }
+        CommitMovedWindows();
+        ResetDrag();
+    } else {
+        ResetDrag();
+    }
+    // A client that closes the window on this report must not have the release delivered to it.
+    const QPointer<FyTVWallNormalWindow> pGuard(pWindow);
+    Q_EMIT q_ptr->SignalWindowEvent(k, event);
+    return pGuard.isNull();
+}
+
+void FyTVWallNormalScreenPrivate::CommitMovedWindows()
+{
+    if (!HasArea())
+        return;
+    const QRectF b = q_ptr->boundingRect();
+    const double dWidth = b.x() + b.width();
+    const double dHeight = b.y() + b.height();
+    // Copy first: a relayed geometry signal may reach client code that deletes windows.
+    const QList<QGraphicsItem *> lstMoved = m_mapMovePos.keys();
+    for (QGraphicsItem *pItem : lstMoved) {
+        FyTVWallNormalWindow *pWindow = nullptr;
+        for (FyTVWallNormalWindow *pCandidate : qAsConst(m_lstWindows))
+            if (pCandidate == pItem)
+                pWindow = pCandidate;
+        if (!pWindow)
+            continue;
+        const QRectF r = pWindow->geometry();
+        FyGUI::StructScaleRect struScale;
+        struScale.dLeft = r.x() / dWidth;
+        struScale.dTop = r.y() / dHeight;
+        struScale.dRight = (r.x() + r.width()) / dWidth;
+        struScale.dBottom = (r.y() + r.height()) / dHeight;
+        struScale.bFreeMode = true;
+        pWindow->SetScaleRect(struScale);
+    }
+}
+
+void FyTVWallNormalScreenPrivate::ResetDrag()
+{
+    m_iSection = 0;
+    m_bMoving = false;
+    m_bResizing = false;
+    m_mapMovePos.clear();
+    m_dRightOffset = 0.0;
+    m_dBottomOffset = 0.0;
+}
+
+void FyTVWallNormalScreenPrivate::UpdateCursor(FyTVWallNormalWindow *pWindow, const QPointF &pos)
+{
+    const double dMargin = TVWallWindowSection::Margin;
+    const int iSection
+        = q_ptr->WindowsSectionAt(pWindow->boundingRect(), pos, dMargin, dMargin, dMargin, dMargin);
+    if (!m_bResizing && (!TVWallWindowSection::IsEdgeOrCorner(iSection) || !q_ptr->isSelected())) {
+        pWindow->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    if (!q_ptr->IsScreenFreeMode()) {
+        pWindow->setCursor(Qt::ArrowCursor);
+        return;
+    }
+    Qt::CursorShape eShape = Qt::ArrowCursor;
+    if (TVWallWindowSection::ResizeCursor(iSection, eShape))
+        pWindow->setCursor(eShape);
+}
+
+} // namespace UICommonMdl
