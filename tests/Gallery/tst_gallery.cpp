@@ -11,7 +11,9 @@
 #include "UI/FloatDialog/FloatDialog.h"
 #include "UI/QREncode/DisplayQRcodeDlg.h"
 #include "UI/StandardItemModel/ItemDataRoles.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
+#include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 
 #include <QApplication>
 #include <QDockWidget>
@@ -205,6 +207,7 @@ private Q_SLOTS:
     void everyPageStartsWithoutMessages();
     void logFilterNarrowsTheLogWithoutLosingLines();
     void logFilterGivenAtStartAppliesFromTheFirstLine();
+    void areaDrawnPastAScreensEdgeOpensAWindow();
     void openingALayoutAsksBeforeReplacingTheWindows();
     void refusedLayoutNamesItsFirstBadRecord_data();
     void refusedLayoutNamesItsFirstBadRecord();
@@ -300,6 +303,34 @@ void TestGallery::logFilterGivenAtStartAppliesFromTheFirstLine()
              QStringLiteral("tvWallPage layout saved"));
     pFilter->clear();
     QVERIFY(pLog->toPlainText().contains(QStringLiteral("tvWall SignalWindowGeoChanged(0, 0)")));
+}
+
+void TestGallery::areaDrawnPastAScreensEdgeOpensAWindow()
+{
+    GalleryDriver gallery;
+    QVERIFY(QTest::qWaitForWindowExposed(&gallery.window));
+    // Screen 2 ("Car park A") starts without windows.
+    QCOMPARE(gallery.Wall()->GetWindowCount(2), 0);
+    const auto screens = gallery.Wall()->findChildren<FyTVWallDisplayScreen *>();
+    QVERIFY(screens.size() > 2);
+    QWidget *pArea = screens.at(2)->viewport();
+    const QPoint ptFrom(pArea->width() / 2, pArea->height() / 2);
+    const QPoint ptTo(pArea->width() * 3 / 2, pArea->height() - 4);
+    const auto send = [pArea](QEvent::Type eType, const QPoint &pt, Qt::MouseButton button,
+                              Qt::MouseButtons buttons) {
+        QMouseEvent event(eType, pt, pArea->mapToGlobal(pt), button, buttons, Qt::NoModifier);
+        QApplication::sendEvent(pArea, &event);
+    };
+    send(QEvent::MouseButtonPress, ptFrom, Qt::LeftButton, Qt::LeftButton);
+    for (int i = 1; i <= 4; ++i)
+        send(QEvent::MouseMove, ptFrom + (ptTo - ptFrom) * i / 4, Qt::NoButton, Qt::LeftButton);
+    send(QEvent::MouseButtonRelease, ptTo, Qt::LeftButton, Qt::NoButton);
+
+    QCOMPARE(gallery.Wall()->GetWindowCount(2), 1);
+    const auto window = gallery.Scenes().at(2).vecWindows.at(0);
+    QVERIFY2(window.iRight > TVWallScaleRule::ExportGridSize,
+             qPrintable(EdgesOf(gallery.Scenes())));
+    QVERIFY(gallery.Wall()->GetWindowSourceInfo(2, 0).bValid);
 }
 
 void TestGallery::openingALayoutAsksBeforeReplacingTheWindows()

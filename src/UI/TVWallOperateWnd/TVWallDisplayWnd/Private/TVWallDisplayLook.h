@@ -33,7 +33,6 @@ constexpr int TitleHeight = 24;
 constexpr int SelectedVideoTop = 22;
 constexpr int VideoTop = 2;
 constexpr int ScreenGap = 4;
-constexpr int DrawThreshold = 3;
 // A caption's label is this much taller than its record's area.
 constexpr int CaptionExtraHeight = 5;
 // The pan-tilt-zoom position runs over this many steps across the screen.
