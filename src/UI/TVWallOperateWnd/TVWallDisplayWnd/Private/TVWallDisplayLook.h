@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QString>
 #include <QVector>
 
 namespace UICommonMdl {
@@ -30,6 +31,11 @@ inline QVector<qreal> GridDashes()
 constexpr int GridLineReach = 2;
 
 constexpr int TitleHeight = 24;
+// The skin's sheet for the windows' title bars, set once on each screen.
+inline const QString TitleSheetFile = QStringLiteral("FyTVWallDisplayTitleItem.css");
+// The captions' labels, before the title sheet, whose label rule is the more specific.
+inline const QString CaptionLabelStyle
+    = QStringLiteral("QLabel{background-color: transparent;color:yellow}");
 constexpr int SelectedVideoTop = 22;
 constexpr int VideoTop = 2;
 constexpr int ScreenGap = 4;

@@ -1,5 +1,6 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 
+#include "UI/Common/CommonFun.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreenPrivate.h"
@@ -49,6 +50,12 @@ FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows
     viewport()->setAcceptDrops(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One sheet styles the captions and the title bars of all the screen's windows: a sheet
+    // of each bar's own would be parsed and styled anew for every window opened, and Qt's
+    // style-sheet engine keeps some of that after the window is gone.
+    CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), DisplayLook::TitleSheetFile,
+                             QString());
+    setStyleSheet(DisplayLook::CaptionLabelStyle + styleSheet());
 
     d->CreateFrames();
     d->CreateCaptions();

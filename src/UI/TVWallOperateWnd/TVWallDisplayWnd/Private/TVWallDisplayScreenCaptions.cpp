@@ -101,8 +101,6 @@ void FyTVWallDisplayScreenPrivate::CreateCaptions()
         if (iLabel >= 0 && (event->type() == QEvent::MouseButtonDblClick || bRightPress))
             Q_EMIT q_ptr->SignalLabelEvent(iLabel, event);
     });
-    const QString strLabelStyle
-        = QStringLiteral("QLabel{background-color: transparent;color:yellow}");
     for (int i = 0; i < OsdLabelCount; ++i) {
         auto *pLabel = new QOSDShowLabel(q_ptr, i);
         pLabel->setObjectName(QStringLiteral("pOSDLabel%1").arg(i));
@@ -111,7 +109,6 @@ void FyTVWallDisplayScreenPrivate::CreateCaptions()
         QObject::connect(pLabel, &QOSDShowLabel::SignalOtherLabelUnSelect, q_ptr,
                          &FyTVWallDisplayScreen::OnOtherLabelUnSelect);
         m_arrLabels[i] = pLabel;
-        q_ptr->setStyleSheet(strLabelStyle);
     }
     for (int i = 0; i < OsdLabelCount; ++i) {
         auto *pLabel = new QLabel(q_ptr);
@@ -119,7 +116,6 @@ void FyTVWallDisplayScreenPrivate::CreateCaptions()
         pLabel->hide();
         pLabel->installEventFilter(pCaptionFilter);
         m_arrStaticLabels[i] = pLabel;
-        q_ptr->setStyleSheet(strLabelStyle);
     }
 }
 
