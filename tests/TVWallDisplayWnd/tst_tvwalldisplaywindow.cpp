@@ -65,6 +65,8 @@ private Q_SLOTS:
     void openedWindowIsStyledLikeAFinishedWindowAdded();
     void titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade();
     void titleBarTakesItsLookFromTheSkinsTitleSheet();
+    void maximisedWindowsButtonShowsARestoreIcon_data();
+    void maximisedWindowsButtonShowsARestoreIcon();
 
 private:
     FyTVWallDisplayWindow *Open(const FyGUI::StructScaleRect &struScale, bool bTitle = true);
@@ -737,6 +739,72 @@ void TestDisplayWindow::titleBarTakesItsLookFromTheSkinsTitleSheet()
         }
         QVERIFY2(bGreen, "the title text is not drawn in the sheet's colour");
     }
+}
+
+void TestDisplayWindow::maximisedWindowsButtonShowsARestoreIcon_data()
+{
+    QTest::addColumn<bool>("skinHasRestore");
+    QTest::newRow("skin's restore icon") << true;
+    QTest::newRow("drawn restore icon") << false;
+}
+
+// What the button shows, read from the screen's pixels where the button is.
+void TestDisplayWindow::maximisedWindowsButtonShowsARestoreIcon()
+{
+    QFETCH(bool, skinHasRestore);
+    TestSkin skin;
+    skin.WriteImage(QStringLiteral("UICommonModule/TVWallOperateWnd/Max.png"), QSize(16, 16),
+                    Qt::red);
+    if (skinHasRestore)
+        skin.WriteImage(QStringLiteral("UICommonModule/TVWallOperateWnd/Restore.png"),
+                        QSize(16, 16), Qt::green);
+    FyTVWallDisplayScreen screen(nullptr, 2, 2);
+    screen.resize(400, 300);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    FyTVWallDisplayWindow *pWindow
+        = screen.ItemAt(screen.AddOpenWindow(Scale(0, 0, 0.5, 0.5), QVariant(), true));
+    pWindow->SetWindowSelectedEnable(true);
+    auto *pMax = pWindow->findChild<QToolButton *>(QStringLiteral("pWindowMaxBtn"));
+    QTRY_VERIFY(pMax->isVisible());
+    const auto shown = [pMax] {
+        QImage image = pMax->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect icon(QPoint((pMax->width() - 16) / 2, (pMax->height() - 16) / 2),
+                         QSize(16, 16));
+        return image.copy(icon);
+    };
+    const auto count = [](const QImage &image, const QColor &color) {
+        int iCount = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                iCount += image.pixelColor(x, y) == color ? 1 : 0;
+        }
+        return iCount;
+    };
+    QVERIFY(count(shown(), Qt::red) > 200);
+
+    QTest::mouseClick(pMax, Qt::LeftButton);
+    QVERIFY(pWindow->IsMaximized());
+    QCOMPARE(pMax->toolTip(), QStringLiteral("Restore"));
+    const QImage restore = shown();
+    QCOMPARE(count(restore, Qt::red), 0);
+    if (skinHasRestore) {
+        QVERIFY(count(restore, Qt::green) > 200);
+    } else {
+        // Two frames: the back one's right edge and the front one's left edge in the glyphs'
+        // colour, the front one's inside clear of the back one's lines.
+        const QColor glyph(0xc9, 0xd4, 0xe0);
+        QCOMPARE(restore.pixelColor(13, 4), glyph);
+        QCOMPARE(restore.pixelColor(2, 9), glyph);
+        QCOMPARE(restore.pixelColor(10, 13), glyph);
+        QVERIFY(restore.pixelColor(7, 9) != glyph);
+        QVERIFY(count(restore, glyph) >= 40);
+    }
+
+    QTest::mouseClick(pMax, Qt::LeftButton);
+    QVERIFY(!pWindow->IsMaximized());
+    QCOMPARE(pMax->toolTip(), QStringLiteral("Max"));
+    QVERIFY(count(shown(), Qt::red) > 200);
 }
 
 QTEST_MAIN(TestDisplayWindow)

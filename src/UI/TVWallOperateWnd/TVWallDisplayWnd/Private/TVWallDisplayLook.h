@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
 #include <QString>
 #include <QVector>
 
@@ -31,6 +32,14 @@ inline QVector<qreal> GridDashes()
 constexpr int GridLineReach = 2;
 
 constexpr int TitleHeight = 24;
+// The drawn restore icon of a maximised window: its size, colour (the skin's title glyphs')
+// and its two frames, the back one first.
+constexpr int TitleIconSize = 16;
+inline const QColor TitleGlyph { 0xc9, 0xd4, 0xe0 };
+inline QVector<QRect> RestoreGlyphFrames()
+{
+    return { QRect(5, 2, 8, 8), QRect(2, 5, 8, 8) };
+}
 // The skin's sheet for the windows' title bars, set once on each screen.
 inline const QString TitleSheetFile = QStringLiteral("FyTVWallDisplayTitleItem.css");
 // The captions' labels, before the title sheet, whose label rule is the more specific.
