@@ -4,6 +4,7 @@
 #include "GalleryWindow.h"
 
 #include "../Dialogs/QrMatrixReader.h"
+#include "MessageCatcher.h"
 
 #include "UI/AddGroup/AddGroup.h"
 #include "UI/EditCombox/EditComboxDelegate.h"
@@ -41,17 +42,6 @@ using namespace UICommonMdl;
 // The gallery driven as its user drives it: pages chosen in the list, buttons clicked, files
 // picked in the file dialog and questions answered in the message boxes.
 namespace {
-
-QStringList g_messages;
-
-// Every message counts (Qt reports an unreadable style sheet as a debug message), except what
-// the test platform itself cannot do.
-void collectMessages(QtMsgType type, const QMessageLogContext &, const QString &strMessage)
-{
-    if (type == QtInfoMsg || strMessage.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_messages << strMessage;
-}
 
 using Answer = std::function<void(QWidget *)>;
 
@@ -226,8 +216,7 @@ void TestGallery::initTestCase()
 
 void TestGallery::everyPageStartsWithoutMessages()
 {
-    g_messages.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectMessages);
+    const MessageCatcher messages;
     {
         GalleryDriver gallery;
         QVERIFY(QTest::qWaitForWindowExposed(&gallery.window));
@@ -239,8 +228,8 @@ void TestGallery::everyPageStartsWithoutMessages()
         }
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qInstallMessageHandler(previous);
-    QVERIFY2(g_messages.isEmpty(), qPrintable(g_messages.join(QLatin1Char('\n'))));
+    QVERIFY2(messages.Messages().isEmpty(),
+             qPrintable(messages.Messages().join(QLatin1Char('\n'))));
 }
 
 void TestGallery::logFilterNarrowsTheLogWithoutLosingLines()

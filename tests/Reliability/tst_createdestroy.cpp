@@ -22,6 +22,8 @@
 #include "UI/VolumeWnd/VolumeButton.h"
 #include "ui/combobox/RvComboBox.h"
 
+#include "MessageCatcher.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QStandardItemModel>
@@ -36,17 +38,6 @@ using namespace UICommonMdl;
 // afterwards no widget of it is left alive (the sanitized build adds the leak check at exit).
 // UICOMMON_CREATE_DESTROY_ROUNDS sets the number of rounds (100; the sanitized build runs 1000).
 namespace {
-
-QStringList g_warnings;
-
-// Qt reports a style sheet it cannot read as a debug message, so every message counts; what
-// the test platform itself cannot do (raise, grab the keyboard) is no fault of a widget.
-void collectWarnings(QtMsgType type, const QMessageLogContext &, const QString &strMessage)
-{
-    if (type == QtInfoMsg || strMessage.startsWith(QLatin1String("This plugin does not support")))
-        return;
-    g_warnings << strMessage;
-}
 
 using Maker = std::function<QWidget *()>;
 
@@ -266,8 +257,7 @@ void TestCreateDestroy::widgetsStartWithoutWarnings_data()
 void TestCreateDestroy::widgetsStartWithoutWarnings()
 {
     QFETCH(Maker, make);
-    g_warnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    const MessageCatcher messages;
     {
         const std::unique_ptr<QWidget> pWidget(make());
         pWidget->show();
@@ -276,8 +266,8 @@ void TestCreateDestroy::widgetsStartWithoutWarnings()
         QCoreApplication::processEvents();
     }
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    qInstallMessageHandler(previous);
-    QVERIFY2(g_warnings.isEmpty(), qPrintable(g_warnings.join(QLatin1Char('\n'))));
+    QVERIFY2(messages.Messages().isEmpty(),
+             qPrintable(messages.Messages().join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestCreateDestroy)

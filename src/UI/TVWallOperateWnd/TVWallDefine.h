@@ -79,7 +79,7 @@ struct tagVideoWallWindow
 {
     int32_t iWindowIndex = 0;
     int32_t iZOrder = 0;
-    int32_t iLeft = 0; // 0..8192 grid of the screen
+    int32_t iLeft = 0; // 0..8192 spans the screen; beyond where the window overhangs it
     int32_t iTop = 0;
     int32_t iRight = 0;
     int32_t iBottom = 0;

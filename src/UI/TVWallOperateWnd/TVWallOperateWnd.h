@@ -66,6 +66,12 @@ public:
     void SetScreenFreeMode(int iScreen, bool bFreeMode);
     bool IsScreenFreeMode(int iScreen) const;
 
+    /**
+     * Opens a window on screen iScreen at struScale, fractions of the screen; returns its
+     * index, or -1 without a view, for a bad screen or a rectangle without finite edges with
+     * left < right and top < bottom. Edges beyond 0..1 are kept: the window overhangs its
+     * screen (as an area drawn past the screen's edge asks), and the export carries them.
+     */
     int OpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale, const QVariant &varData);
     bool DeleteWindow(int iScreen, int iWindow);
     void DeleteAllWindows(int iScreen);
@@ -78,6 +84,8 @@ public:
     void SetWindowUserData(int iScreen, int iWindow, const QVariant &varData);
     QVariant GetWindowUserData(int iScreen, int iWindow) const;
     double GetWindowScalePrecision() const;
+    /// Moves and resizes a window to struScale, under the rule of OpenWindow; false, changing
+    /// nothing, without a view, for a bad index or a rectangle OpenWindow refuses.
     bool SetWindowScale(int iScreen, int iWindow, const FyGUI::StructScaleRect &struScale);
     bool GetWindowScale(int iScreen, int iWindow, FyGUI::StructScaleRect &struScale) const;
     bool SetWindowZValue(int iScreen, int iWindow, int iZ, bool bRestack);
