@@ -30,9 +30,9 @@ constexpr bool SanitizedAllocator = false;
 constexpr bool SanitizedAllocator = false;
 #endif
 
-// Bytes per operation the heap may keep on average: far below one allocation, so a residue
-// of any object per operation fails.
-constexpr double BoundPerOperation = 8.0;
+// Bytes per operation the heap may keep on average: half of the smallest block the allocator
+// hands out (32 bytes on 64-bit glibc), so a residue of any allocation per operation fails.
+constexpr double BoundPerOperation = 16.0;
 constexpr int WarmUpRounds = 1500;
 
 size_t heapInUse()
@@ -210,10 +210,11 @@ void TestHeapGrowth::modeSwitchesLeaveNothing()
             wall.facade.SetScreenOSDInfo(0, infos);
             QCoreApplication::processEvents();
         },
-        100, 8, 150);
+        400, 8, 150);
     qInfo("%.1f bytes per mode switch", dPerSwitch);
-    // A switch builds a whole view with four screens, windows and captions.
-    QVERIFY2(dPerSwitch <= 4 * BoundPerOperation,
+    // A switch builds a whole view with four screens, windows and captions: its allocator
+    // bookkeeping moves more.
+    QVERIFY2(dPerSwitch <= 2 * BoundPerOperation,
              qPrintable(QStringLiteral("%1 bytes left per mode switch").arg(dPerSwitch)));
 }
 
