@@ -23,6 +23,10 @@
 #include <QFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+// The size of Qt's pixmap cache, which fills up to its limit (10 MB) with the pictures the
+// style draws, is asked through the accessor its tests use.
+#define Q_TEST_QPIXMAPCACHE
+#include <QPixmapCache>
 #include <QTimer>
 
 #include <malloc.h>
@@ -43,6 +47,7 @@ struct Sample
     double dMinutes = 0;
     double dHeapKb = 0;
     double dRssKb = 0;
+    double dPixmapCacheKb = 0;
     int iObjects = 0;
     int iDescriptors = 0;
     int iTimers = 0;
@@ -69,6 +74,7 @@ Sample measure(double dMinutes)
     sample.dMinutes = dMinutes;
     malloc_trim(0);
     sample.dHeapKb = mallinfo2().uordblks / 1024.0;
+    sample.dPixmapCacheKb = QPixmapCache::totalUsed();
     QFile statm(QStringLiteral("/proc/self/statm"));
     if (statm.open(QIODevice::ReadOnly)) {
         const QList<QByteArray> fields = statm.readAll().split(' ');
@@ -105,6 +111,37 @@ template<typename Value> double slope(const std::vector<Sample> &samples, Value 
     }
     const double dDenominator = n * dSxx - dSx * dSx;
     return dDenominator == 0 ? 0 : (n * dSxy - dSx * dSy) / dDenominator;
+}
+
+// The heap follows the number of windows open, which wanders between its bounds: the slope
+// over minutes of a least-squares fit of the heap on minutes and objects together.
+double slopeAtSameObjects(const std::vector<Sample> &samples)
+{
+    // Normal equations of heap = a + b * minutes + c * objects, solved for b by Cramer's rule.
+    double m[3][3] = {};
+    double v[3] = {};
+    for (const Sample &sample : samples) {
+        const double x[3] = { 1.0, sample.dMinutes, double(sample.iObjects) };
+        for (int i = 0; i < 3; ++i) {
+            v[i] += x[i] * sample.dHeapKb;
+            for (int j = 0; j < 3; ++j)
+                m[i][j] += x[i] * x[j];
+        }
+    }
+    const auto det = [](const double a[3][3]) {
+        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1])
+            - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
+            + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    };
+    const double dDet = det(m);
+    if (samples.size() < 4 || dDet == 0)
+        return 0;
+    double mb[3][3];
+    for (int i = 0; i < 3; ++i) {
+        for (int j = 0; j < 3; ++j)
+            mb[i][j] = j == 1 ? v[i] : m[i][j];
+    }
+    return det(mb) / dDet;
 }
 
 class Session : public QObject
@@ -323,12 +360,12 @@ int main(int argc, char **argv)
     QElapsedTimer clock;
     clock.start();
     const auto minutesNow = [&clock] { return clock.elapsed() / 60000.0; };
-    std::printf("minutes  heap-KB    RSS-KB  objects  fds  timers\n");
+    std::printf("minutes  heap-KB    RSS-KB  pixcache-KB  objects  fds  timers\n");
     const auto sample = [&] {
         const Sample now = measure(minutesNow());
         samples.push_back(now);
-        std::printf("%7.2f %8.0f %9.0f %8d %4d %7d\n", now.dMinutes, now.dHeapKb, now.dRssKb,
-                    now.iObjects, now.iDescriptors, now.iTimers);
+        std::printf("%7.2f %8.0f %9.0f %12.0f %8d %4d %7d\n", now.dMinutes, now.dHeapKb, now.dRssKb,
+                    now.dPixmapCacheKb, now.iObjects, now.iDescriptors, now.iTimers);
         std::fflush(stdout);
     };
     QTimer ticks;
@@ -349,6 +386,7 @@ int main(int argc, char **argv)
     }
     const double dHeap = slope(settled, [](const Sample &s) { return s.dHeapKb; });
     const double dRss = slope(settled, [](const Sample &s) { return s.dRssKb; });
+    const double dPixmaps = slope(settled, [](const Sample &s) { return s.dPixmapCacheKb; });
     const double dObjects = slope(settled, [](const Sample &s) { return double(s.iObjects); });
     const double dFds = slope(settled, [](const Sample &s) { return double(s.iDescriptors); });
     const double dTimers = slope(settled, [](const Sample &s) { return double(s.iTimers); });
@@ -358,6 +396,11 @@ int main(int argc, char **argv)
                 dHeap * MinutesIn30Days / 1024);
     std::printf("RSS     %+9.2f KB/min  (30 days: %+.1f MB)\n", dRss,
                 dRss * MinutesIn30Days / 1024);
+    const double dHeapAtSameObjects = slopeAtSameObjects(settled);
+    std::printf("heap at the same number of objects %+9.2f KB/min  (30 days: %+.1f MB)\n",
+                dHeapAtSameObjects, dHeapAtSameObjects * MinutesIn30Days / 1024);
+    std::printf("pixmap cache %+9.2f KB/min  (bounded by its limit, %d KB)\n", dPixmaps,
+                QPixmapCache::cacheLimit());
     std::printf("objects %+9.3f /min\nfds     %+9.3f /min\ntimers  %+9.3f /min\n", dObjects, dFds,
                 dTimers);
     return 0;
