@@ -8,7 +8,8 @@
 // Each 100 ms 1 to 3 windows are opened, moved, restacked or deleted (50 to 150 stay open)
 // and the layout is exported; captions are replaced every 5 s; every 30 s the wall switches
 // to the editing view and back and is rebuilt from the export; every minute a skin file is
-// rewritten and a tip bubble is shown.
+// rewritten and a tip bubble is shown. --leave-out captions,switches,skin leaves parts out, to
+// tell which one a growth comes from.
 
 #include "FyGui/FyDir.h"
 #include "UI/PageFlipCtrl/TipLabel.h"
@@ -147,8 +148,11 @@ double slopeAtSameObjects(const std::vector<Sample> &samples)
 class Session : public QObject
 {
 public:
-    explicit Session(const QString &strSkinFile)
+    Session(const QString &strSkinFile, const QStringList &lstLeftOut)
         : m_strSkinFile(strSkinFile)
+        , m_bCaptions(!lstLeftOut.contains(QStringLiteral("captions")))
+        , m_bSwitches(!lstLeftOut.contains(QStringLiteral("switches")))
+        , m_bSkin(!lstLeftOut.contains(QStringLiteral("skin")))
     {
         m_wall.resize(1920, 1080);
         m_wall.show();
@@ -164,14 +168,14 @@ public:
         std::vector<MorrowLogic::tagVideoWallScene> scenes;
         m_wall.GetLocalSceneInfo(scenes);
         ++m_iTicks;
-        if (m_iTicks % 50 == 0)
+        if (m_bCaptions && m_iTicks % 50 == 0)
             ReplaceCaptions();
-        if (m_iTicks % 300 == 0) {
+        if (m_bSwitches && m_iTicks % 300 == 0) {
             Build(0, scenes);
             m_wall.GetLocalSceneInfo(scenes);
             Build(1, scenes);
         }
-        if (m_iTicks % 600 == 0) {
+        if (m_bSkin && m_iTicks % 600 == 0) {
             RewriteSkinFile();
             UICommonMdl::CTipLabel::Instance()->showTips(
                 &m_wall, QStringLiteral("Camera %1 is offline").arg(m_iTicks),
@@ -283,7 +287,7 @@ private:
                     QVariant());
             }
         }
-        if (iMode == 1)
+        if (iMode == 1 && m_bCaptions)
             ReplaceCaptions();
     }
 
@@ -298,6 +302,9 @@ private:
 
     FyTVWallOperateWnd m_wall;
     QString m_strSkinFile;
+    const bool m_bCaptions;
+    const bool m_bSwitches;
+    const bool m_bSkin;
     int m_iTicks = 0;
 };
 
@@ -336,7 +343,12 @@ int main(int argc, char **argv)
         QStringLiteral("skin-base"),
         QStringLiteral("Folder holding Skin/ (default: the one beside the program)."),
         QStringLiteral("DIR"), QCoreApplication::applicationDirPath());
-    parser.addOptions({ minutesOption, intervalOption, warmUpOption, baseOption });
+    const QCommandLineOption leaveOutOption(
+        QStringLiteral("leave-out"),
+        QStringLiteral("Parts of the session left out, comma separated: captions, switches "
+                       "(mode switches and rebuilds), skin (skin files and tip bubbles)."),
+        QStringLiteral("LIST"));
+    parser.addOptions({ minutesOption, intervalOption, warmUpOption, baseOption, leaveOutOption });
     parser.process(app);
     const double dMinutes = parser.value(minutesOption).toDouble();
     const int iIntervalMs = qMax(1, parser.value(intervalOption).toInt()) * 1000;
@@ -355,7 +367,7 @@ int main(int argc, char **argv)
     const QString strSkinFile = base.path()
         + QStringLiteral("/Skin/DustyBlue/UICommonModule/TVWallOperateWnd/FyTVWallDisplayWnd.css");
 
-    Session session(strSkinFile);
+    Session session(strSkinFile, parser.value(leaveOutOption).split(QLatin1Char(',')));
     std::vector<Sample> samples;
     QElapsedTimer clock;
     clock.start();
