@@ -4,13 +4,19 @@
 
 #include "LayoutJson.h"
 
-// Any bytes as the gallery's layout file: a layout that parses has its windows on the 0..8192
-// grid, numbered in order, and survives being written and read again unchanged.
+// Any bytes as the gallery's layout file: a layout that parses has whole windows (right beyond
+// left, bottom below top), numbered in order, and survives being written and read again
+// unchanged.
+namespace {
+// As many screens as the gallery's wall has.
+constexpr int ScreenCount = 10;
+} // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
 {
     std::vector<MorrowLogic::tagVideoWallScene> scenes;
     QString strError;
-    if (!Gallery::LayoutFromJson(FuzzSupport::Bytes(pData, nSize), scenes, strError)) {
+    if (!Gallery::LayoutFromJson(FuzzSupport::Bytes(pData, nSize), ScreenCount, scenes, strError)) {
         FUZZ_CHECK(!strError.isEmpty());
         return 0;
     }
@@ -18,12 +24,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
         for (size_t i = 0; i < scene.vecWindows.size(); ++i) {
             const MorrowLogic::tagVideoWallWindow &window = scene.vecWindows[i];
             FUZZ_CHECK(window.iWindowIndex == int(i));
-            for (const int32_t iEdge : { window.iLeft, window.iTop, window.iRight, window.iBottom })
-                FUZZ_CHECK(iEdge >= 0 && iEdge <= 8192);
+            FUZZ_CHECK(window.iLeft < window.iRight && window.iTop < window.iBottom);
         }
     }
     std::vector<MorrowLogic::tagVideoWallScene> again;
-    FUZZ_CHECK(Gallery::LayoutFromJson(Gallery::LayoutToJson(4, 4, scenes), again, strError));
+    FUZZ_CHECK(Gallery::LayoutFromJson(Gallery::LayoutToJson(4, 4, scenes), ScreenCount, again, strError));
     FUZZ_CHECK(again.size() == scenes.size());
     for (size_t s = 0; s < scenes.size(); ++s) {
         FUZZ_CHECK(again[s].vecWindows.size() == scenes[s].vecWindows.size());

@@ -4,6 +4,7 @@
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
+#include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 
 #include <cmath>
 
@@ -26,7 +27,8 @@ FyGUI::StructScaleRect scaleRect(FuzzSupport::Input &input)
 } // namespace
 
 // Screen and window layouts from the input in either view: whatever the rectangles, the
-// exported scene has windows on the 0..8192 grid of their screen.
+// exported scene has whole windows (left <= right, top <= bottom on the screen's 0..8192 grid,
+// beyond it where a window overhangs), each exactly the grid values of its rectangle.
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
 {
     UICommonMdl::FyTVWallOperateWnd *pWall = &FuzzSupport::TVWall();
@@ -46,10 +48,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *pData, size_t nSize)
     }
     std::vector<MorrowLogic::tagVideoWallScene> scenes;
     pWall->GetLocalSceneInfo(scenes);
-    for (const MorrowLogic::tagVideoWallScene &scene : scenes) {
-        for (const MorrowLogic::tagVideoWallWindow &window : scene.vecWindows) {
-            for (const int32_t iEdge : { window.iLeft, window.iTop, window.iRight, window.iBottom })
-                FUZZ_CHECK(iEdge >= 0 && iEdge <= 8192);
+    for (size_t iScreen = 0; iScreen < scenes.size(); ++iScreen) {
+        const MorrowLogic::tagVideoWallScene &scene = scenes[iScreen];
+        for (size_t iWindow = 0; iWindow < scene.vecWindows.size(); ++iWindow) {
+            const MorrowLogic::tagVideoWallWindow &window = scene.vecWindows[iWindow];
+            FUZZ_CHECK(window.iLeft <= window.iRight && window.iTop <= window.iBottom);
+            FyGUI::StructScaleRect struScale;
+            FUZZ_CHECK(pWall->GetWindowScale(int(iScreen), int(iWindow), struScale));
+            MorrowLogic::tagVideoWallWindow expected;
+            UICommonMdl::TVWallScaleRule::ToExportRect(struScale, expected);
+            FUZZ_CHECK(window.iLeft == expected.iLeft && window.iTop == expected.iTop
+                       && window.iRight == expected.iRight && window.iBottom == expected.iBottom);
         }
     }
     return 0;

@@ -23,7 +23,7 @@ struct Context
 using SectionFactory = QWidget *(*)(Context &);
 
 // One demo on a gallery page. Pages: "tvwall", "lists", "navigation", "inputs", "dialogs",
-// "volume", "skin".
+// "sidepanel", "volume", "skin".
 struct Section
 {
     QString strPage;

@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QScrollArea>
@@ -35,6 +36,7 @@ const PageInfo Pages[] = {
     { "navigation", QT_TRANSLATE_NOOP("Gallery", "Navigation") },
     { "inputs", QT_TRANSLATE_NOOP("Gallery", "Inputs") },
     { "dialogs", QT_TRANSLATE_NOOP("Gallery", "Dialogs and panels") },
+    { "sidepanel", QT_TRANSLATE_NOOP("Gallery", "Side panel") },
     { "volume", QT_TRANSLATE_NOOP("Gallery", "Volume") },
     { "skin", QT_TRANSLATE_NOOP("Gallery", "Skin") },
 };
@@ -73,15 +75,18 @@ QWidget *buildPage(const QString &strId, Context &context)
 
 } // namespace
 
-GalleryWindow::GalleryWindow(bool bLogToStdout, QWidget *parent)
+GalleryWindow::GalleryWindow(bool bLogToStdout, const QString &strLogFilter, QWidget *parent)
     : QMainWindow(parent)
     , m_pPageList(new QListWidget)
     , m_pPages(new QStackedWidget)
     , m_pLog(new EventLog)
+    , m_pLogFilter(new QLineEdit)
 {
     setObjectName(QStringLiteral("galleryWindow"));
     setWindowTitle(tr("UICommonModule gallery"));
     m_pLog->SetEchoToStdout(bLogToStdout);
+    // Set before the pages are built, so that what they log while starting is filtered too.
+    m_pLog->SetFilter(strLogFilter);
     m_context.pLog = m_pLog;
     m_context.pUndoGroup = new QUndoGroup(this);
 
@@ -117,7 +122,17 @@ GalleryWindow::GalleryWindow(bool bLogToStdout, QWidget *parent)
 
     auto *pDock = new QDockWidget(tr("Event log"), this);
     pDock->setObjectName(QStringLiteral("galleryEventLogDock"));
-    pDock->setWidget(m_pLog);
+    m_pLogFilter->setObjectName(QStringLiteral("galleryEventLogFilter"));
+    m_pLogFilter->setPlaceholderText(tr("Filter the log (regular expression)"));
+    m_pLogFilter->setClearButtonEnabled(true);
+    m_pLogFilter->setText(strLogFilter);
+    connect(m_pLogFilter, &QLineEdit::textChanged, m_pLog, &EventLog::SetFilter);
+    auto *pLogPanel = new QWidget;
+    auto *pLogLayout = new QVBoxLayout(pLogPanel);
+    pLogLayout->setContentsMargins(0, 0, 0, 0);
+    pLogLayout->addWidget(m_pLogFilter);
+    pLogLayout->addWidget(m_pLog);
+    pDock->setWidget(pLogPanel);
     addDockWidget(Qt::BottomDockWidgetArea, pDock);
     resize(1280, 900);
 }

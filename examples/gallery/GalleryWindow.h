@@ -6,6 +6,7 @@
 
 #include <QMainWindow>
 
+class QLineEdit;
 class QListWidget;
 class QStackedWidget;
 
@@ -18,7 +19,9 @@ class GalleryWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit GalleryWindow(bool bLogToStdout, QWidget *parent = nullptr);
+    // strLogFilter: the event log's filter from the start (see EventLog::SetFilter).
+    explicit GalleryWindow(bool bLogToStdout, const QString &strLogFilter = QString(),
+                           QWidget *parent = nullptr);
 
     // Renders every page into strFolder/<page>.png; false when a file cannot be written.
     bool SaveScreenshots(const QString &strFolder);
@@ -27,6 +30,7 @@ private:
     QListWidget *m_pPageList;
     QStackedWidget *m_pPages;
     EventLog *m_pLog;
+    QLineEdit *m_pLogFilter;
     Context m_context;
     QStringList m_pageIds;
 };

@@ -2,17 +2,19 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "LayoutJson.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace Gallery {
 
 namespace {
-
-constexpr int GridSize = 8192;
 
 QJsonObject sourceToJson(const MorrowLogic::tagVideoWallSource &source)
 {
@@ -42,9 +44,24 @@ MorrowLogic::tagVideoWallSource sourceFromJson(const QJsonObject &object)
     return source;
 }
 
-int gridValue(const QJsonObject &object, const char *pszKey)
+QString tr(const char *pszText)
 {
-    return std::clamp(object.value(QLatin1String(pszKey)).toInt(), 0, GridSize);
+    return QCoreApplication::translate("Gallery", pszText);
+}
+
+// A whole number that fits the record's 32-bit edge, or an empty text saying what it is not.
+QString readEdge(const QJsonObject &object, const char *pszKey, int32_t &iValue)
+{
+    const QJsonValue value = object.value(QLatin1String(pszKey));
+    if (value.isUndefined())
+        return tr("missing");
+    const double dValue = value.toDouble(std::numeric_limits<double>::quiet_NaN());
+    if (!value.isDouble() || !std::isfinite(dValue) || std::trunc(dValue) != dValue
+        || dValue < std::numeric_limits<int32_t>::min()
+        || dValue > std::numeric_limits<int32_t>::max())
+        return tr("not a whole number");
+    iValue = static_cast<int32_t>(dValue);
+    return QString();
 }
 
 } // namespace
@@ -77,32 +94,82 @@ QByteArray LayoutToJson(int iRows, int iCols,
     return QJsonDocument(root).toJson();
 }
 
-bool LayoutFromJson(const QByteArray &bytes, std::vector<MorrowLogic::tagVideoWallScene> &scenes,
-                    QString &strError)
+bool LayoutFromJson(const QByteArray &bytes, int iScreenCount,
+                    std::vector<MorrowLogic::tagVideoWallScene> &scenes, QString &strError)
 {
-    QJsonParseError error {};
-    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    QJsonParseError parseError {};
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &parseError);
     if (!document.isObject()) {
-        strError = error.error == QJsonParseError::NoError ? QStringLiteral("not a JSON object")
-                                                           : error.errorString();
+        strError = parseError.error == QJsonParseError::NoError ? tr("holds no layout object")
+                                                                : parseError.errorString();
         return false;
     }
-    scenes.clear();
-    const QJsonArray screens = document.object().value(QStringLiteral("screens")).toArray();
-    for (const QJsonValue &screenValue : screens) {
+    const QJsonValue screensValue = document.object().value(QStringLiteral("screens"));
+    const QJsonArray screens = screensValue.toArray();
+    if (!screensValue.isArray() || screens.isEmpty()) {
+        strError = QStringLiteral("screens: %1").arg(tr("no screens"));
+        return false;
+    }
+    if (screens.size() > iScreenCount) {
+        strError = QStringLiteral("screens[%1]: %2")
+                       .arg(iScreenCount)
+                       .arg(tr("the wall has only %1 screens").arg(iScreenCount));
+        return false;
+    }
+
+    std::vector<MorrowLogic::tagVideoWallScene> read;
+    for (int iScreen = 0; iScreen < screens.size(); ++iScreen) {
+        const QString strScreen = QStringLiteral("screens[%1]").arg(iScreen);
+        const QJsonValue screenValue = screens.at(iScreen);
+        const QJsonValue windowsValue = screenValue.toObject().value(QStringLiteral("windows"));
+        if (!screenValue.isObject() || !(windowsValue.isArray() || windowsValue.isUndefined())) {
+            strError = strScreen + QStringLiteral(": ") + tr("not a screen record");
+            return false;
+        }
         MorrowLogic::tagVideoWallScene scene;
         scene.bValid = true;
-        const QJsonArray windows
-            = screenValue.toObject().value(QStringLiteral("windows")).toArray();
-        for (const QJsonValue &windowValue : windows) {
-            const QJsonObject object = windowValue.toObject();
+        const QJsonArray windows = windowsValue.toArray();
+        for (int iWindow = 0; iWindow < windows.size(); ++iWindow) {
+            const QString strWindow = strScreen + QStringLiteral(".windows[%1]").arg(iWindow);
+            if (!windows.at(iWindow).isObject()) {
+                strError = strWindow + QStringLiteral(": ") + tr("not a window record");
+                return false;
+            }
+            const QJsonObject object = windows.at(iWindow).toObject();
             MorrowLogic::tagVideoWallWindow window;
-            window.iWindowIndex = static_cast<int>(scene.vecWindows.size());
+            window.iWindowIndex = iWindow;
+            const struct
+            {
+                const char *pszKey;
+                int32_t *pValue;
+            } edges[] = { { "left", &window.iLeft },
+                          { "top", &window.iTop },
+                          { "right", &window.iRight },
+                          { "bottom", &window.iBottom } };
+            for (const auto &edge : edges) {
+                const QString strWrong = readEdge(object, edge.pszKey, *edge.pValue);
+                if (!strWrong.isEmpty()) {
+                    strError = QStringLiteral("%1.%2: %3")
+                                   .arg(strWindow, QLatin1String(edge.pszKey), strWrong);
+                    return false;
+                }
+            }
+            if (window.iRight <= window.iLeft) {
+                strError = QStringLiteral("%1.right: %2")
+                               .arg(strWindow,
+                                    tr("%1 is not beyond left (%2)")
+                                        .arg(window.iRight)
+                                        .arg(window.iLeft));
+                return false;
+            }
+            if (window.iBottom <= window.iTop) {
+                strError
+                    = QStringLiteral("%1.bottom: %2")
+                          .arg(strWindow,
+                               tr("%1 is not below top (%2)").arg(window.iBottom).arg(window.iTop));
+                return false;
+            }
             window.iZOrder = object.value(QStringLiteral("z")).toInt();
-            window.iLeft = gridValue(object, "left");
-            window.iTop = gridValue(object, "top");
-            window.iRight = gridValue(object, "right");
-            window.iBottom = gridValue(object, "bottom");
             window.bAudioOn = object.value(QStringLiteral("audio")).toBool();
             window.bHasSource = object.value(QStringLiteral("source")).isObject();
             if (window.bHasSource)
@@ -110,9 +177,25 @@ bool LayoutFromJson(const QByteArray &bytes, std::vector<MorrowLogic::tagVideoWa
                     = sourceFromJson(object.value(QStringLiteral("source")).toObject());
             scene.vecWindows.push_back(window);
         }
-        scenes.push_back(scene);
+        read.push_back(scene);
     }
+    scenes = std::move(read);
     return true;
+}
+
+bool ReadTVWallLayout(const QString &strFile, int iScreenCount,
+                      std::vector<MorrowLogic::tagVideoWallScene> &scenes, QString &strError)
+{
+    const QString strName = QFileInfo(strFile).fileName();
+    QFile file(strFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        strError = QStringLiteral("%1: %2").arg(strName, file.errorString());
+        return false;
+    }
+    if (LayoutFromJson(file.readAll(), iScreenCount, scenes, strError))
+        return true;
+    strError = QStringLiteral("%1: %2").arg(strName, strError);
+    return false;
 }
 
 } // namespace Gallery

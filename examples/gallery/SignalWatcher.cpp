@@ -20,6 +20,22 @@ bool isLibraryClass(const QMetaObject *pMeta)
     return name.startsWith("UICommonMdl::") || name.startsWith("FyGUI::");
 }
 
+// What a value holds, as far as it has a text; else its type's name.
+QString describeVariant(const QVariant &value)
+{
+    if (!value.isValid())
+        return QStringLiteral("QVariant()");
+    if (value.canConvert<QString>())
+        return value.toString();
+    if (value.canConvert<QStringList>())
+        return value.toStringList().join(QLatin1Char('|'));
+    if (value.userType() == QMetaType::QPoint) {
+        const QPoint pt = value.toPoint();
+        return QStringLiteral("(%1, %2)").arg(pt.x()).arg(pt.y());
+    }
+    return QString::fromLatin1(value.typeName());
+}
+
 QString describeValue(const QByteArray &typeName, void *pValue)
 {
     QByteArray name = typeName;
@@ -30,7 +46,8 @@ QString describeValue(const QByteArray &typeName, void *pValue)
         if (!pEvent)
             return QStringLiteral("QEvent(null)");
         const QMetaEnum types = QMetaEnum::fromType<QEvent::Type>();
-        return QStringLiteral("QEvent(%1)").arg(QString::fromLatin1(types.valueToKey(pEvent->type())));
+        return QStringLiteral("QEvent(%1)")
+            .arg(QString::fromLatin1(types.valueToKey(pEvent->type())));
     }
     if (name == "FyGUI::StructScaleRect") {
         const auto *pRect = static_cast<const FyGUI::StructScaleRect *>(pValue);
@@ -41,23 +58,16 @@ QString describeValue(const QByteArray &typeName, void *pValue)
             .arg(pRect->dBottom, 0, 'f', 4)
             .arg(pRect->bFreeMode ? QString() : QStringLiteral(", fixed"));
     }
+    if (name == "QVariant")
+        return describeVariant(*static_cast<const QVariant *>(pValue));
     const int iType = QMetaType::type(name.constData());
     if (iType == QMetaType::UnknownType)
         return QString::fromLatin1(name);
 #if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
-    const QVariant value(QMetaType(iType), pValue);
+    return describeVariant(QVariant(QMetaType(iType), pValue));
 #else
-    const QVariant value(iType, pValue);
+    return describeVariant(QVariant(iType, pValue));
 #endif
-    if (value.canConvert<QString>())
-        return value.toString();
-    if (value.canConvert<QStringList>())
-        return value.toStringList().join(QLatin1Char('|'));
-    if (iType == QMetaType::QPoint) {
-        const QPoint pt = value.toPoint();
-        return QStringLiteral("(%1, %2)").arg(pt.x()).arg(pt.y());
-    }
-    return QString::fromLatin1(name);
 }
 
 } // namespace
@@ -69,7 +79,8 @@ SignalWatcher::SignalWatcher(QObject *pWatched, std::function<void(const QString
     const QMetaObject *pMeta = pWatched->metaObject();
     for (int i = 0; i < pMeta->methodCount(); ++i) {
         const QMetaMethod method = pMeta->method(i);
-        if (method.methodType() != QMetaMethod::Signal || !isLibraryClass(method.enclosingMetaObject()))
+        if (method.methodType() != QMetaMethod::Signal
+            || !isLibraryClass(method.enclosingMetaObject()))
             continue;
         const int iSlot = QObject::staticMetaObject.methodCount() + m_signals.size();
         if (QMetaObject::connect(pWatched, i, this, iSlot, Qt::DirectConnection, nullptr))

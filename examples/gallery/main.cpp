@@ -52,8 +52,12 @@ int main(int argc, char **argv)
     const QCommandLineOption commandsOption(
         QStringLiteral("commands"),
         QStringLiteral("Read TV-wall commands from standard input, one a line (for scripts)."));
-    parser.addOptions({ logOption, screenshotOption, skinOption, baseOption, langOption,
-                        sourceOption, sinkOption, monitorsOption, commandsOption });
+    const QCommandLineOption logFilterOption(
+        QStringLiteral("log-filter"),
+        QStringLiteral("Show and print only the event log lines that REGEX finds."),
+        QStringLiteral("REGEX"));
+    parser.addOptions({ logOption, logFilterOption, screenshotOption, skinOption, baseOption,
+                        langOption, sourceOption, sinkOption, monitorsOption, commandsOption });
     parser.process(app);
 
     if (parser.isSet(baseOption))
@@ -76,7 +80,7 @@ int main(int argc, char **argv)
     if (parser.isSet(sinkOption))
         Gallery::WallVideo::SetSinkName(parser.value(sinkOption));
 
-    Gallery::GalleryWindow window(parser.isSet(logOption));
+    Gallery::GalleryWindow window(parser.isSet(logOption), parser.value(logFilterOption));
     if (parser.isSet(screenshotOption)) {
         window.setAttribute(Qt::WA_DontShowOnScreen);
         window.show();

@@ -12,8 +12,10 @@
 #include <QPushButton>
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 #include <QRegExp>
+#include <QRegExpValidator>
 #endif
 #include <QRegularExpression>
+#include <QRegularExpressionValidator>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
@@ -79,6 +81,8 @@ private Q_SLOTS:
     void fieldLimitFollowsTypeAndMaximum();
     void invalidPatternInstallsTheDefault();
     void customPatternsFilter();
+    void nameValidatorIsTheBuildsRegExpKind();
+    void nameFieldHasTheFocusWhenOpened();
     void saveAndNewCanBeHidden();
     void canCloseDialogOnlyClearsAfterAClosingSave();
     void inlineMessagesShowTheTipInABannerUntilTheNameChanges();
@@ -399,6 +403,55 @@ void TestRvAddGroup::customPatternsFilter()
     TypeText(NameField(dialog), QStringLiteral("AbCdx"));
     QCOMPARE(NameField(dialog)->text(), QStringLiteral("AbC"));
 #endif
+}
+
+void TestRvAddGroup::nameValidatorIsTheBuildsRegExpKind()
+{
+    RvAddGroup dialog;
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    const auto validator = [&dialog] {
+        return qobject_cast<const QRegExpValidator *>(NameField(dialog)->validator());
+    };
+    QVERIFY(validator());
+    QCOMPARE(validator()->regExp().pattern(), RvAddGroup::DefaultNamePattern());
+    QCOMPARE(validator()->regExp().caseSensitivity(), Qt::CaseSensitive);
+    QCOMPARE(validator()->regExp().patternSyntax(), QRegExp::RegExp);
+
+    const QRegExp wildcard(QStringLiteral("Cam*"), Qt::CaseInsensitive, QRegExp::Wildcard);
+    dialog.SetNameRegExp(wildcard);
+    QVERIFY(validator());
+    QCOMPARE(validator()->regExp(), wildcard);
+
+    dialog.SetNameRegExp(QRegExp(QStringLiteral("[a-")));
+    QVERIFY(validator());
+    QCOMPARE(validator()->regExp().pattern(), RvAddGroup::DefaultNamePattern());
+#else
+    const auto *pValidator
+        = qobject_cast<const QRegularExpressionValidator *>(NameField(dialog)->validator());
+    QVERIFY(pValidator);
+    QCOMPARE(pValidator->regularExpression().pattern(), RvAddGroup::DefaultNamePattern());
+#endif
+    dialog.SetNameRegExp(QRegularExpression(QStringLiteral("^[0-9]*$")));
+    const auto *pRegular
+        = qobject_cast<const QRegularExpressionValidator *>(NameField(dialog)->validator());
+    QVERIFY(pRegular);
+    QCOMPARE(pRegular->regularExpression().pattern(), QStringLiteral("^[0-9]*$"));
+}
+
+void TestRvAddGroup::nameFieldHasTheFocusWhenOpened()
+{
+    RvAddGroup dialog;
+    // Where the focus was when the dialog was last used does not matter.
+    dialog.GetButton(0x400000)->setFocus();
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTRY_COMPARE(QApplication::focusWidget(), NameField(dialog));
+    // What the user types lands in the field, and Return saves it.
+    QSignalSpy names(&dialog, NameOnly);
+    TypeText(QApplication::focusWidget(), QStringLiteral("Gate 1"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(names.count(), 1);
+    QCOMPARE(names.first().first().toString(), QStringLiteral("Gate 1"));
 }
 
 void TestRvAddGroup::saveAndNewCanBeHidden()

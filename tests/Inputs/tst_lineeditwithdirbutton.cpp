@@ -83,7 +83,7 @@ void TestLineEditWithDirButton::newEditHasAFolderButtonAndRoomForIt()
     QVERIFY(pButton);
     QCOMPARE(pButton->parentWidget(), &edit);
     QCOMPARE(pButton->toolButtonStyle(), Qt::ToolButtonIconOnly);
-    QCOMPARE(pButton->styleSheet(), QStringLiteral("background:transparent;borderstyle:solid;"));
+    QCOMPARE(pButton->styleSheet(), QStringLiteral("background:transparent;border-style:solid;"));
     QVERIFY(pButton->autoRaise());
     QCOMPARE(pButton->iconSize(), QSize(20, 20));
     QCOMPARE(pButton->cursor().shape(), Qt::ArrowCursor);

@@ -24,12 +24,15 @@
 #include "UI/VolumeWnd/VolumeButton.h"
 #include "ui/combobox/RvComboBox.h"
 
+#include "MessageCatcher.h"
+
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QStandardItemModel>
 #include <QtTest>
 
 #include <functional>
+#include <memory>
 
 using namespace UICommonMdl;
 
@@ -85,6 +88,8 @@ class TestCreateDestroy : public QObject
 private Q_SLOTS:
     void widgetsLeaveNothingBehind_data();
     void widgetsLeaveNothingBehind();
+    void widgetsStartWithoutWarnings_data();
+    void widgetsStartWithoutWarnings();
 };
 
 void TestCreateDestroy::widgetsLeaveNothingBehind_data()
@@ -242,6 +247,29 @@ void TestCreateDestroy::widgetsLeaveNothingBehind()
     QCOMPARE(QApplication::allWidgets().size(), iWidgetsBefore);
     QCOMPARE(QApplication::topLevelWidgets().size(), iTopLevelsBefore);
     QCOMPARE(qApp->children().size(), iAppChildrenBefore);
+}
+
+void TestCreateDestroy::widgetsStartWithoutWarnings_data()
+{
+    widgetsLeaveNothingBehind_data();
+}
+
+// Qt reports what it cannot make of a style sheet, a layout or a connection only as a message;
+// a widget that is made, styled, shown and painted must leave none.
+void TestCreateDestroy::widgetsStartWithoutWarnings()
+{
+    QFETCH(Maker, make);
+    const MessageCatcher messages;
+    {
+        const std::unique_ptr<QWidget> pWidget(make());
+        pWidget->show();
+        QVERIFY(QTest::qWaitForWindowExposed(pWidget.get()));
+        pWidget->grab();
+        QCoreApplication::processEvents();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY2(messages.Messages().isEmpty(),
+             qPrintable(messages.Messages().join(QLatin1Char('\n'))));
 }
 
 QTEST_MAIN(TestCreateDestroy)

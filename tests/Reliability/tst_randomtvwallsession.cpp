@@ -514,12 +514,20 @@ void Session::Check(const char *pszAfter)
             const MorrowLogic::tagVideoWallWindow &exported = scene.vecWindows[size_t(w)];
             const QString strWindow = QStringLiteral("window %1-%2").arg(s).arg(w);
             Expect(exported.iWindowIndex == w, strWindow + QStringLiteral(": exported index"));
-            for (int iEdge : { exported.iLeft, exported.iTop, exported.iRight, exported.iBottom })
-                Expect(iEdge >= 0 && iEdge <= TVWallScaleRule::ExportGridSize,
-                       strWindow + QStringLiteral(": edge %1 off the grid").arg(iEdge));
             FyGUI::StructScaleRect rect;
             Expect(m_wall.GetWindowScale(s, w, rect) && TVWallScaleRule::IsFinite(rect),
                    strWindow + QStringLiteral(": scale rectangle"));
+            // The export carries what the window holds, past the screen's edges as well.
+            MorrowLogic::tagVideoWallWindow held;
+            TVWallScaleRule::ToExportRect(rect, held);
+            Expect(exported.iLeft == held.iLeft && exported.iTop == held.iTop
+                       && exported.iRight == held.iRight && exported.iBottom == held.iBottom,
+                   strWindow
+                       + QStringLiteral(": exported %1,%2,%3,%4")
+                             .arg(exported.iLeft)
+                             .arg(exported.iTop)
+                             .arg(exported.iRight)
+                             .arg(exported.iBottom));
             Expect(m_wall.GetWindowUserData(s, w) == window.userData,
                    strWindow + QStringLiteral(": user data"));
             Expect(exported.bHasSource == window.bHasMain,

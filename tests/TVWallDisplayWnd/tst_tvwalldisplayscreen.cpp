@@ -118,8 +118,11 @@ void TestDisplayScreen::newScreenHasItsDefaults()
     QVERIFY(!screen.IsScreenBaseMapShown());
     QVERIFY(!screen.GetDeviceType());
     QVERIFY(!screen.GetPtzSelectedEnable());
-    QCOMPARE(screen.styleSheet(),
-             QStringLiteral("QLabel{background-color: transparent;color:yellow}"));
+    // The captions' label rule, then the skin's sheet for the title bars of all its windows.
+    QVERIFY2(screen.styleSheet().startsWith(
+                 QStringLiteral("QLabel{background-color: transparent;color:yellow}")),
+             qPrintable(screen.styleSheet()));
+    QVERIFY(screen.styleSheet().contains(QStringLiteral("QToolButton#pWindowCloseBtn")));
 
     auto *pRubber = screen.findChild<FyTVWallDisplayFrame *>(QStringLiteral("pRubberBandFrame"));
     auto *pArea = screen.findChild<FyTVWallDisplayFrame *>(QStringLiteral("pAreaFrame"));

@@ -11,7 +11,9 @@
 
 #include "FyGui/FyWindowTitleLabel.h"
 
+#include <QLabel>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QToolButton>
 #include <QtTest>
 
@@ -64,6 +66,9 @@ private Q_SLOTS:
     void closeAndVolumeButtonsEmitSignals();
     void openedWindowIsStyledLikeAFinishedWindowAdded();
     void titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade();
+    void titleBarTakesItsLookFromTheSkinsTitleSheet();
+    void maximisedWindowsButtonShowsARestoreIcon_data();
+    void maximisedWindowsButtonShowsARestoreIcon();
 
 private:
     FyTVWallDisplayWindow *Open(const FyGUI::StructScaleRect &struScale, bool bTitle = true);
@@ -597,8 +602,9 @@ void TestDisplayWindow::closeAndVolumeButtonsEmitSignals()
 
 void TestDisplayWindow::openedWindowIsStyledLikeAFinishedWindowAdded()
 {
-    // The reference is built without a screen and added to the area once finished; the window
-    // the screen opens must carry the same sheets, fonts and palettes and paint the same pixels.
+    // The reference is built without a screen, so that its title bar styles itself, and added
+    // to the area once finished; the window the screen opens, styled by the screen's sheet,
+    // must carry the same fonts and palettes and paint the same pixels.
     FyTVWallDisplayWnd wall;
     wall.SetTVWallGridCount(2, 2);
     wall.AddScreen(Scale(0, 0, 1, 1), QVariant());
@@ -623,7 +629,6 @@ void TestDisplayWindow::openedWindowIsStyledLikeAFinishedWindowAdded()
             const QWidget *a = lstOpened.at(i);
             const QWidget *b = lstFinished.at(i);
             QCOMPARE(a->objectName(), b->objectName());
-            QCOMPARE(a->styleSheet(), b->styleSheet());
             QCOMPARE(a->font(), b->font());
             QVERIFY2(a->palette() == b->palette(), qPrintable(a->objectName()));
             QCOMPARE(a->geometry(), b->geometry());
@@ -631,7 +636,10 @@ void TestDisplayWindow::openedWindowIsStyledLikeAFinishedWindowAdded()
         }
     };
     compare();
-    QVERIFY(!pOpened->GetTitleItem()->styleSheet().isEmpty());
+    // One sheet on the screen, none of the bar's own.
+    QVERIFY(pOpened->GetTitleItem()->styleSheet().isEmpty());
+    QVERIFY(!pFinished->GetTitleItem()->styleSheet().isEmpty());
+    QVERIFY(pScreen->styleSheet().contains(QStringLiteral("QLabel#pTitleLabel")));
     pOpened->SetWindowVolumeBtn(true);
     pFinished->SetWindowVolumeBtn(true);
     compare();
@@ -672,6 +680,133 @@ void TestDisplayWindow::titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade()
                 ->icon()
                 .availableSizes()
                 .isEmpty());
+}
+
+// The title sheet selects the label and the buttons by object name; its colours and sizes
+// show in the pixels of every window's bar, on a screen or alone.
+void TestDisplayWindow::titleBarTakesItsLookFromTheSkinsTitleSheet()
+{
+    TestSkin skin;
+    skin.WriteFile(QStringLiteral("UICommonModule/TVWallOperateWnd/FyTVWallDisplayTitleItem.css"),
+                   "QLabel#pTitleLabel { color: #00ff00; font-size: 15px; }\n"
+                   "QToolButton#pWindowVolumeOffBtn, QToolButton#pWindowVolumeOnBtn,"
+                   " QToolButton#pWindowSelfAdaptionBtn, QToolButton#pWindowMaxBtn,"
+                   " QToolButton#pWindowCloseBtn { min-width: 18px; max-width: 18px;"
+                   " min-height: 18px; max-height: 18px; border: none;"
+                   " background-color: #0000ff; }\n"
+                   "QToolButton#pWindowVolumeOnBtn { background-color: #ffff00; }\n"
+                   "QToolButton#pWindowCloseBtn:hover { background-color: #ff0000; }\n");
+    FyTVWallDisplayScreen screen(nullptr, 2, 2);
+    screen.resize(400, 300);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    QList<FyTVWallDisplayWindow *> windows;
+    for (int i = 0; i < 3; ++i)
+        windows << screen.ItemAt(
+            screen.AddOpenWindow(Scale(0, i / 3.0, 1, (i + 1) / 3.0), QVariant(), true));
+    windows.at(1)->SetWindowVolumeBtn(true);
+    FyTVWallDisplayWindow alone(nullptr, true);
+    alone.resize(400, 100);
+    alone.GetTitleItem()->show();
+    alone.GetTitleItem()->setGeometry(0, 0, 400, 24);
+    windows << &alone;
+
+    for (FyTVWallDisplayWindow *pWindow : qAsConst(windows)) {
+        FyTVWallDisplayTitleItem *pTitle = pWindow->GetTitleItem();
+        pTitle->SetTitle(QStringLiteral("Gate"));
+        auto *pClose = pTitle->findChild<QToolButton *>(QStringLiteral("pWindowCloseBtn"));
+        pClose->setAttribute(Qt::WA_UnderMouse, pWindow == windows.at(2));
+        pClose->style()->unpolish(pClose);
+        pClose->style()->polish(pClose);
+        const QImage image = DisplayTest::Grab(pTitle);
+        for (QToolButton *pButton : pTitle->findChildren<QToolButton *>()) {
+            const QString strName = pButton->objectName();
+            QCOMPARE(pButton->size(), QSize(18, 18));
+            const QColor expected = strName == QStringLiteral("pWindowVolumeOnBtn") ? Qt::yellow
+                : pButton == pClose && pWindow == windows.at(2)                     ? Qt::red
+                                                                                    : Qt::blue;
+            const QPoint ptCorner = pButton->mapTo(pTitle, QPoint(1, 1));
+            QCOMPARE(image.pixelColor(ptCorner), expected);
+        }
+        auto *pLabel = pTitle->findChild<QLabel *>(QStringLiteral("pTitleLabel"));
+        QCOMPARE(pLabel->palette().color(QPalette::WindowText), QColor(Qt::green));
+        QCOMPARE(pLabel->font().pixelSize(), 15);
+        bool bGreen = false;
+        const QRect label(pLabel->mapTo(pTitle, QPoint(0, 0)), pLabel->size());
+        for (int y = label.top(); y <= label.bottom() && !bGreen; ++y) {
+            for (int x = label.left(); x <= label.right() && !bGreen; ++x) {
+                const QColor color = image.pixelColor(x, y);
+                bGreen = color.green() > 200 && color.red() < 60 && color.blue() < 60;
+            }
+        }
+        QVERIFY2(bGreen, "the title text is not drawn in the sheet's colour");
+    }
+}
+
+void TestDisplayWindow::maximisedWindowsButtonShowsARestoreIcon_data()
+{
+    QTest::addColumn<bool>("skinHasRestore");
+    QTest::newRow("skin's restore icon") << true;
+    QTest::newRow("drawn restore icon") << false;
+}
+
+// What the button shows, read from the screen's pixels where the button is.
+void TestDisplayWindow::maximisedWindowsButtonShowsARestoreIcon()
+{
+    QFETCH(bool, skinHasRestore);
+    TestSkin skin;
+    skin.WriteImage(QStringLiteral("UICommonModule/TVWallOperateWnd/Max.png"), QSize(16, 16),
+                    Qt::red);
+    if (skinHasRestore)
+        skin.WriteImage(QStringLiteral("UICommonModule/TVWallOperateWnd/Restore.png"),
+                        QSize(16, 16), Qt::green);
+    FyTVWallDisplayScreen screen(nullptr, 2, 2);
+    screen.resize(400, 300);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    FyTVWallDisplayWindow *pWindow
+        = screen.ItemAt(screen.AddOpenWindow(Scale(0, 0, 0.5, 0.5), QVariant(), true));
+    pWindow->SetWindowSelectedEnable(true);
+    auto *pMax = pWindow->findChild<QToolButton *>(QStringLiteral("pWindowMaxBtn"));
+    QTRY_VERIFY(pMax->isVisible());
+    const auto shown = [pMax] {
+        QImage image = pMax->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        const QRect icon(QPoint((pMax->width() - 16) / 2, (pMax->height() - 16) / 2),
+                         QSize(16, 16));
+        return image.copy(icon);
+    };
+    const auto count = [](const QImage &image, const QColor &color) {
+        int iCount = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                iCount += image.pixelColor(x, y) == color ? 1 : 0;
+        }
+        return iCount;
+    };
+    QVERIFY(count(shown(), Qt::red) > 200);
+
+    QTest::mouseClick(pMax, Qt::LeftButton);
+    QVERIFY(pWindow->IsMaximized());
+    QCOMPARE(pMax->toolTip(), QStringLiteral("Restore"));
+    const QImage restore = shown();
+    QCOMPARE(count(restore, Qt::red), 0);
+    if (skinHasRestore) {
+        QVERIFY(count(restore, Qt::green) > 200);
+    } else {
+        // Two frames: the back one's right edge and the front one's left edge in the glyphs'
+        // colour, the front one's inside clear of the back one's lines.
+        const QColor glyph(0xc9, 0xd4, 0xe0);
+        QCOMPARE(restore.pixelColor(13, 4), glyph);
+        QCOMPARE(restore.pixelColor(2, 9), glyph);
+        QCOMPARE(restore.pixelColor(10, 13), glyph);
+        QVERIFY(restore.pixelColor(7, 9) != glyph);
+        QVERIFY(count(restore, glyph) >= 40);
+    }
+
+    QTest::mouseClick(pMax, Qt::LeftButton);
+    QVERIFY(!pWindow->IsMaximized());
+    QCOMPARE(pMax->toolTip(), QStringLiteral("Max"));
+    QVERIFY(count(shown(), Qt::red) > 200);
 }
 
 QTEST_MAIN(TestDisplayWindow)

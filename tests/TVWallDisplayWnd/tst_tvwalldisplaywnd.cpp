@@ -162,21 +162,26 @@ void TestDisplayWnd::hugeRectanglesStayBounded()
     m_pWnd->SetTVWallGridCount(4, 4);
     // A screen far larger than the wall is placed and painted without overflow.
     QCOMPARE(m_pWnd->AddScreen(Scale(-1e300, -1e300, 1e300, 1e300), QVariant()), 0);
-    // Windows must lie on their screen's export grid: far-out ones are refused.
-    QCOMPARE(m_pWnd->OpenWindow(0, Scale(-1e300, 0, 1e300, 1), QVariant()), -1);
-    QCOMPARE(m_pWnd->OpenWindow(0, Scale(1e300, 1e300, 1e301, 1e301), QVariant()), -1);
+    // Windows far past their screen are finite and open; inverted ones do not.
+    QCOMPARE(m_pWnd->OpenWindow(0, Scale(-1e300, 0, 1e300, 1), QVariant()), 0);
+    QCOMPARE(m_pWnd->OpenWindow(0, Scale(1e300, 1e300, 1e301, 1e301), QVariant()), 1);
     QCOMPARE(m_pWnd->OpenWindow(0, Scale(0.6, 0.4, 0.2, 0.9), QVariant()), -1);
-    QCOMPARE(m_pWnd->OpenWindow(0, Scale(0, 0, 1.00005, 1), QVariant()), 0);
-    QVERIFY(!m_pWnd->SetWindowScale(0, 0, Scale(1e300, -1e300, 1e300, 1e300)));
-    QVERIFY(!m_pWnd->SetWindowScale(0, 0, Scale(-0.1, 0, 0.5, 0.5)));
+    QCOMPARE(m_pWnd->OpenWindow(0, Scale(0, 0, 1.00005, 1), QVariant()), 2);
+    QVERIFY(m_pWnd->SetWindowScale(0, 1, Scale(1e300, -1e300, 1e301, 1e300)));
+    QVERIFY(!m_pWnd->SetWindowScale(0, 1, Scale(1e300, -1e300, 1e300, 1e300)));
+    QVERIFY(m_pWnd->SetWindowScale(0, 2, Scale(-0.1, 0, 0.5, 0.5)));
     m_pWnd->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_pWnd.get()));
     const QImage image = DisplayTest::Grab(m_pWnd.get());
     QVERIFY(!image.isNull());
     std::vector<MorrowLogic::tagVideoWallScene> vecScenes;
     m_pWnd->GetLocalScene(vecScenes);
-    QCOMPARE(vecScenes.at(0).vecWindows.size(), size_t(1));
-    QCOMPARE(vecScenes.at(0).vecWindows.at(0).iRight, 8192);
+    QCOMPARE(vecScenes.at(0).vecWindows.size(), size_t(3));
+    // The export carries the edges as far as its integers reach.
+    QCOMPARE(vecScenes.at(0).vecWindows.at(0).iLeft, std::numeric_limits<int>::min());
+    QCOMPARE(vecScenes.at(0).vecWindows.at(0).iRight, std::numeric_limits<int>::max());
+    QCOMPARE(vecScenes.at(0).vecWindows.at(2).iLeft, -819);
+    QCOMPARE(vecScenes.at(0).vecWindows.at(2).iRight, 4096);
 }
 
 void TestDisplayWnd::screensArePlacedAtTheNextResize()

@@ -24,8 +24,8 @@ private Q_SLOTS:
     void sameScaleWithinPrecision();
     void nonFiniteEdgesAreInvalid_data();
     void nonFiniteEdgesAreInvalid();
-    void windowScaleMustLieOnTheExportGrid_data();
-    void windowScaleMustLieOnTheExportGrid();
+    void windowScaleNeedsFiniteEdgesInOrder_data();
+    void windowScaleNeedsFiniteEdgesInOrder();
     void scaleRectTravelsThroughQueuedSignals();
 };
 
@@ -73,7 +73,13 @@ void TestTVWallDefine::exportGridRoundsHalfUp_data()
     QTest::newRow("zero") << 0.0 << 0;
     QTest::newRow("0.00006 rounds down") << 0.00006 << 0;
     QTest::newRow("0.00007 rounds up") << 0.00007 << 1;
-    QTest::newRow("negative truncates toward zero") << -0.0001 << 0;
+    QTest::newRow("a hair left of zero rounds to zero") << -0.00006 << 0;
+    QTest::newRow("negative rounds to the nearest step") << -0.0001 << -1;
+    // Left of or above the screen the steps are whole as well, so a rebuild exports the same.
+    QTest::newRow("minus a quarter") << -0.25 << -2048;
+    QTest::newRow("minus 100.3 steps") << -100.3 / 8192 << -100;
+    QTest::newRow("minus 100.5 steps rounds up") << -100.5 / 8192 << -100;
+    QTest::newRow("one and a half") << 1.5 << 12288;
     QTest::newRow("nan") << std::nan("") << 0;
     QTest::newRow("infinity") << std::numeric_limits<double>::infinity() << 0;
     QTest::newRow("huge stays in range") << 1e300 << std::numeric_limits<int>::max();
@@ -154,7 +160,7 @@ void TestTVWallDefine::nonFiniteEdgesAreInvalid()
     }
 }
 
-void TestTVWallDefine::windowScaleMustLieOnTheExportGrid_data()
+void TestTVWallDefine::windowScaleNeedsFiniteEdgesInOrder_data()
 {
     QTest::addColumn<double>("left");
     QTest::addColumn<double>("top");
@@ -162,18 +168,22 @@ void TestTVWallDefine::windowScaleMustLieOnTheExportGrid_data()
     QTest::addColumn<double>("bottom");
     QTest::addColumn<bool>("valid");
     QTest::newRow("whole screen") << 0.0 << 0.0 << 1.0 << 1.0 << true;
-    QTest::newRow("zero area") << 0.5 << 0.5 << 0.5 << 0.5 << true;
-    QTest::newRow("a hair beyond the edge rounds onto it") << -0.00006 << 0.0 << 1.00006 << 1.0
-                                                           << true;
-    QTest::newRow("left of the screen") << -0.1 << 0.0 << 0.5 << 0.5 << false;
-    QTest::newRow("below the screen") << 0.0 << 0.5 << 0.5 << 1.2 << false;
+    QTest::newRow("zero area") << 0.5 << 0.5 << 0.5 << 0.5 << false;
+    QTest::newRow("zero width") << 0.5 << 0.1 << 0.5 << 0.4 << false;
+    QTest::newRow("zero height") << 0.1 << 0.4 << 0.5 << 0.4 << false;
+    QTest::newRow("a hair beyond the edge") << -0.00006 << 0.0 << 1.00006 << 1.0 << true;
+    QTest::newRow("overhanging the left edge") << -0.1 << 0.0 << 0.5 << 0.5 << true;
+    QTest::newRow("overhanging the bottom edge") << 0.0 << 0.5 << 0.5 << 1.2 << true;
+    QTest::newRow("beside the screen") << 1.5 << -2.0 << 3.0 << -1.0 << true;
     QTest::newRow("left above right") << 0.6 << 0.0 << 0.2 << 0.5 << false;
     QTest::newRow("top below bottom") << 0.0 << 0.7 << 0.5 << 0.3 << false;
     QTest::newRow("nan") << std::nan("") << 0.0 << 0.5 << 0.5 << false;
-    QTest::newRow("huge") << 0.0 << 0.0 << 1e300 << 1.0 << false;
+    QTest::newRow("infinite") << 0.0 << 0.0 << std::numeric_limits<double>::infinity() << 1.0
+                              << false;
+    QTest::newRow("huge is still finite") << 0.0 << 0.0 << 1e300 << 1.0 << true;
 }
 
-void TestTVWallDefine::windowScaleMustLieOnTheExportGrid()
+void TestTVWallDefine::windowScaleNeedsFiniteEdgesInOrder()
 {
     QFETCH(double, left);
     QFETCH(double, top);

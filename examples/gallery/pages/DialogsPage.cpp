@@ -28,18 +28,24 @@ namespace {
 constexpr int GroupIdRole = Qt::UserRole + 1;
 constexpr int PreviewWidth = 260;
 
-// A still of a dialog as it opens, so the page shows its look next to its launcher.
-QLabel *MakePreview(QWidget *pDialog)
+// A still of a dialog as it opens, so the page shows its look next to its launcher; taken
+// again whenever what the dialog shows changes.
+void ShowPreview(QLabel *pPreview, QWidget *pDialog)
 {
     pDialog->ensurePolished();
     if (pDialog->layout())
         pDialog->layout()->activate();
     const QPixmap shot = pDialog->grab();
-    auto *pPreview = new QLabel;
     pPreview->setPixmap(shot.width() > PreviewWidth
                             ? shot.scaledToWidth(PreviewWidth, Qt::SmoothTransformation)
                             : shot);
+}
+
+QLabel *MakePreview(QWidget *pDialog)
+{
+    auto *pPreview = new QLabel;
     pPreview->setToolTip(QObject::tr("How the dialog opens"));
+    ShowPreview(pPreview, pDialog);
     return pPreview;
 }
 
@@ -182,12 +188,18 @@ GALLERY_SECTION(makeQRcodeDemo, "dialogs", 30, "Pairing QR code")
     auto *pDialog = new CDisplayQRcodeDlg(pWidget);
     context.pLog->Watch(pDialog, QStringLiteral("qrCode"));
     auto *pText = new QLabel;
+    pText->setObjectName(QStringLiteral("galleryPairingText"));
     pText->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    auto *pPreview = new QLabel;
+    pPreview->setObjectName(QStringLiteral("galleryPairingPreview"));
+    pPreview->setToolTip(QObject::tr("How the dialog opens"));
     auto session = std::make_shared<int>(1);
-    auto showCode = [pDialog, pText, session] {
+    // The still beside the text shows the code of the same session.
+    auto showCode = [pDialog, pText, pPreview, session] {
         const QString strText = PairingText(*session);
         pText->setText(strText);
         pDialog->SetQRCodeValue(strText, QStringLiteral("session-%1").arg(*session));
+        ShowPreview(pPreview, pDialog);
     };
     showCode();
     // The dialog asks for a fresh code every two minutes; the page hands out the next session.
@@ -204,7 +216,7 @@ GALLERY_SECTION(makeQRcodeDemo, "dialogs", 30, "Pairing QR code")
     pLayout->addWidget(new QLabel(QObject::tr("Text:")), 0, 0);
     pLayout->addWidget(pText, 0, 1);
     pLayout->addWidget(pOpen, 1, 0);
-    pLayout->addWidget(MakePreview(pDialog), 1, 1, Qt::AlignLeft);
+    pLayout->addWidget(pPreview, 1, 1, Qt::AlignLeft);
     pLayout->setColumnStretch(2, 1);
     return pWidget;
 }

@@ -64,7 +64,9 @@ QWidget *MakeDetails()
 
 } // namespace
 
-GALLERY_SECTION(makeFloatDialog, "dialogs", 50,
+// On a page of its own, which the client's window fills: the panel is a window of its own
+// beside the client's window, so it stays within the gallery only while that window does.
+GALLERY_SECTION(makeFloatDialog, "sidepanel", 10,
                 "Float dialog (side panel over the window's right edge)")
 {
     auto *pDemo = new QWidget;
@@ -81,6 +83,7 @@ GALLERY_SECTION(makeFloatDialog, "dialogs", 50,
 
     auto *pWindow = new DeviceWindow;
     pWindow->setFrameShape(QFrame::StyledPanel);
+    pWindow->setObjectName(QStringLiteral("galleryFloatDialogWindow"));
     pWindow->setMinimumSize(640, 340);
     auto *pWindowLayout = new QVBoxLayout(pWindow);
     auto *pDevices = new QListWidget;
@@ -88,7 +91,7 @@ GALLERY_SECTION(makeFloatDialog, "dialogs", 50,
                          QStringLiteral("Lobby"), QStringLiteral("Car park north"),
                          QStringLiteral("Server room") });
     pWindowLayout->addWidget(pDevices);
-    pLayout->addWidget(pWindow);
+    pLayout->addWidget(pWindow, 1);
 
     auto *pPanel = new CFloatDialog(pWindow);
     pWindow->SetPanel(pPanel);

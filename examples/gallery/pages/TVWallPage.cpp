@@ -14,6 +14,7 @@
 #include <QEvent>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -498,14 +499,28 @@ private:
                                                              tr("Layouts (*.json)"));
         if (strFile.isEmpty())
             return;
-        QFile file(strFile);
         std::vector<MorrowLogic::tagVideoWallScene> scenes;
-        QString strError = QStringLiteral("cannot be read");
-        // Our wall is fixed: screen i of the file lands on screen i of the wall.
-        if (!file.open(QIODevice::ReadOnly)
-            || !Gallery::LayoutFromJson(file.readAll(), scenes, strError)) {
+        QString strError;
+        if (!Gallery::ReadTVWallLayout(strFile, int(std::size(WallScreens)), scenes, strError)) {
+            m_pLog->Log(QStringLiteral("tvWallPage"), tr("layout refused: %1").arg(strError));
             QMessageBox::warning(this, tr("Open layout"),
-                                 tr("%1 holds no layout: %2").arg(strFile, strError));
+                                 tr("The layout was not opened.\n%1").arg(strError));
+            return;
+        }
+        std::vector<MorrowLogic::tagVideoWallScene> current;
+        m_pWall->GetLocalSceneInfo(current);
+        size_t iWindows = 0;
+        for (const MorrowLogic::tagVideoWallScene &scene : current)
+            iWindows += scene.vecWindows.size();
+        if (iWindows > 0
+            && QMessageBox::question(
+                   this, tr("Open layout"),
+                   tr("Replace the %n window(s) on the wall with the layout of %1?", nullptr,
+                      int(iWindows))
+                       .arg(QFileInfo(strFile).fileName()),
+                   QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+                != QMessageBox::Yes) {
+            m_pLog->Log(QStringLiteral("tvWallPage"), tr("layout of %1 not opened").arg(strFile));
             return;
         }
         Rebuild(m_iMode, scenes);

@@ -9,6 +9,7 @@
 #endif
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTime>
@@ -99,6 +100,9 @@ WallVideo::WallVideo(UICommonMdl::FyTVWallOperateWnd *pWall, QObject *parent)
 bool WallVideo::IsAvailable()
 {
 #ifdef UICOMMON_GALLERY_GSTREAMER
+    // The sinks render into X11 windows.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return false;
     return WindowVideoPlayer::Initialise();
 #else
     return false;
@@ -108,6 +112,8 @@ bool WallVideo::IsAvailable()
 QString WallVideo::Status()
 {
 #ifdef UICOMMON_GALLERY_GSTREAMER
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        return tr("Video: only on an X11 display; the windows show a painted placeholder.");
     QString strError;
     if (!WindowVideoPlayer::Initialise(&strError))
         return tr("Video: GStreamer does not start (%1); the windows show no video.").arg(strError);

@@ -8,6 +8,7 @@
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 #include <QRegExp>
+#include <QRegExpValidator>
 #endif
 #include <QRegularExpression>
 #include <QRegularExpressionValidator>
@@ -107,7 +108,11 @@ void RvAddGroup::Init()
     connect(d->m_pUi->edtName, &QLineEdit::textChanged, this, &RvAddGroup::OnLineEditTextChanged);
 
     SetMaxLen(DefaultMaxLen);
+#if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    SetNameRegExp(QRegExp());
+#else
     SetNameRegExp(QRegularExpression());
+#endif
     resize(1, 1);
 }
 
@@ -138,28 +143,18 @@ void RvAddGroup::SetNameRegExp(const QRegularExpression &rx)
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
 void RvAddGroup::SetNameRegExp(const QRegExp &rx)
 {
-    if (!rx.isValid() || rx.isEmpty()) {
-        SetNameRegExp(QRegularExpression());
-        return;
-    }
-    QString strPattern = rx.pattern();
-    switch (rx.patternSyntax()) {
-    case QRegExp::Wildcard:
-    case QRegExp::WildcardUnix:
-        strPattern = QRegularExpression::wildcardToRegularExpression(strPattern);
-        break;
-    case QRegExp::FixedString:
-        strPattern = QRegularExpression::escape(strPattern);
-        break;
-    default:
-        break;
-    }
-    SetNameRegExp(QRegularExpression(strPattern,
-                                     rx.caseSensitivity() == Qt::CaseInsensitive
-                                         ? QRegularExpression::CaseInsensitiveOption
-                                         : QRegularExpression::NoPatternOption));
+    const QRegExp pattern = rx.isValid() && !rx.isEmpty()
+        ? rx
+        : QRegExp(DefaultNamePattern(), Qt::CaseSensitive, QRegExp::RegExp);
+    d->m_pUi->edtName->setValidator(new QRegExpValidator(pattern, this));
 }
 #endif
+
+void RvAddGroup::showEvent(QShowEvent *pEvent)
+{
+    FyGUI::FyCustomDialog::showEvent(pEvent);
+    d->m_pUi->edtName->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void RvAddGroup::SetToolTip(const QString &strTip)
 {

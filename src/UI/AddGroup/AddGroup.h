@@ -14,6 +14,7 @@
 class QRegExp;
 #endif
 class QRegularExpression;
+class QShowEvent;
 
 namespace UICommonMdl {
 
@@ -40,9 +41,13 @@ public:
     // The name's byte limit; values below 1 are ignored.
     void SetMaxLen(int iMaxLen);
     void SetLenCheckType(NameLenCheckType_e eType);
-    // The characters a name may hold; an invalid pattern installs the default one.
+    /// The characters a name may hold, as a QRegularExpressionValidator on the name field; an
+    /// invalid or empty pattern installs the default one.
     void SetNameRegExp(const QRegularExpression &rx);
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
+    /// The same as a QRegExpValidator holding rx (a caller may qobject_cast the field's
+    /// validator to it); an invalid or empty rx installs the default pattern, case sensitive,
+    /// regular-expression syntax. The dialog starts with this default on Qt 5.
     void SetNameRegExp(const QRegExp &rx);
 #endif
     // Shown when Save is pressed without a name.
@@ -73,6 +78,11 @@ Q_SIGNALS:
 public Q_SLOTS:
     void OnClose();
     void OnCloseBtmClicked() override;
+
+protected:
+    /// Gives the name field the focus, so that typing goes there as soon as the dialog opens.
+    /// \since 1.1
+    void showEvent(QShowEvent *pEvent) override;
 
 private Q_SLOTS:
     void OnBtnSave();

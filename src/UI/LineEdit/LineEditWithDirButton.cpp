@@ -61,7 +61,7 @@ FyLineEditWithDirButton::FyLineEditWithDirButton(QWidget *parent)
     d->m_pDirButton->setObjectName(QStringLiteral("FyLineEditWithDirButton--m_pDirButton"));
     d->m_pDirButton->setIcon(dirIcon);
     d->m_pDirButton->setToolButtonStyle(Qt::ToolButtonIconOnly);
-    d->m_pDirButton->setStyleSheet(QStringLiteral("background:transparent;borderstyle:solid;"));
+    d->m_pDirButton->setStyleSheet(QStringLiteral("background:transparent;border-style:solid;"));
     d->m_pDirButton->setAutoRaise(true);
     d->m_pDirButton->setIconSize(QSize(ButtonIconSize, ButtonIconSize));
     d->m_pDirButton->setCursor(Qt::ArrowCursor);

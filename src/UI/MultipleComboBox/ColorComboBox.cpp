@@ -109,8 +109,9 @@ void CColorComboBox::SetColor(const QVector<ColorInfo> &colors)
 
 QPixmap CColorComboBox::GetColorPixmap(const ColorInfo &info) const
 {
+    // Without a swatch file there is nothing to read (QImage would warn about the empty name).
     QImage image
-        = QImage(d->m_strColorSvg)
+        = (d->m_strColorSvg.isEmpty() ? QImage() : QImage(d->m_strColorSvg))
               .convertToFormat(QImage::Format_RGBA8888_Premultiplied, Qt::NoFormatConversion);
     QColor color;
     if (!info.strColor.isEmpty())

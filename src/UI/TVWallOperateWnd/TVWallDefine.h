@@ -87,7 +87,9 @@ struct tagVideoWallWindow
 {
     int32_t iWindowIndex = 0; /**< the window's index within its screen */
     int32_t iZOrder = 0; /**< stacking value (editing view: z value truncated toward zero) */
-    int32_t iLeft = 0; /**< left edge on a 0..8192 grid of the screen: trunc(0.5 + 8192 x dLeft) */
+    /** left edge on a 0..8192 grid of the screen, trunc(0.5 + 8192 x dLeft); beyond 0..8192
+        where the window overhangs its screen */
+    int32_t iLeft = 0;
     int32_t iTop = 0; /**< top edge on the 0..8192 grid */
     int32_t iRight = 0; /**< right edge on the 0..8192 grid */
     int32_t iBottom = 0; /**< bottom edge on the 0..8192 grid */

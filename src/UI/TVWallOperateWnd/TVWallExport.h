@@ -18,8 +18,8 @@ class UICOMMONMODULE_EXPORT TVWallExport
 public:
     // A screen's record without windows: its user data as UTF-8 text, marked valid.
     static MorrowLogic::tagVideoWallScene Scene(const QVariant &userData);
-    // A window's record: its index, stacking value, edges on the 0..8192 grid, main source
-    // and volume state.
+    // A window's record: its index, stacking value, edges on the screen's export grid (0..8192
+    // spans the screen, beyond where the window overhangs it), main source and volume state.
     static MorrowLogic::tagVideoWallWindow Window(int iIndex, int iZOrder,
                                                   const FyGUI::StructScaleRect &struScale,
                                                   const TVWallWindowSources &sources,

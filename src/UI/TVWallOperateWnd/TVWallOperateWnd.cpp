@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayNative.h"
+
 #include "UI/Common/CommonFun.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayEagleEye.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
@@ -868,7 +870,7 @@ QWidget *FyTVWallOperateWnd::GetWindowWidget(int iScreen, int iWindow)
     // The overview lies over the live view; over a native video surface only a native window
     // of its own keeps it visible.
     if (pWidget && d->m_pEagleEye && !d->m_pEagleEye->testAttribute(Qt::WA_NativeWindow)) {
-        d->m_pEagleEye->setAttribute(Qt::WA_NativeWindow);
+        DisplayNative::MakeNative(d->m_pEagleEye);
         d->m_pEagleEye->raise();
     }
     return pWidget;

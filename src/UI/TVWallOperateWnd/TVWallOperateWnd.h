@@ -162,8 +162,11 @@ public:
     bool IsScreenFreeMode(int iScreen) const;
 
     /**
-     * Opens a window at struScale (fractions of the screen) with the user data varData; returns its
-     * index in the screen, or -1 for a bad screen index or without a view.
+     * Opens a window on screen iScreen at struScale, fractions of the screen, with the user
+     * data varData; returns its index, or -1 without a view, for a bad screen or a rectangle
+     * without finite edges with left < right and top < bottom. Edges beyond 0..1 are kept: the
+     * window overhangs its screen (as an area drawn past the screen's edge asks), and the
+     * export carries them.
      */
     int OpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale, const QVariant &varData);
     /** Closes a window; later windows of the screen move down one index. False for a bad index. */
@@ -197,7 +200,10 @@ public:
      * editing view, 0.001 in the live view, 0.0 without a view.
      */
     double GetWindowScalePrecision() const;
-    /** Moves and resizes a window to struScale (fractions of its screen); false for a bad index. */
+    /**
+     * Moves and resizes a window to struScale, under the rule of OpenWindow; false, changing
+     * nothing, without a view, for a bad index or a rectangle OpenWindow refuses.
+     */
     bool SetWindowScale(int iScreen, int iWindow, const FyGUI::StructScaleRect &struScale);
     /**
      * Writes a window's rectangle (fractions of its screen) to struScale; false for a bad index.

@@ -9,7 +9,9 @@ namespace UICommonMdl {
 
 int TVWallScaleRule::ToExportGrid(double dFraction)
 {
-    const double dValue = std::trunc(0.5 + ExportGridSize * dFraction);
+    // floor equals trunc from -0.5 up; below, trunc would round toward zero and move an
+    // overhanging edge by one step with every export and rebuild.
+    const double dValue = std::floor(0.5 + ExportGridSize * dFraction);
     if (!std::isfinite(dValue))
         return 0;
     // Keep far-out values inside int so the conversion stays defined.
@@ -35,16 +37,8 @@ bool TVWallScaleRule::IsFinite(const FyGUI::StructScaleRect &struScale)
 
 bool TVWallScaleRule::IsValidWindowScale(const FyGUI::StructScaleRect &struScale)
 {
-    if (!IsFinite(struScale) || struScale.dLeft > struScale.dRight
-        || struScale.dTop > struScale.dBottom)
-        return false;
-    for (const double dEdge :
-         { struScale.dLeft, struScale.dTop, struScale.dRight, struScale.dBottom }) {
-        const int iGrid = ToExportGrid(dEdge);
-        if (iGrid < 0 || iGrid > ExportGridSize)
-            return false;
-    }
-    return true;
+    return IsFinite(struScale) && struScale.dLeft < struScale.dRight
+        && struScale.dTop < struScale.dBottom;
 }
 
 void TVWallScaleRule::ToExportRect(const FyGUI::StructScaleRect &struScale,

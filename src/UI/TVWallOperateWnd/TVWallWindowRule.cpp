@@ -5,6 +5,7 @@
 #include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace UICommonMdl {
 
@@ -18,6 +19,12 @@ Rect keepInside(const Rect &rectWanted, const Rect &rectBounds, const Rect &rect
 }
 
 } // namespace
+
+bool TVWallWindowRule::IsDrawnAreaLargeEnough(const QPoint &ptPress, const QPoint &ptRelease)
+{
+    const QPoint ptSpan = ptRelease - ptPress;
+    return std::abs(ptSpan.x()) >= MinDrawnAreaSide && std::abs(ptSpan.y()) >= MinDrawnAreaSide;
+}
 
 bool TVWallWindowRule::ResizeEdges(int iSection, const QPointF &ptMouse, const Edges &struWindow,
                                    const Edges &struBounds, const QPointF &ptGrip,

@@ -4,6 +4,7 @@
 
 #include "uicommonmodule_export.h"
 
+#include <QPoint>
 #include <QPointF>
 #include <QRect>
 #include <QRectF>
@@ -36,6 +37,17 @@ public:
     static constexpr int MinWindowWidth = 50;
     /// Smallest height in pixels a resize gives a window where the screen has the room.
     static constexpr int MinWindowHeight = 25;
+
+    /// Smallest extent in pixels, in each direction, of an area drawn with the mouse that
+    /// asks for a new window; a smaller one is a jitter of the click.
+    static constexpr int MinDrawnAreaSide = 3;
+
+    /**
+     * Whether a drag from \a ptPress to \a ptRelease, in pixels on the user's screen, drew
+     * an area that asks for a new window: at least MinDrawnAreaSide pixels across in both
+     * directions.
+     */
+    static bool IsDrawnAreaLargeEnough(const QPoint &ptPress, const QPoint &ptRelease);
 
     /// The four edges of a rectangle, in the caller's convention (see the class).
     struct Edges

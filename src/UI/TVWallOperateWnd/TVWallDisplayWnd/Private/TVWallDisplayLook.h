@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QColor>
+#include <QRect>
+#include <QString>
 #include <QVector>
 
 namespace UICommonMdl {
@@ -35,10 +37,22 @@ constexpr int TitleHeight = 24;
 // The resize grip's antialiased strokes stay within the last this many pixels of a window's
 // width and height.
 constexpr int GripExtent = 8;
+// The drawn restore icon of a maximised window: its size, colour (the skin's title glyphs')
+// and its two frames, the back one first.
+constexpr int TitleIconSize = 16;
+inline const QColor TitleGlyph { 0xc9, 0xd4, 0xe0 };
+inline QVector<QRect> RestoreGlyphFrames()
+{
+    return { QRect(5, 2, 8, 8), QRect(2, 5, 8, 8) };
+}
+// The skin's sheet for the windows' title bars, set once on each screen.
+inline const QString TitleSheetFile = QStringLiteral("FyTVWallDisplayTitleItem.css");
+// The captions' labels, before the title sheet, whose label rule is the more specific.
+inline const QString CaptionLabelStyle
+    = QStringLiteral("QLabel{background-color: transparent;color:yellow}");
 constexpr int SelectedVideoTop = 22;
 constexpr int VideoTop = 2;
 constexpr int ScreenGap = 4;
-constexpr int DrawThreshold = 3;
 // A caption's label is this much taller than its record's area.
 constexpr int CaptionExtraHeight = 5;
 // The pan-tilt-zoom position runs over this many steps across the screen.

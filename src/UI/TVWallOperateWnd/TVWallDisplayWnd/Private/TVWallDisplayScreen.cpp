@@ -2,8 +2,9 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 
-#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
+#include "UI/Common/CommonFun.h"
 #include "UI/TVWallOperateWnd/TVWallAccessible.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayNative.h"
@@ -54,6 +55,12 @@ FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows
     viewport()->setAcceptDrops(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // One sheet styles the captions and the title bars of all the screen's windows: a sheet
+    // of each bar's own would be parsed and styled anew for every window opened, and Qt's
+    // style-sheet engine keeps some of that after the window is gone.
+    CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), DisplayLook::TitleSheetFile,
+                             QString());
+    setStyleSheet(DisplayLook::CaptionLabelStyle + styleSheet());
 
     d->CreateFrames();
     d->CreateCaptions();
@@ -158,7 +165,7 @@ int FyTVWallDisplayScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale
     auto *pWindow = new FyTVWallDisplayWindow(this, bTitle);
     pWindow->SetScalePrecision(d->Precision());
     if (d->m_bNativeVideo)
-        pWindow->setAttribute(Qt::WA_NativeWindow);
+        DisplayNative::MakeNative(pWindow);
     d->m_lstWindows.append(pWindow);
     const int iWindow = d->m_lstWindows.size() - 1;
     if (bTitle)
@@ -361,11 +368,11 @@ void FyTVWallDisplayScreen::HostNativeVideo()
     // First: the first native window makes Qt give its siblings native windows as well.
     d->HostCaptionsNatively();
     for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
-        pWindow->setAttribute(Qt::WA_NativeWindow);
+        DisplayNative::MakeNative(pWindow);
     // Shown frames and captions are raised above the windows, which now reaches the window system.
     for (QWidget *pFrame :
          { static_cast<QWidget *>(d->m_pRubberBandFrame), static_cast<QWidget *>(d->m_pAreaFrame) })
-        pFrame->setAttribute(Qt::WA_NativeWindow);
+        DisplayNative::MakeNative(pFrame);
     // The windows got their native windows in opening order; Qt may stack them otherwise.
     DisplayNative::SyncStacking(viewport());
     DisplayNative::SyncStacking(this);

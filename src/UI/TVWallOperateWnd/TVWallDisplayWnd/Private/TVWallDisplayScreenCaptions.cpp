@@ -2,6 +2,8 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayNative.h"
+
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/QOSDShowLabel.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreenPrivate.h"
@@ -101,8 +103,6 @@ void FyTVWallDisplayScreenPrivate::CreateCaptions()
         if (iLabel >= 0 && (event->type() == QEvent::MouseButtonDblClick || bRightPress))
             Q_EMIT q_ptr->SignalLabelEvent(iLabel, event);
     });
-    const QString strLabelStyle
-        = QStringLiteral("QLabel{background-color: transparent;color:yellow}");
     for (int i = 0; i < OsdLabelCount; ++i) {
         auto *pLabel = new QOSDShowLabel(q_ptr, i);
         pLabel->setObjectName(QStringLiteral("pOSDLabel%1").arg(i));
@@ -111,7 +111,6 @@ void FyTVWallDisplayScreenPrivate::CreateCaptions()
         QObject::connect(pLabel, &QOSDShowLabel::SignalOtherLabelUnSelect, q_ptr,
                          &FyTVWallDisplayScreen::OnOtherLabelUnSelect);
         m_arrLabels[i] = pLabel;
-        q_ptr->setStyleSheet(strLabelStyle);
     }
     for (int i = 0; i < OsdLabelCount; ++i) {
         auto *pLabel = new QLabel(q_ptr);
@@ -119,7 +118,6 @@ void FyTVWallDisplayScreenPrivate::CreateCaptions()
         pLabel->hide();
         pLabel->installEventFilter(pCaptionFilter);
         m_arrStaticLabels[i] = pLabel;
-        q_ptr->setStyleSheet(strLabelStyle);
     }
 }
 
@@ -243,10 +241,10 @@ void FyTVWallDisplayScreenPrivate::HostCaptionsNatively()
     // it may show nothing at all. The ticker paints its whole rectangle while it shows text.
     for (QWidget *pLabel : m_arrLabels) {
         pLabel->setAttribute(Qt::WA_TranslucentBackground, false);
-        pLabel->setAttribute(Qt::WA_NativeWindow);
+        DisplayNative::MakeNative(pLabel);
     }
     for (QWidget *pLabel : m_arrStaticLabels)
-        pLabel->setAttribute(Qt::WA_NativeWindow);
+        DisplayNative::MakeNative(pLabel);
 }
 
 void FyTVWallDisplayScreen::SetOSDInfo(std::vector<FyGUI::StructOSDInfo> &vecInfos)

@@ -657,11 +657,8 @@ void FyTVWallDisplayScreen::mouseReleaseEvent(QMouseEvent *pEvent)
     if (d->Mode() != FyTVWallDisplayWnd::MultiSelection) {
         const double dWs = viewport()->width();
         const double dHs = viewport()->height();
-        const bool bWide
-            = std::abs(d->m_ptPress.x() - d->m_ptCurrent.x()) >= DisplayLook::DrawThreshold;
-        const bool bHigh
-            = std::abs(d->m_ptPress.y() - d->m_ptCurrent.y()) >= DisplayLook::DrawThreshold;
-        if (bWide && bHigh && dWs >= 1 && dHs >= 1) {
+        if (TVWallWindowRule::IsDrawnAreaLargeEnough(d->m_ptPress, d->m_ptCurrent) && dWs >= 1
+            && dHs >= 1) {
             Q_EMIT SignalDrawAreaOpenWindow(
                 FyGUI::StructScaleRect { rect.left() / dWs, rect.top() / dHs, rect.right() / dWs,
                                          rect.bottom() / dHs, true });

@@ -4,6 +4,7 @@
 
 #include "UI/Common/CommonFun.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
 
 #include "FyGui/FyWindowTitleLabel.h"
 
@@ -30,7 +31,14 @@ FyTVWallDisplayTitleItem::FyTVWallDisplayTitleItem(QWidget *parent)
     policy.setHorizontalStretch(1);
     d->m_pTitleLabel->setSizePolicy(policy);
     d->m_pLayout->addWidget(d->m_pTitleLabel);
-    CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), QString(), QString());
+    // On a screen the screen's sheet styles the bar (see FyTVWallDisplayScreen); a bar of a
+    // window without a screen styles itself.
+    for (QWidget *pAncestor = parent; pAncestor; pAncestor = pAncestor->parentWidget()) {
+        if (qobject_cast<FyTVWallDisplayScreen *>(pAncestor))
+            return;
+    }
+    CommonFun::SetStyleSheet(this, QStringLiteral("TVWallOperateWnd"), DisplayLook::TitleSheetFile,
+                             QString());
 }
 
 FyTVWallDisplayTitleItem::~FyTVWallDisplayTitleItem() = default;

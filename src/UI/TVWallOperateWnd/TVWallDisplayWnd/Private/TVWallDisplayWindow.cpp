@@ -38,6 +38,26 @@ QIcon skinIcon(const char *pszName)
                                QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName)));
 }
 
+// The maximise button's icon while the window is maximised: the skin's Restore.png, or two
+// overlapping frames drawn in the title glyphs' colour where the skin has none.
+QIcon restoreIcon()
+{
+    const QIcon icon = skinIcon("Restore.png");
+    if (!icon.availableSizes().isEmpty())
+        return icon;
+    QPixmap pixmap(DisplayLook::TitleIconSize, DisplayLook::TitleIconSize);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(DisplayLook::TitleGlyph);
+    for (const QRect &rectFrame : DisplayLook::RestoreGlyphFrames()) {
+        painter.setCompositionMode(QPainter::CompositionMode_Clear);
+        painter.fillRect(rectFrame, Qt::transparent);
+        painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+        painter.drawRect(rectFrame);
+    }
+    return QIcon(pixmap);
+}
+
 // trunc(v - e), one more when v lies beyond it: the edge snaps outward to the next line.
 double snapOutward(double dValue, double dTolerance)
 {
@@ -82,6 +102,8 @@ public:
     QToolButton *m_pVolumeBtn = nullptr;
     QToolButton *m_pSelfAdaptionBtn = nullptr;
     QToolButton *m_pMaxBtn = nullptr;
+    // The maximise button's icon as the window was made, shown again on restoring.
+    QIcon m_iconMax;
     QToolButton *m_pCloseBtn = nullptr;
     bool m_bTitleShow = false;
     TVWallWindowSources m_sources;
@@ -167,9 +189,9 @@ void FyTVWallDisplayWindowPrivate::HostVideoWidget()
         m_pScreen->HostNativeVideo();
     // Players render into a native window handle; the title bar, which Qt paints, gets a
     // native window of its own stacked above the video so that it stays visible over it.
-    m_pVideoWidget->setAttribute(Qt::WA_NativeWindow);
+    DisplayNative::MakeNative(m_pVideoWidget);
     m_pVideoWidget->installEventFilter(q_ptr);
-    m_pTitleItem->setAttribute(Qt::WA_NativeWindow);
+    DisplayNative::MakeNative(m_pTitleItem);
     m_pTitleItem->installEventFilter(q_ptr);
     m_pTitleItem->raise();
 }
@@ -209,6 +231,7 @@ FyTVWallDisplayWindow::FyTVWallDisplayWindow(FyTVWallDisplayScreen *pScreen, boo
     d->m_pSelfAdaptionBtn
         = d->CreateButton("pWindowSelfAdaptionBtn", tr("SelfAdaption"), "SelfAdaption.png");
     d->m_pMaxBtn = d->CreateButton("pWindowMaxBtn", tr("Max"), "Max.png");
+    d->m_iconMax = d->m_pMaxBtn->icon();
     d->m_pCloseBtn = d->CreateButton("pWindowCloseBtn", tr("Close"), "Close.png");
     connect(d->m_pVolumeBtn, &QToolButton::clicked, this,
             &FyTVWallDisplayWindow::SignalVolemeBtnClicked);
@@ -475,6 +498,7 @@ void FyTVWallDisplayWindow::EnableMaximized(bool bEnable)
 {
     d->m_bMaximized = !bEnable;
     d->m_pMaxBtn->setToolTip(bEnable ? tr("Max") : tr("Restore"));
+    d->m_pMaxBtn->setIcon(bEnable ? d->m_iconMax : restoreIcon());
 }
 
 void FyTVWallDisplayWindow::EnableSelfAdapted(bool bEnable)

@@ -78,6 +78,9 @@ public:
     void ShowMaximized();
     void ShowNormal();
     void ShowSelfAdated();
+    /// bEnable false: the window counts as maximised, its maximise button says "Restore" and
+    /// shows the skin's Restore.png (a drawn pair of frames without one); true: back to "Max"
+    /// and the icon the button was made with.
     void EnableMaximized(bool bEnable);
     void EnableSelfAdapted(bool bEnable);
 

@@ -185,8 +185,11 @@ void FyTVWallNormalScreen::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
     if (!d->m_pDrawAreaItem->isVisible())
         return;
     d->m_pDrawAreaItem->setVisible(false);
-    // A screen without area has no fractions to report.
-    if (!d->HasArea())
+    // A screen without area has no fractions to report. The area's size counts in the
+    // user's pixels, as in the live view, whatever the view's scale.
+    if (!d->HasArea()
+        || !TVWallWindowRule::IsDrawnAreaLargeEnough(event->buttonDownScreenPos(Qt::LeftButton),
+                                                     event->screenPos()))
         return;
     const QRectF r = d->m_pDrawAreaItem->rect();
     const QRectF b = boundingRect();
