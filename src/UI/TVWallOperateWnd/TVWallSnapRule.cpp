@@ -186,11 +186,19 @@ QRectF TVWallSnapRule::SnapResize(const QRectF &rect, int iSection, const QSizeF
     return QRectF(QPointF(dLeft, dTop), QPointF(dRight, dBottom));
 }
 
-QVector<QRectF> TVWallSnapRule::SnapKeyStep(const QVector<QRectF> &vecEdited, bool bResize,
-                                            const QPointF &ptStep, const QSizeF &sizeScreen,
-                                            const Lines &lines, qreal dDistance,
-                                            const QSizeF &sizeMin)
+QVector<QRectF> TVWallSnapRule::KeyEdit(int iAction, const QVector<QRectF> &vecWindows,
+                                        const QSizeF &sizeScreen, const QPointF &ptStep,
+                                        const Lines &lines, qreal dDistance, const QSizeF &sizeMin)
 {
+    QRectF rectGroup;
+    for (const QRectF &rect : vecWindows)
+        rectGroup |= rect;
+    const QRectF rectScreen(QPointF(0, 0), sizeScreen);
+    QVector<QRectF> vecEdited;
+    vecEdited.reserve(vecWindows.size());
+    for (const QRectF &rect : vecWindows)
+        vecEdited.append(TVWallKeyEdit::EditedRect(TVWallKeyEdit::Action(iAction), rect, rectGroup,
+                                                   rectScreen, ptStep));
     const bool bAlongX = std::fabs(ptStep.x()) >= TVWallKeyEdit::LargeStep;
     const bool bAlongY = std::fabs(ptStep.y()) >= TVWallKeyEdit::LargeStep;
     if (!(dDistance > 0) || (!bAlongX && !bAlongY))
@@ -201,17 +209,16 @@ QVector<QRectF> TVWallSnapRule::SnapKeyStep(const QVector<QRectF> &vecEdited, bo
         linesAlong.vecX = lines.vecX;
     if (bAlongY)
         linesAlong.vecY = lines.vecY;
-    QVector<QRectF> vecSnapped = vecEdited;
-    if (!bResize) {
+    if (iAction != TVWallKeyEdit::Resize) {
         const QPointF ptOffset = SnapMove(vecEdited, linesAlong, dDistance);
-        for (QRectF &rect : vecSnapped)
+        for (QRectF &rect : vecEdited)
             rect.translate(ptOffset);
-        return vecSnapped;
+        return vecEdited;
     }
     const int iSection = bAlongX ? TVWallWindowSection::Right : TVWallWindowSection::Bottom;
-    for (QRectF &rect : vecSnapped)
+    for (QRectF &rect : vecEdited)
         rect = SnapResize(rect, iSection, sizeScreen, linesAlong, dDistance, sizeMin);
-    return vecSnapped;
+    return vecEdited;
 }
 
 } // namespace UICommonMdl

@@ -87,15 +87,16 @@ public:
                              Guides *pGuides = nullptr);
 
     /**
-     * The windows \a vecEdited after a keyboard step \a ptStep (a move of the group, or with
-     * \a bResize a change of width and height at the right and bottom edges): only steps of
-     * TVWallKeyEdit::LargeStep pixels or more snap, and only along the axis they go, the move
-     * as SnapMove() and the resize as SnapResize() with the edge the step moves. Smaller
-     * steps, and \a dDistance of 0 or less, leave the windows as they are.
+     * The windows \a vecWindows (screen coordinates, the screen at the origin with
+     * \a sizeScreen) after the key edit \a iAction (TVWallKeyEdit::Move or Resize) with
+     * \a ptStep, as TVWallKeyEdit::EditedRect() puts each of the group; then steps of
+     * TVWallKeyEdit::LargeStep pixels or more snap along the axis they go, a move as
+     * SnapMove() and a resize as SnapResize() with the edge the step moves, never below
+     * \a sizeMin. Smaller steps, and \a dDistance of 0 or less, do not snap.
      */
-    static QVector<QRectF> SnapKeyStep(const QVector<QRectF> &vecEdited, bool bResize,
-                                       const QPointF &ptStep, const QSizeF &sizeScreen,
-                                       const Lines &lines, qreal dDistance, const QSizeF &sizeMin);
+    static QVector<QRectF> KeyEdit(int iAction, const QVector<QRectF> &vecWindows,
+                                   const QSizeF &sizeScreen, const QPointF &ptStep,
+                                   const Lines &lines, qreal dDistance, const QSizeF &sizeMin);
 };
 
 } // namespace UICommonMdl

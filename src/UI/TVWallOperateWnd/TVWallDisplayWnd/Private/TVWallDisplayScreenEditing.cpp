@@ -389,18 +389,13 @@ bool FyTVWallDisplayScreen::EditSelectedWindows(int iAction, const QPointF &ptSt
         return false;
     if (iAction != TVWallKeyEdit::Move && iAction != TVWallKeyEdit::Resize)
         return false;
-    QRect rectGroup;
-    for (FyTVWallDisplayWindow *pWindow : lstWindows)
-        rectGroup |= rectInScreen(pWindow);
     // Whole pixels: the steps are whole and so are the windows' edges and the snap lines.
-    QVector<QRectF> vecEdited;
+    QVector<QRectF> vecWindows;
     for (FyTVWallDisplayWindow *pWindow : lstWindows)
-        vecEdited.append(TVWallKeyEdit::EditedRect(TVWallKeyEdit::Action(iAction),
-                                                   QRectF(rectInScreen(pWindow)), QRectF(rectGroup),
-                                                   QRectF(viewport()->rect()), ptStep));
+        vecWindows.append(QRectF(rectInScreen(pWindow)));
     const int iSnap = d->m_pWnd ? d->m_pWnd->GetSnapDistance() : 0;
-    const QVector<QRectF> vecPlaced = TVWallSnapRule::SnapKeyStep(
-        vecEdited, iAction == TVWallKeyEdit::Resize, ptStep, QSizeF(viewport()->size()),
+    const QVector<QRectF> vecPlaced = TVWallSnapRule::KeyEdit(
+        iAction, vecWindows, QSizeF(viewport()->size()), ptStep,
         iSnap > 0 ? d->SnapLines(lstWindows) : TVWallSnapRule::Lines(), iSnap,
         QSizeF(TVWallWindowRule::MinWindowWidth, TVWallWindowRule::MinWindowHeight));
     for (int i = 0; i < lstWindows.size(); ++i)

@@ -578,21 +578,16 @@ bool FyTVWallNormalScreen::EditSelectedWindows(int iAction, const QPointF &ptSte
         return false;
     if (iAction != TVWallKeyEdit::Move && iAction != TVWallKeyEdit::Resize)
         return false;
-    QRectF rectGroup;
-    for (FyTVWallNormalWindow *pWindow : lstWindows)
-        rectGroup |= pWindow->geometry();
     const QRectF b = boundingRect();
-    QVector<QRectF> vecEdited;
-    for (FyTVWallNormalWindow *pWindow : lstWindows)
-        vecEdited.append(TVWallKeyEdit::EditedRect(TVWallKeyEdit::Action(iAction),
-                                                   pWindow->geometry(), rectGroup, b, ptStep)
-                             .translated(-b.topLeft()));
+    QVector<QRectF> vecWindows;
     QList<QGraphicsItem *> lstMoving;
-    for (FyTVWallNormalWindow *pWindow : lstWindows)
+    for (FyTVWallNormalWindow *pWindow : lstWindows) {
+        vecWindows.append(pWindow->geometry().translated(-b.topLeft()));
         lstMoving.append(pWindow);
+    }
     const qreal dSnap = d->m_pWnd ? d->m_pWnd->GetSnapDistance() : 0;
-    const QVector<QRectF> vecPlaced = TVWallSnapRule::SnapKeyStep(
-        vecEdited, iAction == TVWallKeyEdit::Resize, ptStep, b.size(),
+    const QVector<QRectF> vecPlaced = TVWallSnapRule::KeyEdit(
+        iAction, vecWindows, b.size(), ptStep,
         dSnap > 0 ? d->SnapLines(lstMoving) : TVWallSnapRule::Lines(), dSnap,
         QSizeF(TVWallWindowRule::MinWindowWidth, TVWallWindowRule::MinWindowHeight));
     for (int i = 0; i < lstWindows.size(); ++i)
