@@ -21,6 +21,7 @@ EventLog::EventLog(QWidget *parent)
     setReadOnly(true);
     setMaximumBlockCount(MaxLines);
     setPlaceholderText(tr("Signals of the shown widgets appear here."));
+    setAccessibleName(tr("Event log"));
 }
 
 void EventLog::SetEchoToStdout(bool bEcho)

@@ -124,6 +124,7 @@ GalleryWindow::GalleryWindow(bool bLogToStdout, const QString &strLogFilter, QWi
     pDock->setObjectName(QStringLiteral("galleryEventLogDock"));
     m_pLogFilter->setObjectName(QStringLiteral("galleryEventLogFilter"));
     m_pLogFilter->setPlaceholderText(tr("Filter the log (regular expression)"));
+    m_pLogFilter->setAccessibleName(tr("Event log filter"));
     m_pLogFilter->setClearButtonEnabled(true);
     m_pLogFilter->setText(strLogFilter);
     connect(m_pLogFilter, &QLineEdit::textChanged, m_pLog, &EventLog::SetFilter);

@@ -23,6 +23,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QToolBar>
+#include <QToolButton>
 #include <QUndoGroup>
 #include <QUndoStack>
 #include <QVBoxLayout>
@@ -246,6 +247,9 @@ private:
         };
         connect(pPlay, &QAction::triggered, this, playUri);
         connect(m_pVideoUri, &QLineEdit::returnPressed, this, playUri);
+        // Qt's own button for the actions that do not fit is named by nobody else.
+        if (auto *pMore = pBar->findChild<QToolButton *>(QStringLiteral("qt_toolbar_ext_button")))
+            pMore->setAccessibleName(tr("More tools"));
         return pBar;
     }
 
