@@ -19,15 +19,17 @@ namespace UICommonMdl {
 
 class RvAddGroupPrivate;
 
-// The small form in which a user names a new group under a parent group. It creates nothing:
-// Save and Save and New report the trimmed name with the parent group's id.
+/**
+ * The small form in which a user names a new group under a parent group. It creates nothing:
+ * Save and Save and New report the trimmed name with the parent group's id.
+ */
 class UICOMMONMODULE_EXPORT RvAddGroup : public FyGUI::FyCustomDialog
 {
     Q_OBJECT
     Q_PROPERTY(bool inlineMessages READ IsInlineMessages WRITE SetInlineMessages)
 public:
     enum NameLenCheckType_e {
-        // The name's limit counts bytes of the locale's 8-bit encoding.
+        /** The name's limit counts bytes of the locale's 8-bit encoding. */
         NameLenCheckLocal8Bit = 0,
         NameLenCheckUtf8 = 1,
     };
@@ -35,17 +37,17 @@ public:
     explicit RvAddGroup(QWidget *parent = nullptr);
     ~RvAddGroup() override;
 
-    // Builds the form and the buttons once; the constructor calls it.
+    /** Builds the form and the buttons once; the constructor calls it. */
     void Init();
-    // The name's byte limit; values below 1 are ignored.
+    /** The name's byte limit; values below 1 are ignored. */
     void SetMaxLen(int iMaxLen);
     void SetLenCheckType(NameLenCheckType_e eType);
-    // The characters a name may hold; an invalid pattern installs the default one.
+    /** The characters a name may hold; an invalid pattern installs the default one. */
     void SetNameRegExp(const QRegularExpression &rx);
 #if QT_VERSION < QT_VERSION_CHECK(6, 0, 0)
     void SetNameRegExp(const QRegExp &rx);
 #endif
-    // Shown when Save is pressed without a name.
+    /** Shown when Save is pressed without a name. */
     void SetToolTip(const QString &strTip);
     /**
      * Shows the validation message (the SetToolTip text, or "Enter a name." without one) in
@@ -59,10 +61,10 @@ public:
     void SetParentGroupID(long long llParentGroupId);
     void SetSaveAndNewVisible(bool bVisible);
     void EmptyEditLine();
-    // Clears the field and closes the dialog when a save asked for that.
+    /** Clears the field and closes the dialog when a save asked for that. */
     void CanCloseDialog();
 
-    // Letters, digits, blanks, the punctuation ._!@()[]{};',=+&^%~`- and U+0370 to U+9FA5.
+    /** Letters, digits, blanks, the punctuation ._!@()[]{};',=+&^%~`- and U+0370 to U+9FA5. */
     static QString DefaultNamePattern();
 
 Q_SIGNALS:

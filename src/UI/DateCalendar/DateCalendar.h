@@ -18,10 +18,12 @@ namespace UICommonMdl {
 
 class RvDateCalendarPrivate;
 
-// A date-range picker for search forms: a checkable button showing the chosen range that
-// opens a two-month calendar beside itself. Options add to the pop-up a row of fields to type
-// the range into (SetRangeEditable), a row of ready ranges (SetPresetsVisible), and a latest
-// time no range may reach past (SetLatestDateTime).
+/**
+ * A date-range picker for search forms: a checkable button showing the chosen range that
+ * opens a two-month calendar beside itself. Options add to the pop-up a row of fields to type
+ * the range into (SetRangeEditable), a row of ready ranges (SetPresetsVisible), and a latest
+ * time no range may reach past (SetLatestDateTime).
+ */
 class UICOMMONMODULE_EXPORT RvDateCalendar : public QPushButton
 {
     Q_OBJECT
@@ -46,12 +48,14 @@ public:
     void SetTimeEditVisible(bool bVisible);
     void SetRestrcitDateRange(int iRange);
     void DateTimeRange(QDateTime &dtStart, QDateTime &dtEnd) const;
-    // Shows and selects the range without emitting SgnDateTimeChanged.
+    /** Shows and selects the range without emitting SgnDateTimeChanged. */
     void SetSelDate(const QDateTime &dtStart, const QDateTime &dtEnd);
-    // "yyyy/MM/dd-yyyy/MM/dd"; times are not shown.
+    /** "yyyy/MM/dd-yyyy/MM/dd"; times are not shown. */
     static QString DtConvToString(const QDateTime &dtStart, const QDateTime &dtEnd);
-    // Global position of the pop-up: right of the button, bottoms level, or tops level when
-    // there is no room above.
+    /**
+     * Global position of the pop-up: right of the button, bottoms level, or tops level when
+     * there is no room above.
+     */
     QPoint GetCalendarPos() const;
 
     /**

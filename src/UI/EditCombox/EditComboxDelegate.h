@@ -19,9 +19,11 @@ namespace UICommonMdl {
 
 class CEditComboxDelegatePrivate;
 
-// Draws in-row icon buttons (two of the caller's, edit, delete, an on/off switch) at the right
-// end of ordinary rows and the add, management and config rows; reports presses on them, shows
-// their tool tips and a pointing hand over them.
+/**
+ * Draws in-row icon buttons (two of the caller's, edit, delete, an on/off switch) at the right
+ * end of ordinary rows and the add, management and config rows; reports presses on them, shows
+ * their tool tips and a pointing hand over them.
+ */
 class UICOMMONMODULE_EXPORT CEditComboxDelegate : public FyGUI::FyBaseViewItemDelegate
 {
     Q_OBJECT
@@ -54,11 +56,11 @@ public:
         QVariant id;
     };
 
-    // iBtnTypes: the OR of the BtnType_e bits every ordinary row offers.
+    /** iBtnTypes: the OR of the BtnType_e bits every ordinary row offers. */
     CEditComboxDelegate(QObject *parent, int iBtnTypes);
     ~CEditComboxDelegate() override;
 
-    // Types other than BtnType_UserDefineA and BtnType_UserDefineB are ignored.
+    /** Types other than BtnType_UserDefineA and BtnType_UserDefineB are ignored. */
     void SetUserDefinePixmap(const QPixmap &pixmap, const QString &strToolTip, int iBtnType);
     void ShowBtnByHover(bool bShow);
     /// When on, a press on a row's delete button first asks, in a modal message box (object

@@ -8,8 +8,10 @@
 
 namespace UICommonMdl {
 
-// The list that hands its viewport's hover events to a CEditComboxDelegate, for the button
-// cursor.
+/**
+ * The list that hands its viewport's hover events to a CEditComboxDelegate, for the button
+ * cursor.
+ */
 class UICOMMONMODULE_EXPORT CEditComboxView : public FyGUI::FyListView
 {
     Q_OBJECT

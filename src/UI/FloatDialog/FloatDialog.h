@@ -17,9 +17,11 @@ namespace UICommonMdl {
 class CFloatDialogPrivate;
 class Ui_CFloatDialog;
 
-// A side panel sliding in over the right edge of its parent: a frameless translucent dialog
-// kept on the parent's top-right corner and as high as the parent, whose panel moves in and
-// out horizontally, follows the parent's visibility and swallows every key.
+/**
+ * A side panel sliding in over the right edge of its parent: a frameless translucent dialog
+ * kept on the parent's top-right corner and as high as the parent, whose panel moves in and
+ * out horizontally, follows the parent's visibility and swallows every key.
+ */
 class UICOMMONMODULE_EXPORT CFloatDialog : public QDialog
 {
     Q_OBJECT

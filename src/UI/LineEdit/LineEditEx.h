@@ -14,8 +14,10 @@ namespace UICommonMdl {
 
 class FyLineEditExPrivate;
 
-// A line edit marked as required by a red star in front of its text; the star follows the
-// edit's height.
+/**
+ * A line edit marked as required by a red star in front of its text; the star follows the
+ * edit's height.
+ */
 class UICOMMONMODULE_EXPORT FyLineEditEx : public FyGUI::FyLineEdit
 {
     Q_OBJECT

@@ -16,19 +16,19 @@ namespace UICommonMdl {
 
 class FyLineEditWithDirButtonPrivate;
 
-// A path line edit with a folder button that fills it from a file or directory dialog.
+/** A path line edit with a folder button that fills it from a file or directory dialog. */
 class UICOMMONMODULE_EXPORT FyLineEditWithDirButton : public FyGUI::FyLineEdit
 {
     Q_OBJECT
 public:
-    // Other values make the folder button do nothing.
+    /** Other values make the folder button do nothing. */
     enum DialogType_e : int { OpenFileDialog = 0, SaveFileDialog = 1, DirectoryDialog = 2 };
 
     explicit FyLineEditWithDirButton(QWidget *parent = nullptr);
     ~FyLineEditWithDirButton() override;
 
     void SetDialogType(DialogType_e eType);
-    // Neither changes the dialog type.
+    /** Neither changes the dialog type. */
     void SetOpenFile(const QString &strCaption, const QString &strDir, const QString &strFilter);
     void SetSaveFile(const QString &strCaption, const QString &strDir, const QString &strFilter);
     void SetSelectDirectory(const QString &strCaption, const QString &strDir,
@@ -36,8 +36,10 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent *pEvent) override;
-    // Runs the dialog of eType (0 to 2) and returns the chosen path, empty when cancelled.
-    // The file dialogs take the filter, the directory dialog the options.
+    /**
+     * Runs the dialog of eType (0 to 2) and returns the chosen path, empty when cancelled.
+     * The file dialogs take the filter, the directory dialog the options.
+     */
     virtual QString ExecDialog(DialogType_e eType, const QString &strCaption, const QString &strDir,
                                const QString &strFilter, QFileDialog::Options options);
 

@@ -22,14 +22,16 @@ namespace UICommonMdl {
 
 class CCheckBoxListViewPrivate;
 
-// The pop-up of CCheckComboBox: every row is a check box, optionally headed by a select-all
-// row. The shown text is the checked ordinary rows' texts joined by ",".
-//
-// Keyboard: Up and Down move the highlighted row one row, Home and End to the first and last,
-// Page Up and Page Down by a page, letters to the next row starting with them; Space and Enter
-// toggle the highlighted row as a click on its check box does; Escape closes the pop-up and
-// gives the focus back to the combo box. The pointer highlights the row under it, so keys and
-// pointer always show the same single row.
+/**
+ * The pop-up of CCheckComboBox: every row is a check box, optionally headed by a select-all
+ * row. The shown text is the checked ordinary rows' texts joined by ",".
+ *
+ * Keyboard: Up and Down move the highlighted row one row, Home and End to the first and last,
+ * Page Up and Page Down by a page, letters to the next row starting with them; Space and Enter
+ * toggle the highlighted row as a click on its check box does; Escape closes the pop-up and
+ * gives the focus back to the combo box. The pointer highlights the row under it, so keys and
+ * pointer always show the same single row.
+ */
 class UICOMMONMODULE_EXPORT CCheckBoxListView : public FyGUI::FyComboBoxPopupContainer
 {
     Q_OBJECT
@@ -48,7 +50,7 @@ public:
     void DeleteItem(const QVariant &data);
     bool JudgeItemExist(const QVariant &data) const;
     void RemoveAllItem();
-    // Both append to the vector; its earlier entries stay in front.
+    /** Both append to the vector; its earlier entries stay in front. */
     void GetAllData(std::vector<QVariant> &out) const;
     void GetAllCheckedData(std::vector<QVariant> &out) const;
     void GetCheckedStates(QString &strText, int &iCount) const;

@@ -14,15 +14,17 @@ namespace UICommonMdl {
 
 class CCheckComboBoxPrivate;
 
-// A combo box for choosing several entries at once; it shows the checked entries' texts
-// joined by "," as its only item.
-//
-// \code
-// auto *pCombo = new CCheckComboBox(pParent);
-// pCombo->AppendItem(tr("All channels"), 0, CCheckBoxListView::ItemType_SelectAll);
-// pCombo->AppendItem(tr("Lobby"), 1);
-// pCombo->SetShowSummary(true); // "All" or "2 selected" where the names do not fit
-// \endcode
+/**
+ * A combo box for choosing several entries at once; it shows the checked entries' texts
+ * joined by "," as its only item.
+ *
+ * \code
+ * auto *pCombo = new CCheckComboBox(pParent);
+ * pCombo->AppendItem(tr("All channels"), 0, CCheckBoxListView::ItemType_SelectAll);
+ * pCombo->AppendItem(tr("Lobby"), 1);
+ * pCombo->SetShowSummary(true); // "All" or "2 selected" where the names do not fit
+ * \endcode
+ */
 class UICOMMONMODULE_EXPORT CCheckComboBox : public FyGUI::FyCustomComboBox
 {
     Q_OBJECT

@@ -17,24 +17,26 @@ namespace UICommonMdl {
 
 class CColorComboBoxPrivate;
 
-// One colour of a CColorComboBox.
+/** One colour of a CColorComboBox. */
 struct ColorInfo
 {
     int nID = 0;
     QString strText;
-    // Any form QColor::setNamedColor accepts; empty leaves the swatch image as it is.
+    /** Any form QColor::setNamedColor accepts; empty leaves the swatch image as it is. */
     QString strColor;
 };
 
-// A combo box of colours: each entry shows the one swatch image recoloured in its colour and
-// carries a colour id. While locked, clicks do not open it.
-//
-// \code
-// auto *pCombo = new CColorComboBox(pParent);
-// pCombo->SetColorSvg(strSwatchPath);
-// pCombo->SetColor({ { 1, tr("Alarm red"), QStringLiteral("#d94c4c") } });
-// pCombo->SetCustomColorEnabled(true); // a last "Custom…" entry opens a colour dialog
-// \endcode
+/**
+ * A combo box of colours: each entry shows the one swatch image recoloured in its colour and
+ * carries a colour id. While locked, clicks do not open it.
+ *
+ * \code
+ * auto *pCombo = new CColorComboBox(pParent);
+ * pCombo->SetColorSvg(strSwatchPath);
+ * pCombo->SetColor({ { 1, tr("Alarm red"), QStringLiteral("#d94c4c") } });
+ * pCombo->SetCustomColorEnabled(true); // a last "Custom…" entry opens a colour dialog
+ * \endcode
+ */
 class UICOMMONMODULE_EXPORT CColorComboBox : public FyGUI::FyComboBox
 {
     Q_OBJECT
@@ -44,9 +46,9 @@ public:
     explicit CColorComboBox(QWidget *parent = nullptr);
     ~CColorComboBox() override;
 
-    // Used for the entries added afterwards.
+    /** Used for the entries added afterwards. */
     void SetColorSvg(QString strPath);
-    // Appends the entries; while the custom entry is on they go in above it.
+    /** Appends the entries; while the custom entry is on they go in above it. */
     void SetColor(const QVector<ColorInfo> &colors);
     QPixmap GetColorPixmap(const ColorInfo &info) const;
     int GetCurrentCheckColorID() const;

@@ -8,7 +8,7 @@
 
 namespace FyGUI {
 
-// The list inside every pop-up of the combo boxes, with the styled scroll bars.
+/** The list inside every pop-up of the combo boxes, with the styled scroll bars. */
 class UICOMMONMODULE_EXPORT FyListView : public QListView
 {
     Q_OBJECT

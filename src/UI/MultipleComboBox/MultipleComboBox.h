@@ -15,8 +15,10 @@ namespace UICommonMdl {
 
 class CMultipleComboBoxPrivate;
 
-// A combo box for choosing several entries by id; it shows the chosen entries' texts as its
-// only item.
+/**
+ * A combo box for choosing several entries by id; it shows the chosen entries' texts as its
+ * only item.
+ */
 class UICOMMONMODULE_EXPORT CMultipleComboBox : public FyGUI::FyCustomComboBox
 {
     Q_OBJECT

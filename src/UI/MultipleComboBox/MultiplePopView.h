@@ -22,13 +22,15 @@ namespace UICommonMdl {
 
 class CMultiplePopViewPrivate;
 
-// The pop-up of CMultipleComboBox: rows with check boxes identified by id values and an
-// optional all row. The check boxes carry the choice for appending, reading back and the
-// shown text; a press on a row and Clear work on the model's check-state role.
-//
-// Keyboard: Up, Down, Home, End, the page keys and first letters move the highlighted row;
-// Space and Enter toggle its check box as a click does; Escape closes the pop-up and gives the
-// focus back to the combo box. The pointer highlights the row under it.
+/**
+ * The pop-up of CMultipleComboBox: rows with check boxes identified by id values and an
+ * optional all row. The check boxes carry the choice for appending, reading back and the
+ * shown text; a press on a row and Clear work on the model's check-state role.
+ *
+ * Keyboard: Up, Down, Home, End, the page keys and first letters move the highlighted row;
+ * Space and Enter toggle its check box as a click does; Escape closes the pop-up and gives the
+ * focus back to the combo box. The pointer highlights the row under it.
+ */
 class UICOMMONMODULE_EXPORT CMultiplePopView : public FyGUI::FyComboBoxPopupContainer
 {
     Q_OBJECT
@@ -39,7 +41,7 @@ public:
     void AppendItem(const QString &strText, const QVariant &id, int iType,
                     Qt::CheckState state = Qt::Unchecked);
     void SetSelectIndex(const QVector<QVariant> &ids);
-    // Appends; the vector's earlier entries stay in front.
+    /** Appends; the vector's earlier entries stay in front. */
     void GetSelectIndex(QVector<QVariant> &ids) const;
     void GetCheckedStates(QString &strText, int &iCount) const;
     void Clear();

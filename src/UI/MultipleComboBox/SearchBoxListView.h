@@ -23,12 +23,14 @@ namespace UICommonMdl {
 
 class CSearchBoxListViewPrivate;
 
-// The pop-up of CSearchComboBox: a search field above the entries it narrows down.
-//
-// Keyboard: the search field keeps the focus; Up, Down and the page keys move the highlighted
-// result (a search highlights its first result), Enter picks it, Escape closes the pop-up
-// and gives the focus back to the combo box. The pointer highlights the result under it. While
-// a search finds nothing the list shows GetNoMatchText().
+/**
+ * The pop-up of CSearchComboBox: a search field above the entries it narrows down.
+ *
+ * Keyboard: the search field keeps the focus; Up, Down and the page keys move the highlighted
+ * result (a search highlights its first result), Enter picks it, Escape closes the pop-up
+ * and gives the focus back to the combo box. The pointer highlights the result under it. While
+ * a search finds nothing the list shows GetNoMatchText().
+ */
 class UICOMMONMODULE_EXPORT CSearchBoxListView : public FyGUI::FyComboBoxPopupContainer
 {
     Q_OBJECT

@@ -8,10 +8,12 @@
 
 namespace UICommonMdl {
 
-// Keeps the entries whose text contains the filter text, taken literally; upper and lower case
-// differ unless filterCaseSensitivity() is set to Qt::CaseInsensitive (the default tells them
-// apart).
-// While a filter text is set, entries whose data is 1 are hidden.
+/**
+ * Keeps the entries whose text contains the filter text, taken literally; upper and lower case
+ * differ unless filterCaseSensitivity() is set to Qt::CaseInsensitive (the default tells them
+ * apart).
+ * While a filter text is set, entries whose data is 1 are hidden.
+ */
 class UICOMMONMODULE_EXPORT CSearchBoxSortFilterProxyModel : public QSortFilterProxyModel
 {
     Q_OBJECT

@@ -14,14 +14,16 @@ namespace UICommonMdl {
 
 class CSearchComboBoxPrivate;
 
-// A single-choice combo box whose pop-up can be searched; choosing an entry shows its text and
-// closes the pop-up. Up, Down and Enter in the search field pick a result from the keyboard.
-//
-// \code
-// auto *pCombo = new CSearchComboBox(pParent);
-// pCombo->AppendItem(tr("Lobby camera"), 1);
-// pCombo->SetFilterCaseSensitivity(Qt::CaseInsensitive); // "lobby" finds "Lobby camera"
-// \endcode
+/**
+ * A single-choice combo box whose pop-up can be searched; choosing an entry shows its text and
+ * closes the pop-up. Up, Down and Enter in the search field pick a result from the keyboard.
+ *
+ * \code
+ * auto *pCombo = new CSearchComboBox(pParent);
+ * pCombo->AppendItem(tr("Lobby camera"), 1);
+ * pCombo->SetFilterCaseSensitivity(Qt::CaseInsensitive); // "lobby" finds "Lobby camera"
+ * \endcode
+ */
 class UICOMMONMODULE_EXPORT CSearchComboBox : public FyGUI::FyCustomComboBox
 {
     Q_OBJECT

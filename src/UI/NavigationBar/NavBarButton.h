@@ -15,8 +15,10 @@ namespace UICommonMdl {
 
 class CNavBarButtonPrivate;
 
-// Checkable entry of the navigation panel: reports hover while unchecked and can show an
-// animated image frame by frame as its icon.
+/**
+ * Checkable entry of the navigation panel: reports hover while unchecked and can show an
+ * animated image frame by frame as its icon.
+ */
 class UICOMMONMODULE_EXPORT CNavBarButton : public QPushButton
 {
     Q_OBJECT

@@ -14,8 +14,10 @@ namespace UICommonMdl {
 class CNavBarButton;
 class CNavBarShadeWidgetPrivate;
 
-// The slide-out panel of the navigation bar: one large checkable button per item, stacked in
-// item index order, an optional hide button on top, following the height of its parent.
+/**
+ * The slide-out panel of the navigation bar: one large checkable button per item, stacked in
+ * item index order, an optional hide button on top, following the height of its parent.
+ */
 class UICOMMONMODULE_EXPORT CNavBarShadeWidget : public QWidget
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ public:
 
     int AddItem(int nIndex, const QIcon &icon, const QString &strText);
     int SetItemText(int nIndex, const QString &strText);
-    // The button shows the new icon at the next relayout or hover change.
+    /** The button shows the new icon at the next relayout or hover change. */
     int SetItemIcon(int nIndex, const QIcon &icon);
     void SetItemVisible(int nIndex, bool bVisible);
     void SetCurrentIndex(int nIndex);
@@ -34,7 +36,7 @@ public:
     void SetAutoResize(bool bAutoResize);
     void SetMoviePath(int nIndex, QString strPath);
     void EnableMovie(int nIndex, bool bEnable);
-    // The item's button, null for an index without an item.
+    /** The item's button, null for an index without an item. */
     CNavBarButton *GetItemButton(int nIndex) const;
 
 Q_SIGNALS:

@@ -17,10 +17,12 @@ namespace UICommonMdl {
 class CNavBarShadeWidget;
 class CNavigationBarCtrlPrivate;
 
-// Collapsible navigation bar: a narrow icon list that slides a wider panel with the same
-// items over itself, on mouse entry (automatic mode) or by its show and hide buttons
-// (button mode). A click in the list or the panel selects the item in both and is reported
-// once.
+/**
+ * Collapsible navigation bar: a narrow icon list that slides a wider panel with the same
+ * items over itself, on mouse entry (automatic mode) or by its show and hide buttons
+ * (button mode). A click in the list or the panel selects the item in both and is reported
+ * once.
+ */
 class UICOMMONMODULE_EXPORT CNavigationBarCtrl : public QWidget
 {
     Q_OBJECT
@@ -28,8 +30,10 @@ public:
     explicit CNavigationBarCtrl(QWidget *parent = nullptr);
     ~CNavigationBarCtrl() override;
 
-    // Creates the panel as a child of pParent, in whose coordinates the bar's geometry places
-    // it over the bar, and opens it. Call once, before adding items.
+    /**
+     * Creates the panel as a child of pParent, in whose coordinates the bar's geometry places
+     * it over the bar, and opens it. Call once, before adding items.
+     */
     void SetShadeWidgetParent(QWidget *pParent);
     int AddItem(int nIndex, const QIcon &icon, const QString &strText);
     int ModifyItem(int nIndex, const QIcon &icon, const QString &strText);
@@ -37,13 +41,13 @@ public:
     void SetCurrentIndex(int nIndex);
     void SetMoviePath(int nIndex, QString strPath);
     void EnableMovie(int nIndex, bool bEnable);
-    // Tool tip of the item in the narrow list; an empty text shows the item text again.
+    /** Tool tip of the item in the narrow list; an empty text shows the item text again. */
     void SetItemToolTip(int nIndex, const QString &strToolTip);
     void SetAutoType(bool bAutoType);
     void SetAutoResize(bool bAutoResize);
     void SizeChange();
     void flodItems();
-    // The panel, null before SetShadeWidgetParent or after its parent deleted it.
+    /** The panel, null before SetShadeWidgetParent or after its parent deleted it. */
     CNavBarShadeWidget *GetShadeWidget() const;
 
 Q_SIGNALS:

@@ -17,8 +17,10 @@ namespace UICommonMdl {
 class QIpAddrEditPrivate;
 class QIpPartLineEdit;
 
-// A dotted IPv4 address in four number edits; typing moves on from one number to the next.
-// The "notice" property is true while one of the numbers has the keyboard focus.
+/**
+ * A dotted IPv4 address in four number edits; typing moves on from one number to the next.
+ * The "notice" property is true while one of the numbers has the keyboard focus.
+ */
 class UICOMMONMODULE_EXPORT QIpAddrEdit : public QFrame
 {
     Q_OBJECT
@@ -28,9 +30,9 @@ public:
     explicit QIpAddrEdit(QWidget *parent = nullptr);
     ~QIpAddrEdit() override;
 
-    // Sets the numbers from a dotted text without moving the focus or clamping values.
+    /** Sets the numbers from a dotted text without moving the focus or clamping values. */
     void settext(const QString &text);
-    // Empty when all four numbers are empty, otherwise "%1.%2.%3.%4".
+    /** Empty when all four numbers are empty, otherwise "%1.%2.%3.%4". */
     QString text() const;
     void clear();
     void setRequired(bool required);

@@ -12,8 +12,10 @@ namespace UICommonMdl {
 
 class QIpPartLineEditPrivate;
 
-// One number of a dotted IPv4 address: 0 to 255, centred, moving on to the next number when
-// it is complete.
+/**
+ * One number of a dotted IPv4 address: 0 to 255, centred, moving on to the next number when
+ * it is complete.
+ */
 class UICOMMONMODULE_EXPORT QIpPartLineEdit : public FyGUI::FyLineEdit
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ public:
     void SetPrevEdit(QIpPartLineEdit *pPrevEdit);
     QIpPartLineEdit *GetNextEdit() const;
     QIpPartLineEdit *GetPrevEdit() const;
-    // Off while the owner sets text, so that setting neither moves the focus nor clamps.
+    /** Off while the owner sets text, so that setting neither moves the focus nor clamps. */
     void SetAutoJump(bool bAutoJump);
     bool GetAutoJump() const;
 

@@ -14,8 +14,10 @@ namespace UICommonMdl {
 
 class CPasswordEditPrivate;
 
-// A required line edit that masks its text and does not let a password be pasted in.
-// Optionally it offers an eye action at its end that shows the typed text (SetRevealAvailable).
+/**
+ * A required line edit that masks its text and does not let a password be pasted in.
+ * Optionally it offers an eye action at its end that shows the typed text (SetRevealAvailable).
+ */
 class UICOMMONMODULE_EXPORT CPasswordEdit : public CRequiredEdit
 {
     Q_OBJECT

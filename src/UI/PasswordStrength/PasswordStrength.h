@@ -13,9 +13,11 @@ namespace UICommonMdl {
 
 class CPasswordStrengthPrivate;
 
-// Shows a password strength level of 1 (weak) to 3 (strong) with the skin's images; the
-// client rates the password and sets the level. Optionally it writes beside the images what
-// would make the password stronger (SetHintsVisible, SetPassword).
+/**
+ * Shows a password strength level of 1 (weak) to 3 (strong) with the skin's images; the
+ * client rates the password and sets the level. Optionally it writes beside the images what
+ * would make the password stronger (SetHintsVisible, SetPassword).
+ */
 class UICOMMONMODULE_EXPORT CPasswordStrength : public QFrame
 {
     Q_OBJECT
@@ -25,7 +27,7 @@ public:
     explicit CPasswordStrength(QWidget *parent = nullptr);
     ~CPasswordStrength() override;
 
-    // Levels below 1 show nothing, levels above 3 show the strong image.
+    /** Levels below 1 show nothing, levels above 3 show the strong image. */
     void SetStrength(int iStrength);
     int GetStrength() const;
 

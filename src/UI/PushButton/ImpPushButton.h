@@ -8,7 +8,7 @@
 
 namespace UICommonMdl {
 
-// The push button of a form's main action, styled by the skin's "Button/FyImpPushButton.css".
+/** The push button of a form's main action, styled by the skin's "Button/FyImpPushButton.css". */
 class UICOMMONMODULE_EXPORT FyImpPushButton : public FyGUI::FyPushButton
 {
     Q_OBJECT

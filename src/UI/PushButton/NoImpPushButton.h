@@ -8,8 +8,10 @@
 
 namespace UICommonMdl {
 
-// The push button of a form's secondary actions, styled by the skin's
-// "Button/RvNoImpPushButton.css".
+/**
+ * The push button of a form's secondary actions, styled by the skin's
+ * "Button/RvNoImpPushButton.css".
+ */
 class UICOMMONMODULE_EXPORT RvNoImpPushButton : public FyGUI::FyPushButton
 {
     Q_OBJECT

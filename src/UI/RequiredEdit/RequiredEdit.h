@@ -14,8 +14,10 @@ namespace UICommonMdl {
 
 class CRequiredEditPrivate;
 
-// A line edit marked as required by a star in front of its text, styled by the skin's
-// "<object name>.qss" of the RequiredEdit folder. The star keeps its height from construction.
+/**
+ * A line edit marked as required by a star in front of its text, styled by the skin's
+ * "<object name>.qss" of the RequiredEdit folder. The star keeps its height from construction.
+ */
 class UICOMMONMODULE_EXPORT CRequiredEdit : public FyGUI::FyLineEdit
 {
     Q_OBJECT

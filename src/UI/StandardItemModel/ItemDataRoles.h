@@ -6,7 +6,7 @@
 
 namespace UICommonMdl {
 
-// Item data roles of the list widgets; stored files and clients rely on the values.
+/** Item data roles of the list widgets; stored files and clients rely on the values. */
 enum ItemDataRole {
     ItemIdRole = Qt::UserRole + 500,
     ItemKindRole = Qt::UserRole + 501,

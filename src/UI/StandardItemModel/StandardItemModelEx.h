@@ -8,8 +8,10 @@
 
 namespace UICommonMdl {
 
-// A standard item model that centres the text of every column but the first, and of the
-// first as well when asked to.
+/**
+ * A standard item model that centres the text of every column but the first, and of the
+ * first as well when asked to.
+ */
 class UICOMMONMODULE_EXPORT FyStandardItemModelEx : public QStandardItemModel
 {
     Q_OBJECT

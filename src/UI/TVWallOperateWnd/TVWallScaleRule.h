@@ -8,7 +8,7 @@
 
 namespace UICommonMdl {
 
-// Rules on scale rectangles that both TV-wall views share.
+/** Rules on scale rectangles that both TV-wall views share. */
 class UICOMMONMODULE_EXPORT TVWallScaleRule
 {
 public:
@@ -16,18 +16,22 @@ public:
     static constexpr double DisplayPrecision = 0.001;
     static constexpr int ExportGridSize = 8192;
 
-    // trunc(0.5 + 8192 * dFraction): a window edge on the screen's 0..8192 export grid.
-    // Non-finite fractions give 0.
+    /**
+     * trunc(0.5 + 8192 * dFraction): a window edge on the screen's 0..8192 export grid.
+     * Non-finite fractions give 0.
+     */
     static int ToExportGrid(double dFraction);
-    // Each edge differs by at most dPrecision; bFreeMode takes no part.
+    /** Each edge differs by at most dPrecision; bFreeMode takes no part. */
     static bool IsSameScale(const FyGUI::StructScaleRect &struA,
                             const FyGUI::StructScaleRect &struB, double dPrecision);
-    // All four edges are finite numbers (NaN and infinities are invalid input).
+    /** All four edges are finite numbers (NaN and infinities are invalid input). */
     static bool IsFinite(const FyGUI::StructScaleRect &struScale);
-    // A window rectangle a client may hand in: finite, not inverted, and with every edge on
-    // the screen's 0..8192 export grid (a hair outside 0..1 still rounds onto it).
+    /**
+     * A window rectangle a client may hand in: finite, not inverted, and with every edge on
+     * the screen's 0..8192 export grid (a hair outside 0..1 still rounds onto it).
+     */
     static bool IsValidWindowScale(const FyGUI::StructScaleRect &struScale);
-    // Fills the grid members of a window export record from its scale rectangle.
+    /** Fills the grid members of a window export record from its scale rectangle. */
     static void ToExportRect(const FyGUI::StructScaleRect &struScale,
                              MorrowLogic::tagVideoWallWindow &struWindow);
 };

@@ -10,7 +10,7 @@
 
 namespace UICommonMdl {
 
-// Hit zones of a TV-wall window for moving and resizing, shared by both views.
+/** Hit zones of a TV-wall window for moving and resizing, shared by both views. */
 class UICOMMONMODULE_EXPORT TVWallWindowSection
 {
 public:
@@ -27,15 +27,17 @@ public:
         Inside = 9
     };
 
-    // Width of the band along each edge in which a press resizes instead of moving.
+    /** Width of the band along each edge in which a press resizes instead of moving. */
     static constexpr double Margin = 6.0;
 
-    // Zones 1 to 8 are tested in order with inclusive edges, so a point on a shared
-    // boundary belongs to the zone with the lower code.
+    /**
+     * Zones 1 to 8 are tested in order with inclusive edges, so a point on a shared
+     * boundary belongs to the zone with the lower code.
+     */
     static int SectionAt(const QRectF &rect, const QPointF &pos, double dLeft, double dTop,
                          double dRight, double dBottom);
     static bool IsEdgeOrCorner(int iSection) { return iSection > Outside && iSection < Inside; }
-    // The resize cursor of an edge or corner zone; false (shape untouched) for other zones.
+    /** The resize cursor of an edge or corner zone; false (shape untouched) for other zones. */
     static bool ResizeCursor(int iSection, Qt::CursorShape &eShape);
 };
 

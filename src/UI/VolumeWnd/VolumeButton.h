@@ -13,10 +13,12 @@ namespace UICommonMdl {
 class FyVolumeWidget;
 class FyVolumeButtonPrivate;
 
-// A tool button that pops up a volume slider with a mute toggle above itself. Its object
-// name ("btnVolumeOn" / "btnVolumeOff") follows the sound state, for the style sheet. The
-// wheel over the button changes the volume as it does over the pop-up's slider (not while
-// the sound is off, when the slider is disabled).
+/**
+ * A tool button that pops up a volume slider with a mute toggle above itself. Its object
+ * name ("btnVolumeOn" / "btnVolumeOff") follows the sound state, for the style sheet. The
+ * wheel over the button changes the volume as it does over the pop-up's slider (not while
+ * the sound is off, when the slider is disabled).
+ */
 class UICOMMONMODULE_EXPORT FyVolumeButton : public QToolButton
 {
     Q_OBJECT
@@ -30,8 +32,10 @@ public:
     void SetVolumeValue(int iValue);
     int GetVolumeValue() const;
     void PopupVolumeWidget();
-    // pt unchanged when a screen's available area holds it, else moved onto the available
-    // area of the nearest screen.
+    /**
+     * pt unchanged when a screen's available area holds it, else moved onto the available
+     * area of the nearest screen.
+     */
     QPoint GetAvailablePoint(QPoint pt);
     QRect GetAvailableGeometry(const QRect &rect, const QWidget *pWidget);
     FyVolumeWidget *GetVolumeWidget() const;

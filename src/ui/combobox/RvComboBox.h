@@ -12,8 +12,10 @@ class QLineEdit;
 
 namespace UICommonMdl {
 
-// A combo box with a read-only field: a click on the field toggles the pop-up, and every
-// mouse press is reported.
+/**
+ * A combo box with a read-only field: a click on the field toggles the pop-up, and every
+ * mouse press is reported.
+ */
 class UICOMMONMODULE_EXPORT RvComboBox : public FyGUI::FyComboBox
 {
     Q_OBJECT
@@ -21,10 +23,10 @@ public:
     explicit RvComboBox(QWidget *parent = nullptr);
     ~RvComboBox() override;
 
-    // Hide QComboBox's non-virtual functions of the same names: call them on this type.
+    /** Hide QComboBox's non-virtual functions of the same names: call them on this type. */
     void setEditable(bool bEditable);
     void setLineEdit(QLineEdit *pLineEdit);
-    // A widget whose visibility stands for the pop-up's while the combo box has no view.
+    /** A widget whose visibility stands for the pop-up's while the combo box has no view. */
     void SetShowWidget(QWidget *pWidget);
 
     void showPopup() override;

@@ -27,9 +27,11 @@ namespace UICommonMdl {
 class FyTVWallDisplayScreen;
 class FyTVWallDisplayWndPrivate;
 
-// The live display view of the TV wall: paints the monitor grid and holds one screen per
-// AddScreen call, forwarding screen and window operations by index and relaying the screens'
-// signals with the screen index in front.
+/**
+ * The live display view of the TV wall: paints the monitor grid and holds one screen per
+ * AddScreen call, forwarding screen and window operations by index and relaying the screens'
+ * signals with the screen index in front.
+ */
 class UICOMMONMODULE_EXPORT FyTVWallDisplayWnd : public QWidget
 {
     Q_OBJECT
@@ -91,9 +93,11 @@ public:
     void ClearWindowSource(int iScreen, int iWindow);
     void SetWindowSelectionMode(SelectionMode eMode);
     SelectionMode GetWindowSelectionMode() const;
-    // The window's native render target, as FyTVWallOperateWnd::GetWindowWidget describes.
-    // Used without the facade, widgets a client stacks over this view need native windows of
-    // their own to stay visible over video.
+    /**
+     * The window's native render target, as FyTVWallOperateWnd::GetWindowWidget describes.
+     * Used without the facade, widgets a client stacks over this view need native windows of
+     * their own to stay visible over video.
+     */
     QWidget *GetWindowWidget(int iScreen, int iWindow) const;
     void DeleteWindowWidget(int iScreen, int iWindow);
     void SetWindowUserData(int iScreen, int iWindow, const QVariant &varData);
@@ -105,7 +109,7 @@ public:
     void
     GetLocalAllSources(QMap<int, QMap<int, QVector<MorrowLogic::tagVideoWallSource>>> &mapSources);
 
-    // The screen at iScreen, or null.
+    /** The screen at iScreen, or null. */
     FyTVWallDisplayScreen *GetScreen(int iScreen) const;
 
     /**

@@ -24,7 +24,7 @@ namespace UICommonMdl {
 
 class FyTVWallNormalWndPrivate;
 
-// The editing view of the TV wall: screens and their windows as items of a zoomable scene.
+/** The editing view of the TV wall: screens and their windows as items of a zoomable scene. */
 class UICOMMONMODULE_EXPORT FyTVWallNormalWnd : public QGraphicsView
 {
     Q_OBJECT
@@ -94,7 +94,7 @@ public:
     void ClearWindowSource(int iScreen, int iWindow);
     void SetWindowSelectionMode(SelectionMode eMode);
     SelectionMode GetWindowSelectionMode() const;
-    // The editing view keeps no drag-and-drop mode: the getter reports the empty set.
+    /** The editing view keeps no drag-and-drop mode: the getter reports the empty set. */
     void SetWindowDragDropModes(QFlags<DragDropMode> eModes);
     QFlags<DragDropMode> GetWindowDragDropModes() const;
     void SetWindowUserData(int iScreen, int iWindow, const QVariant &userData);
