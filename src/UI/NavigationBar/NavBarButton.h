@@ -23,15 +23,22 @@ class UICOMMONMODULE_EXPORT CNavBarButton : public QPushButton
 {
     Q_OBJECT
 public:
+    /** Creates a button without animation. */
     explicit CNavBarButton(QWidget *parent = nullptr);
     ~CNavBarButton() override;
 
+    /** Loads the animated image file strPath (replacing and stopping a previous one) whose frames
+     * become the icon while it runs; an empty path is ignored. */
     void SetMoviePath(QString strPath);
+    /** Starts (true) or stops the animation; nothing without one. */
     void EnableMovie(bool bEnable);
+    /** The file set by SetMoviePath, empty before. */
     QString GetMoviePath() const;
+    /** The animation, null before SetMoviePath. */
     QMovie *GetMovie() const;
 
 Q_SIGNALS:
+    /** The pointer entered (bIsEnter true) or left the button while it is unchecked. */
     void sgnHoverEvent(bool bIsEnter);
 
 protected:

@@ -33,6 +33,9 @@ namespace UICommonMdl {
 class UICOMMONMODULE_EXPORT TVWallKeyEdit
 {
 public:
+    /** A keyboard edit: NoAction, Move or Resize the selected windows by a step, select the
+     * NextWindow or PreviousWindow, SelectAll, CloseWindows (ask the client), ToggleMaximized,
+     * CancelDrag, Undo, Redo. */
     enum Action {
         NoAction,
         Move,
@@ -47,12 +50,15 @@ public:
         Redo
     };
 
+    /** The step of an arrow key, in pixels. */
     static constexpr int SmallStep = 1;
+    /** The step of an arrow key with Shift, in pixels. */
     static constexpr int LargeStep = 10;
     /// The colour that marks the window with the keyboard focus: in the editing view a ring one
     /// pixel wide, FocusInset pixels inside the window's edges and above its title bar; in
     /// the live view the window's border, which its title bar and video leave free.
     static const QColor FocusColor;
+    /** How far, in pixels, the editing view's focus ring lies inside the window's edges. */
     static constexpr int FocusInset = 3;
 
     /**

@@ -14,6 +14,8 @@ namespace UICommonMdl {
 class UICOMMONMODULE_EXPORT TVWallWindowSection
 {
 public:
+    /** The zone of a window under a point: Outside, the eight edge and corner bands (Left = 1
+     * clockwise to BottomLeft = 8), Inside. */
     enum Section {
         Outside = 0,
         Left = 1,
@@ -36,6 +38,7 @@ public:
      */
     static int SectionAt(const QRectF &rect, const QPointF &pos, double dLeft, double dTop,
                          double dRight, double dBottom);
+    /** True for the zones 1 to 8, in which a press resizes. */
     static bool IsEdgeOrCorner(int iSection) { return iSection > Outside && iSection < Inside; }
     /** The resize cursor of an edge or corner zone; false (shape untouched) for other zones. */
     static bool ResizeCursor(int iSection, Qt::CursorShape &eShape);

@@ -27,8 +27,11 @@ public:
     /** The main source takes the cleared values; nothing stays bound. */
     void Clear();
 
+    /** The main source; the cleared values when there is none. */
     const MorrowLogic::tagVideoWallSource &Main() const { return m_struMain; }
+    /** Whether a main source is bound. */
     bool HasMain() const { return m_bHasMain; }
+    /** Every bound source in binding order. */
     const std::vector<MorrowLogic::tagVideoWallSource> &All() const { return m_vecAll; }
     /** The main source as the scene export gives it: marked valid, or all zero without one. */
     MorrowLogic::tagVideoWallSource Exported() const;
