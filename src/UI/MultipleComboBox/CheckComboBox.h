@@ -34,19 +34,32 @@ public:
     explicit CCheckComboBox(QWidget *parent = nullptr);
     ~CCheckComboBox() override;
 
+    /// Makes the check-box pop-up (once) and installs it; the constructor calls it.
     void InitView();
+    /// Appends an entry to the pop-up (see CCheckBoxListView::AppendItem).
     void AppendItem(const QString &strText, const QVariant &data,
                     CCheckBoxListView::ItemType_e type = CCheckBoxListView::ItemType_Normal,
                     Qt::CheckState state = Qt::Unchecked);
+    /// Renames the entries whose data equals data; emits SignalItemClicked with the new text.
     void ModifyItem(const QString &strText, const QVariant &data);
+    /// Removes the entries whose data equals data.
     void DeleteItem(const QVariant &data);
+    /// Whether an entry's data equals data; false without a pop-up.
     bool JudgeItemExist(const QVariant &data) const;
+    /// Removes every entry.
     void RemoveAllItem();
+    /// Appends every entry's data in order.
     void GetAllData(std::vector<QVariant> &out) const;
+    /// Appends the checked entries' data in order.
     void GetAllCheckedData(std::vector<QVariant> &out) const;
+    /// Checks or unchecks every entry; emits SignalItemClicked (and SgnHadSelectAllItem when all
+    /// are checked with a select-all entry).
     void SetAllCheckState(bool bCheck);
+    /// Whether the select-all entry exists and is checked.
     bool IsCheckAllItem() const;
+    /// The pop-up's minimum height, in pixels.
     void SetPopupViewMinimumHeight(int iHeight);
+    /// Shows strText as the field's only item and its tool tip; emits nothing.
     void SetCurrentText(const QString &strText);
 
     /// With summaries on, the field shows tr("All") while every ordinary entry is checked and
@@ -61,7 +74,9 @@ public:
     QString GetDisplayText() const;
 
 Q_SIGNALS:
+    /// Every ordinary entry became checked while a select-all entry exists.
     void SgnHadSelectAllItem();
+    /// The checked entries changed; strItemName is the new text (their texts joined by ",").
     void SignalItemClicked(const QString &strItemName);
 
 protected:

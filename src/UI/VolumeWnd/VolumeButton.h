@@ -25,27 +25,39 @@ class UICOMMONMODULE_EXPORT FyVolumeButton : public QToolButton
     Q_PROPERTY(
         int volumeValue READ GetVolumeValue WRITE SetVolumeValue NOTIFY SignalVolumeValueChanged)
 public:
+    /** Creates the button with its hidden pop-up: sound on, volume 50. */
     explicit FyVolumeButton(QWidget *parent = nullptr);
     ~FyVolumeButton() override;
 
+    /** Turns the sound on (true) or off and restyles the button; emits nothing. */
     void SetVolumeState(bool bOpened);
+    /** Sets the volume, clamped to 0..100; emits SignalVolumeValueChanged on a change. */
     void SetVolumeValue(int iValue);
+    /** The volume, 0..100 (50 by default). */
     int GetVolumeValue() const;
+    /** Shows the pop-up centred above the button, kept on the screen. */
     void PopupVolumeWidget();
     /**
      * pt unchanged when a screen's available area holds it, else moved onto the available
      * area of the nearest screen.
      */
     QPoint GetAvailablePoint(QPoint pt);
+    /** rect moved, size kept, onto the available area of a screen and inside the screen of pWidget.
+     */
     QRect GetAvailableGeometry(const QRect &rect, const QWidget *pWidget);
+    /** The pop-up with the slider and the mute toggle; never null. */
     FyVolumeWidget *GetVolumeWidget() const;
 
 Q_SIGNALS:
+    /** The volume changed to iValue (0..100). */
     void SignalVolumeValueChanged(int iValue);
+    /** The user turned the sound on (bOpened true) or off in the pop-up. */
     void SignalSoundOpened(bool bOpened);
 
 public Q_SLOTS:
+    /** Restyles the button for the sound state ("btnVolumeOn" or "btnVolumeOff"). */
     void OnSoundOpenedChanged(bool bOpened);
+    /** Releases the button's pressed look when the pop-up closes. */
     void OnResetButton();
 
 protected:
