@@ -28,12 +28,15 @@ class UICOMMONMODULE_EXPORT RvAddGroup : public FyGUI::FyCustomDialog
     Q_OBJECT
     Q_PROPERTY(bool inlineMessages READ IsInlineMessages WRITE SetInlineMessages)
 public:
+    /** How SetMaxLen's limit is counted. */
     enum NameLenCheckType_e {
         /** The name's limit counts bytes of the locale's 8-bit encoding. */
         NameLenCheckLocal8Bit = 0,
-        NameLenCheckUtf8 = 1,
+        NameLenCheckUtf8 = 1, /**< The name's limit counts bytes of UTF-8. */
     };
 
+    /** Creates the form; the name has no byte limit until SetMaxLen, counted in the locale's 8-bit
+     * encoding. */
     explicit RvAddGroup(QWidget *parent = nullptr);
     ~RvAddGroup() override;
 
@@ -41,6 +44,7 @@ public:
     void Init();
     /** The name's byte limit; values below 1 are ignored. */
     void SetMaxLen(int iMaxLen);
+    /** Chooses how the byte limit is counted (default NameLenCheckLocal8Bit). */
     void SetLenCheckType(NameLenCheckType_e eType);
     /** The characters a name may hold; an invalid pattern installs the default one. */
     void SetNameRegExp(const QRegularExpression &rx);
@@ -58,8 +62,11 @@ public:
     void SetInlineMessages(bool bOn);
     /** Whether validation messages show in a banner (SetInlineMessages). \since 1.1 */
     bool IsInlineMessages() const;
+    /** The parent group's id the save signals report. */
     void SetParentGroupID(long long llParentGroupId);
+    /** Shows or hides the Save and New button. */
     void SetSaveAndNewVisible(bool bVisible);
+    /** Clears the name field. */
     void EmptyEditLine();
     /** Clears the field and closes the dialog when a save asked for that. */
     void CanCloseDialog();
@@ -68,12 +75,18 @@ public:
     static QString DefaultNamePattern();
 
 Q_SIGNALS:
+    /** Save was pressed with the trimmed, non-empty name strName. */
     void SignalNewName(const QString &strName);
+    /** As SignalNewName(strName), with the parent group's id; emitted right after it. */
     void SignalNewName(long long llParentGroupId, const QString &strName);
+    /** Save and New was pressed with the trimmed, non-empty name strName under the parent group
+     * llParentGroupId. */
     void SignalSaveAndNew(long long llParentGroupId, const QString &strName);
 
 public Q_SLOTS:
+    /** Clears the name field and closes the dialog. */
     void OnClose();
+    /** The title bar's close button: clears the name field and closes the dialog. */
     void OnCloseBtmClicked() override;
 
 private Q_SLOTS:

@@ -42,11 +42,16 @@ public:
     };
     Q_ENUM(Preset)
 
+    /** Creates the button with its hidden two-month pop-up, without time edits or a range limit. */
     explicit RvDateCalendar(QWidget *parent = nullptr);
     ~RvDateCalendar() override;
 
+    /** Shows time edits in the pop-up (true) so a range has times, or not (the default). */
     void SetTimeEditVisible(bool bVisible);
+    /** The longest range, in days counting both ends, that a user can pick; 0 or less (the default)
+     * lifts the limit. */
     void SetRestrcitDateRange(int iRange);
+    /** Writes the pop-up's selected range to dtStart and dtEnd. */
     void DateTimeRange(QDateTime &dtStart, QDateTime &dtEnd) const;
     /** Shows and selects the range without emitting SgnDateTimeChanged. */
     void SetSelDate(const QDateTime &dtStart, const QDateTime &dtEnd);
@@ -100,8 +105,12 @@ public:
                             QDateTime &dtEnd);
 
 Q_SIGNALS:
+    /** The user picked, typed or chose a preset range; start and end are its bounds (end possibly
+     * cut to the latest time). */
     void SgnDateTimeChanged(const QDateTime &start, const QDateTime &end);
+    /** The pop-up's first month changed to month (1..12) of year. */
     void SgnStartYearMonthChanged(int year, int month);
+    /** The pop-up's second month changed to month (1..12) of year. */
     void SgnEndYearMonthChanged(int year, int month);
 
 protected:

@@ -22,6 +22,7 @@ class UICOMMONMODULE_EXPORT FyLineEditEx : public FyGUI::FyLineEdit
 {
     Q_OBJECT
 public:
+    /** Creates an empty edit with the required star. */
     explicit FyLineEditEx(QWidget *parent = nullptr);
     ~FyLineEditEx() override;
 
