@@ -43,7 +43,9 @@ public:
     explicit CSearchBoxListView(QWidget *parent = nullptr);
     ~CSearchBoxListView() override;
 
+    /// Appends an entry with text and data (1 hides it during a search).
     void AppendItem(const QString &strText, const QVariant &data);
+    /// Removes every entry.
     void RemoveAllItem();
 
     /// Whether the search tells upper from lower case. Default Qt::CaseSensitive; a change
@@ -60,6 +62,7 @@ public:
     QString GetNoMatchText() const;
 
 Q_SIGNALS:
+    /// The user picked the entry with the text strItemName, by click or Enter.
     void SignalItemClicked(QString strItemName);
 
 protected:

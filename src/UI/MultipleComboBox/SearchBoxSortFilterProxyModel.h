@@ -18,13 +18,17 @@ class UICOMMONMODULE_EXPORT CSearchBoxSortFilterProxyModel : public QSortFilterP
 {
     Q_OBJECT
 public:
+    /** Creates the model with no filter text: every entry passes. */
     explicit CSearchBoxSortFilterProxyModel(QObject *parent = nullptr);
     ~CSearchBoxSortFilterProxyModel() override;
 
+    /** Sets the text entries must contain and filters again; empty lets every entry pass. */
     void SetFilterText(const QString &strText);
+    /** The filter text; empty by default. */
     QString FilterText() const;
 
 protected:
+    /** Whether the source row passes the filter (see the class). */
     bool filterAcceptsRow(int iSourceRow, const QModelIndex &sourceParent) const override;
 
 private:

@@ -36,8 +36,12 @@ public:
     explicit CSearchComboBox(QWidget *parent = nullptr);
     ~CSearchComboBox() override;
 
+    /// Makes the search pop-up (once), sizes it to the combo box's width and installs it; the
+    /// constructor calls it.
     void InitView();
+    /// Appends an entry with text and data (1 hides it during a search).
     void AppendItem(const QString &strText, const QVariant &data);
+    /// Removes every entry.
     void RemoveAllItem();
 
     /// Whether the search tells upper from lower case. Default Qt::CaseSensitive; a change

@@ -45,11 +45,16 @@ public:
     };
     Q_ENUM(ShapeMask)
 
+    /** The one shared bubble, made on first use; never null. */
     static CTipLabel *Instance();
 
     ~CTipLabel() override;
 
+    /** Shows text in the bubble beside target on the side pos (an unknown side means Left), fading
+     * in, for the display time (3000 ms by default). Without target the bubble stays where it was.
+     */
     void showTips(QWidget *target, const QString &text, DisplayPosition pos);
+    /** The bubble's top-left for target, in the coordinates of target's parent; (0, 0) for null. */
     QPoint calcDisplayPos(QWidget *target);
     /** Values below 301 ms are ignored. */
     void setDisplayTime(int ms);
