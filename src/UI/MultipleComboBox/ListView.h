@@ -13,6 +13,7 @@ class UICOMMONMODULE_EXPORT FyListView : public QListView
 {
     Q_OBJECT
 public:
+    /** Creates an empty list with the styled scroll bars. */
     explicit FyListView(QWidget *parent = nullptr);
 
 private:

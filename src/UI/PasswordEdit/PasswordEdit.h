@@ -24,6 +24,7 @@ class UICOMMONMODULE_EXPORT CPasswordEdit : public CRequiredEdit
     Q_PROPERTY(bool revealAvailable READ IsRevealAvailable WRITE SetRevealAvailable)
     Q_PROPERTY(bool revealed READ IsRevealed)
 public:
+    /** Creates an empty masked edit without the eye action. */
     explicit CPasswordEdit(QWidget *parent = nullptr);
     ~CPasswordEdit() override;
 

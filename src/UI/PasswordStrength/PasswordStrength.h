@@ -24,11 +24,13 @@ class UICOMMONMODULE_EXPORT CPasswordStrength : public QFrame
     Q_PROPERTY(int strength READ GetStrength WRITE SetStrength)
     Q_PROPERTY(bool hintsVisible READ IsHintsVisible WRITE SetHintsVisible)
 public:
+    /** Creates the indicator at level 0 (nothing shown), without hints. */
     explicit CPasswordStrength(QWidget *parent = nullptr);
     ~CPasswordStrength() override;
 
     /** Levels below 1 show nothing, levels above 3 show the strong image. */
     void SetStrength(int iStrength);
+    /** The level set last; 0 by default. */
     int GetStrength() const;
 
     /**

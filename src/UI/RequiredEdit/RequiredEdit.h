@@ -22,6 +22,7 @@ class UICOMMONMODULE_EXPORT CRequiredEdit : public FyGUI::FyLineEdit
 {
     Q_OBJECT
 public:
+    /** Creates an empty edit with the required star. */
     explicit CRequiredEdit(QWidget *parent = nullptr);
     ~CRequiredEdit() override;
 

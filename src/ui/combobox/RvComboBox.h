@@ -20,19 +20,24 @@ class UICOMMONMODULE_EXPORT RvComboBox : public FyGUI::FyComboBox
 {
     Q_OBJECT
 public:
+    /** Creates an empty, non-editable combo box. */
     explicit RvComboBox(QWidget *parent = nullptr);
     ~RvComboBox() override;
 
     /** Hide QComboBox's non-virtual functions of the same names: call them on this type. */
     void setEditable(bool bEditable);
+    /** As QComboBox::setLineEdit; a click on the new field then toggles the pop-up too. */
     void setLineEdit(QLineEdit *pLineEdit);
     /** A widget whose visibility stands for the pop-up's while the combo box has no view. */
     void SetShowWidget(QWidget *pWidget);
 
+    /** Opens the pop-up; nothing while the combo box is disabled. */
     void showPopup() override;
+    /** Closes the pop-up. */
     void hidePopup() override;
 
 Q_SIGNALS:
+    /** A mouse button was pressed on the combo box (after the press was handled). */
     void SignalMousePress();
 
 protected:
