@@ -60,7 +60,7 @@ public:
     bool JudgeItemExist(const QVariant &data) const;
     /** Removes every row, the select-all row too; emits nothing. */
     void RemoveAllItem();
-    /** Both append to the vector; its earlier entries stay in front. */
+    /** Appends every row's data in row order; the vector's earlier entries stay in front. */
     void GetAllData(std::vector<QVariant> &out) const;
     /** Appends the data of every checked row, in row order. */
     void GetAllCheckedData(std::vector<QVariant> &out) const;

@@ -26,7 +26,10 @@ public:
     explicit RvPersonImage(QWidget *parent = nullptr);
     ~RvPersonImage() override;
 
-    /** The button switches offer a button or withdraw it (withdrawing also hides it). */
+    /**
+     * Offers the "Upload Pic" button or withdraws it. Like the other SetShow...Button switches,
+     * withdrawing also hides it.
+     */
     void SetShowUpLoadButton(bool bShow);
     /** Offers the camera capture button ("CameraCaptchPicture") or withdraws it. */
     void SetShowCaptureButton(bool bShow);

@@ -24,7 +24,10 @@ public:
     explicit RvComboBox(QWidget *parent = nullptr);
     ~RvComboBox() override;
 
-    /** Hide QComboBox's non-virtual functions of the same names: call them on this type. */
+    /**
+     * As QComboBox::setEditable; a click on the field then toggles the pop-up too. This and
+     * setLineEdit hide QComboBox's non-virtual functions of the same names: call them on this type.
+     */
     void setEditable(bool bEditable);
     /** As QComboBox::setLineEdit; a click on the new field then toggles the pop-up too. */
     void setLineEdit(QLineEdit *pLineEdit);
