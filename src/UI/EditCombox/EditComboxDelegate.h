@@ -30,20 +30,21 @@ class UICOMMONMODULE_EXPORT CEditComboxDelegate : public FyGUI::FyBaseViewItemDe
     /// \since 1.1
     Q_PROPERTY(bool deleteConfirmation READ GetDeleteConfirmation WRITE SetDeleteConfirmation)
 public:
+    /// The kind of a row, stored in ItemKindRole.
     enum RowKind_e {
-        RowKind_Item = 0,
-        RowKind_Add = 1,
-        RowKind_Management = 2,
-        RowKind_Config = 3,
+        RowKind_Item = 0, ///< an ordinary row, with the in-row buttons
+        RowKind_Add = 1, ///< the add row (SignalAddClicked)
+        RowKind_Management = 2, ///< the management row (SignalManagementClicked)
+        RowKind_Config = 3, ///< the config row (SignalConfigClicked)
     };
     /// The in-row buttons, as bits to OR together: edit, delete, the on/off switch and the caller's
     /// two buttons.
     enum BtnType_e {
-        BtnType_Edit = 1,
-        BtnType_Delete = 2,
-        BtnType_Switch = 4,
-        BtnType_UserDefineA = 8,
-        BtnType_UserDefineB = 16,
+        BtnType_Edit = 1, ///< the edit button
+        BtnType_Delete = 2, ///< the delete button
+        BtnType_Switch = 4, ///< the on/off switch (ItemSwitchRole)
+        BtnType_UserDefineA = 8, ///< the caller's first button (SetUserDefinePixmap)
+        BtnType_UserDefineB = 16, ///< the caller's second button (SetUserDefinePixmap)
     };
 
     /// A button's tool tip and the picture that sets its place in the row.

@@ -39,8 +39,8 @@ public:
     /** The kind of a row: an ordinary row, or the select-all row that checks or unchecks all
      * others. */
     enum ItemType_e {
-        ItemType_Normal = 0,
-        ItemType_SelectAll = 1,
+        ItemType_Normal = 0, ///< an ordinary row
+        ItemType_SelectAll = 1, ///< the row that checks or unchecks all others
     };
 
     /** Creates an empty pop-up. */

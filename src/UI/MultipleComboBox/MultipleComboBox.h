@@ -29,8 +29,8 @@ class UICOMMONMODULE_EXPORT CMultipleComboBox : public FyGUI::FyCustomComboBox
 public:
     /** The kind of an entry: an ordinary one, or the all entry that chooses every one. */
     enum ItemType_e {
-        ItemType_Normal = 0,
-        ItemType_All = 1,
+        ItemType_Normal = 0, ///< an ordinary entry
+        ItemType_All = 1, ///< the entry that chooses every entry
     };
 
     /** Creates an empty combo box with its pop-up. */
