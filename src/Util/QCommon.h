@@ -16,8 +16,10 @@ class QPoint;
 
 namespace Tarn {
 
-/** Helpers without state for texts, byte limits, geometry strings, addresses and daylight saving;
- * every function is static. */
+/**
+ * Helpers without state for texts, byte limits, geometry strings, addresses and daylight saving;
+ * every function is static.
+ */
 class UICOMMONMODULE_EXPORT QCommon
 {
 public:

@@ -35,8 +35,10 @@ public:
         NameLenCheckUtf8 = 1, /**< The name's limit counts bytes of UTF-8. */
     };
 
-    /** Creates the form; the name has no byte limit until SetMaxLen, counted in the locale's 8-bit
-     * encoding. */
+    /**
+     * Creates the form; the name has no byte limit until SetMaxLen, counted in the locale's 8-bit
+     * encoding.
+     */
     explicit RvAddGroup(QWidget *parent = nullptr);
     ~RvAddGroup() override;
 
@@ -79,8 +81,10 @@ Q_SIGNALS:
     void SignalNewName(const QString &strName);
     /** As SignalNewName(strName), with the parent group's id; emitted right after it. */
     void SignalNewName(long long llParentGroupId, const QString &strName);
-    /** Save and New was pressed with the trimmed, non-empty name strName under the parent group
-     * llParentGroupId. */
+    /**
+     * Save and New was pressed with the trimmed, non-empty name strName under the parent group
+     * llParentGroupId.
+     */
     void SignalSaveAndNew(long long llParentGroupId, const QString &strName);
 
 public Q_SLOTS:

@@ -31,8 +31,10 @@ class UICOMMONMODULE_EXPORT RvDateCalendar : public QPushButton
     Q_PROPERTY(bool presetsVisible READ IsPresetsVisible WRITE SetPresetsVisible)
     Q_PROPERTY(QDateTime latestDateTime READ GetLatestDateTime WRITE SetLatestDateTime)
 public:
-    /** The ready ranges of the preset row, each from 00:00:00 of its first day to 23:59:59
-     * of its last. \since 1.1 */
+    /**
+     * The ready ranges of the preset row, each from 00:00:00 of its first day to 23:59:59
+     * of its last. \since 1.1
+     */
     enum Preset : int {
         PresetToday = 0,
         PresetYesterday = 1,
@@ -48,8 +50,10 @@ public:
 
     /** Shows time edits in the pop-up (true) so a range has times, or not (the default). */
     void SetTimeEditVisible(bool bVisible);
-    /** The longest range, in days counting both ends, that a user can pick; 0 or less (the default)
-     * lifts the limit. */
+    /**
+     * The longest range, in days counting both ends, that a user can pick; 0 or less (the default)
+     * lifts the limit.
+     */
     void SetRestrcitDateRange(int iRange);
     /** Writes the pop-up's selected range to dtStart and dtEnd. */
     void DateTimeRange(QDateTime &dtStart, QDateTime &dtEnd) const;
@@ -105,8 +109,10 @@ public:
                             QDateTime &dtEnd);
 
 Q_SIGNALS:
-    /** The user picked, typed or chose a preset range; start and end are its bounds (end possibly
-     * cut to the latest time). */
+    /**
+     * The user picked, typed or chose a preset range; start and end are its bounds (end possibly
+     * cut to the latest time).
+     */
     void SgnDateTimeChanged(const QDateTime &start, const QDateTime &end);
     /** The pop-up's first month changed to month (1..12) of year. */
     void SgnStartYearMonthChanged(int year, int month);

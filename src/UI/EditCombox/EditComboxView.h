@@ -20,7 +20,8 @@ public:
     explicit CEditComboxView(QWidget *parent = nullptr);
 
 protected:
-    /** Handles the event as a list does, then hands hover events to the list's CEditComboxDelegate.
+    /**
+     * Handles the event as a list does, then hands hover events to the list's CEditComboxDelegate.
      */
     bool viewportEvent(QEvent *event) override;
 

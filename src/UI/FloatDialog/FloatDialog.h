@@ -26,16 +26,20 @@ class UICOMMONMODULE_EXPORT CFloatDialog : public QDialog
 {
     Q_OBJECT
 public:
-    /** Creates the dialog with its panel slid in, over the right edge of parent. */
+    /** Creates the dialog over the right edge of parent, with its panel slid out. */
     explicit CFloatDialog(QWidget *parent = nullptr);
     ~CFloatDialog() override;
 
-    /** Slides the panel in (true) or out (false) in 500 ms; a reversal during a slide takes as long
+    /**
+     * Slides the panel in (true) or out (false) in 500 ms; a reversal during a slide takes as long
      * as the slide had run. Emits SignalAnimationFinished at the end; nothing when already in that
-     * state. */
+     * state.
+     */
     void AnimaShow(bool bShow);
-    /** Puts the panel in (true) or out (false) at once, without animation or signal; nothing when
-     * already in that state. */
+    /**
+     * Puts the panel in (true) or out (false) at once, without animation or signal; nothing when
+     * already in that state.
+     */
     void DirectShow(bool bShow);
     /** Whether the panel is in, or sliding. */
     bool IsShown() const;
@@ -43,8 +47,10 @@ public:
     QPoint HiddenPos() const;
     /** The area below the title that holds the client's widgets. */
     QWidget *GetCentralWidget() const;
-    /** Adds pWidget to the central area's layout (a grid without margins made for the first one);
-     * null is ignored. */
+    /**
+     * Adds pWidget to the central area's layout (a grid without margins made for the first one);
+     * null is ignored.
+     */
     void AddCentralWidget(QWidget *pWidget);
     /** Sets the title text. */
     void SetTitle(const QString &strTitle);

@@ -35,7 +35,8 @@ class UICOMMONMODULE_EXPORT CMessageWidget : public QFrame
     Q_PROPERTY(MessageType messageType READ GetMessageType WRITE SetMessageType)
     Q_PROPERTY(bool closeButtonVisible READ IsCloseButtonVisible WRITE SetCloseButtonVisible)
 public:
-    /** The kind of message, setting colours, icon and accessible name: Information, Warning, Error.
+    /**
+     * The kind of message, setting colours, icon and accessible name: Information, Warning, Error.
      */
     enum MessageType : int { Information = 0, Warning = 1, Error = 2 };
     Q_ENUM(MessageType)
@@ -50,8 +51,10 @@ public:
     void SetText(const QString &strText);
     /** The message text; empty by default. */
     QString GetText() const;
-    /** Colours, icon and accessible name follow the type; default Information. Values
-     * outside the enumeration are ignored. */
+    /**
+     * Colours, icon and accessible name follow the type; default Information. Values
+     * outside the enumeration are ignored.
+     */
     void SetMessageType(MessageType eType);
     /** The banner's type. */
     MessageType GetMessageType() const;
@@ -60,11 +63,15 @@ public:
     /** Whether the close button shows. */
     bool IsCloseButtonVisible() const;
 
-    /** Shows the banner, growing it from no height to its full height in 150 ms; emits
-     * SignalShowAnimationFinished at the end. Nothing for a shown banner that is not hiding. */
+    /**
+     * Shows the banner, growing it from no height to its full height in 150 ms; emits
+     * SignalShowAnimationFinished at the end. Nothing for a shown banner that is not hiding.
+     */
     void AnimatedShow();
-    /** Shrinks the banner to no height in 150 ms, then hides it and emits
-     * SignalHideAnimationFinished. Nothing for a hidden banner. */
+    /**
+     * Shrinks the banner to no height in 150 ms, then hides it and emits
+     * SignalHideAnimationFinished. Nothing for a hidden banner.
+     */
     void AnimatedHide();
     /** Whether AnimatedShow's growth is running. */
     bool IsShowAnimationRunning() const;

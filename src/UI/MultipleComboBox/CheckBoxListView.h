@@ -36,8 +36,10 @@ class UICOMMONMODULE_EXPORT CCheckBoxListView : public FyGUI::FyComboBoxPopupCon
 {
     Q_OBJECT
 public:
-    /** The kind of a row: an ordinary row, or the select-all row that checks or unchecks all
-     * others. */
+    /**
+     * The kind of a row: an ordinary row, or the select-all row that checks or unchecks all
+     * others.
+     */
     enum ItemType_e {
         ItemType_Normal = 0, ///< an ordinary row
         ItemType_SelectAll = 1, ///< the row that checks or unchecks all others
@@ -47,12 +49,16 @@ public:
     explicit CCheckBoxListView(QWidget *parent = nullptr);
     ~CCheckBoxListView() override;
 
-    /** Appends a check-box row with text (also its tool tip), the data that identifies it, its kind
-     * and check state. */
+    /**
+     * Appends a check-box row with text (also its tool tip), the data that identifies it, its kind
+     * and check state.
+     */
     void AppendItem(const QString &strText, const QVariant &data, ItemType_e type = ItemType_Normal,
                     Qt::CheckState state = Qt::Unchecked);
-    /** Sets the text of every row whose data (compared as strings) equals data, then emits
-     * SignalItemClicked with the new shown text. */
+    /**
+     * Sets the text of every row whose data (compared as strings) equals data, then emits
+     * SignalItemClicked with the new shown text.
+     */
     void ModifyItem(const QString &strText, const QVariant &data);
     /** Removes every row whose data (compared as strings) equals data. */
     void DeleteItem(const QVariant &data);
@@ -64,18 +70,26 @@ public:
     void GetAllData(std::vector<QVariant> &out) const;
     /** Appends the data of every checked row, in row order. */
     void GetAllCheckedData(std::vector<QVariant> &out) const;
-    /** Sets strText to the checked ordinary rows' texts joined by "," and iCount to their number;
-     * both untouched without a model. */
+    /**
+     * Sets strText to the checked ordinary rows' texts joined by "," and iCount to their number;
+     * both untouched without a model.
+     */
     void GetCheckedStates(QString &strText, int &iCount) const;
-    /** Checks or unchecks every row, then emits SignalItemClicked (and SignalHadSelectAll when all
-     * are checked with a select-all row). */
+    /**
+     * Checks or unchecks every row, then emits SignalItemClicked (and SignalHadSelectAll when all
+     * are checked with a select-all row).
+     */
     void SetAllCheckState(bool bCheck);
-    /** Gives every ordinary row the state; strText becomes the joined texts when state is
-     * Qt::Checked, empty otherwise. Emits nothing. */
+    /**
+     * Gives every ordinary row the state; strText becomes the joined texts when state is
+     * Qt::Checked, empty otherwise. Emits nothing.
+     */
     void SetAllCheckState(QString &strText, Qt::CheckState state);
-    /** Checks the select-all row exactly when all ordinary rows are checked and emits
+    /**
+     * Checks the select-all row exactly when all ordinary rows are checked and emits
      * SignalItemClicked with the shown text, then SignalHadSelectAll when all are checked with a
-     * select-all row. */
+     * select-all row.
+     */
     void UpdateShowText();
     /** Whether the select-all row exists and is checked. */
     bool IsCheckAllItem() const;
@@ -86,15 +100,19 @@ public:
     int GetNormalItemCount() const;
 
 Q_SIGNALS:
-    /** The checked rows changed; strItemName is the new shown text (the checked ordinary rows'
-     * texts joined by ","). */
+    /**
+     * The checked rows changed; strItemName is the new shown text (the checked ordinary rows'
+     * texts joined by ",").
+     */
     void SignalItemClicked(QString strItemName);
     /** Every ordinary row became checked while a select-all row exists. */
     void SignalHadSelectAll();
 
 protected Q_SLOTS:
-    /** A row's check box was toggled: updates the select-all row or, for it, all others, and emits
-     * the signals. */
+    /**
+     * A row's check box was toggled: updates the select-all row or, for it, all others, and emits
+     * the signals.
+     */
     void OnItemPress();
 
 private:

@@ -50,8 +50,10 @@ public:
     void SetColorSvg(QString strPath);
     /** Appends the entries; while the custom entry is on they go in above it. */
     void SetColor(const QVector<ColorInfo> &colors);
-    /** The swatch image recoloured inside its one-pixel outline in info's colour; the image as it
-     * is for an empty or unknown colour, null without a readable swatch file. */
+    /**
+     * The swatch image recoloured inside its one-pixel outline in info's colour; the image as it
+     * is for an empty or unknown colour, null without a readable swatch file.
+     */
     QPixmap GetColorPixmap(const ColorInfo &info) const;
     /** The current entry's colour id; 0 when there is none. */
     int GetCurrentCheckColorID() const;

@@ -37,13 +37,17 @@ public:
     explicit CMultipleComboBox(QWidget *parent = nullptr);
     ~CMultipleComboBox() override;
 
-    /** Makes the pop-up (once), sizes it to the combo box's width and installs it; the constructor
-     * calls it. */
+    /**
+     * Makes the pop-up (once), sizes it to the combo box's width and installs it; the constructor
+     * calls it.
+     */
     void InitView();
     /** Appends an unchecked entry with text, the id that identifies it and its kind. */
     void AppendItem(const QString &strText, const QVariant &id, ItemType_e type = ItemType_Normal);
-    /** Chooses the entries whose id is in ids (see CMultiplePopView::SetSelectIndex); the field
-     * shows their texts. */
+    /**
+     * Chooses the entries whose id is in ids (see CMultiplePopView::SetSelectIndex); the field
+     * shows their texts.
+     */
     void SetSelectIndex(const QVector<QVariant> &ids);
     /** Appends the ids of the checked entries in order. */
     void GetSelectIndex(QVector<QVariant> &ids) const;

@@ -39,18 +39,24 @@ public:
     explicit CMultiplePopView(QWidget *parent = nullptr);
     ~CMultiplePopView() override;
 
-    /** Appends a row with a check box: text (also its tool tip), the id that identifies it, its
-     * kind (ItemType_Normal or ItemType_All of CMultipleComboBox) and its check state. */
+    /**
+     * Appends a row with a check box: text (also its tool tip), the id that identifies it, its
+     * kind (ItemType_Normal or ItemType_All of CMultipleComboBox) and its check state.
+     */
     void AppendItem(const QString &strText, const QVariant &id, int iType,
                     Qt::CheckState state = Qt::Unchecked);
-    /** Without an all row, checks exactly the rows whose id is in ids; with one, marks every row
+    /**
+     * Without an all row, checks exactly the rows whose id is in ids; with one, marks every row
      * checked when ids holds the all row's id. Emits SignalTreeItemClicked with the chosen rows'
-     * texts joined by "," (the all row's text for all). */
+     * texts joined by "," (the all row's text for all).
+     */
     void SetSelectIndex(const QVector<QVariant> &ids);
     /** Appends; the vector's earlier entries stay in front. */
     void GetSelectIndex(QVector<QVariant> &ids) const;
-    /** Sets strText to the checked ordinary rows' texts joined by "," and iCount to their number;
-     * both untouched without a model. */
+    /**
+     * Sets strText to the checked ordinary rows' texts joined by "," and iCount to their number;
+     * both untouched without a model.
+     */
     void GetCheckedStates(QString &strText, int &iCount) const;
     /** Marks every row unchecked in the model's check-state role; emits nothing. */
     void Clear();
@@ -66,13 +72,17 @@ public:
     int GetRowsHeight() const;
 
 Q_SIGNALS:
-    /** The choice changed; strItemName is the chosen rows' texts joined by "," (the all row's text
-     * when all are chosen), empty for none. */
+    /**
+     * The choice changed; strItemName is the chosen rows' texts joined by "," (the all row's text
+     * when all are chosen), empty for none.
+     */
     void SignalTreeItemClicked(QString strItemName);
 
 protected Q_SLOTS:
-    /** Toggles the row at index in the model's check-state role (for the all row, every row), sets
-     * the all row to checked, unchecked or partly checked, and emits SignalTreeItemClicked. */
+    /**
+     * Toggles the row at index in the model's check-state role (for the all row, every row), sets
+     * the all row to checked, unchecked or partly checked, and emits SignalTreeItemClicked.
+     */
     void OnItemPress(QModelIndex index);
     /** A row's check box was clicked: emits SignalTreeItemClicked with the checked rows' texts. */
     void OnItemPress();

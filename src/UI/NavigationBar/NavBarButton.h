@@ -27,8 +27,10 @@ public:
     explicit CNavBarButton(QWidget *parent = nullptr);
     ~CNavBarButton() override;
 
-    /** Loads the animated image file strPath (replacing and stopping a previous one) whose frames
-     * become the icon while it runs; an empty path is ignored. */
+    /**
+     * Loads the animated image file strPath (replacing and stopping a previous one) whose frames
+     * become the icon while it runs; an empty path is ignored.
+     */
     void SetMoviePath(QString strPath);
     /** Starts (true) or stops the animation; nothing without one. */
     void EnableMovie(bool bEnable);

@@ -26,10 +26,13 @@ public:
     explicit CNavBarShadeWidget(QWidget *parent = nullptr);
     ~CNavBarShadeWidget() override;
 
-    /** Adds a checkable button with icon and text (also its tool tip) under nIndex, replacing one
-     * there; item 0 starts checked. Returns 0. */
+    /**
+     * Adds a checkable button with icon and text (also its tool tip) under nIndex, replacing one
+     * there; item 0 starts checked. Returns 0.
+     */
     int AddItem(int nIndex, const QIcon &icon, const QString &strText);
-    /** Sets the text and tool tip of item nIndex; an index without an item is ignored. Returns 0.
+    /**
+     * Sets the text and tool tip of item nIndex; an index without an item is ignored. Returns 0.
      */
     int SetItemText(int nIndex, const QString &strText);
     /** The button shows the new icon at the next relayout or hover change. */
@@ -44,8 +47,10 @@ public:
     void SetAutoType(bool bAutoType);
     /** Whether the panel follows its parent's height (the default true). */
     void SetAutoResize(bool bAutoResize);
-    /** Sets the animated image file item nIndex shows instead of its icon; an empty path is
-     * ignored. */
+    /**
+     * Sets the animated image file item nIndex shows instead of its icon; an empty path is
+     * ignored.
+     */
     void SetMoviePath(int nIndex, QString strPath);
     /** Starts (true) or stops item nIndex's animation; nothing without an animation. */
     void EnableMovie(int nIndex, bool bEnable);

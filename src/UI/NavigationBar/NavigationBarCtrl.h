@@ -27,8 +27,10 @@ class UICOMMONMODULE_EXPORT CNavigationBarCtrl : public QWidget
 {
     Q_OBJECT
 public:
-    /** Creates the bar with an empty list, in automatic mode, without a panel until
-     * SetShadeWidgetParent. */
+    /**
+     * Creates the bar with an empty list, in automatic mode, without a panel until
+     * SetShadeWidgetParent.
+     */
     explicit CNavigationBarCtrl(QWidget *parent = nullptr);
     ~CNavigationBarCtrl() override;
 
@@ -45,23 +47,31 @@ public:
     void SetItemVisible(int nIndex, bool bVisible);
     /** Selects item nIndex in the list and the panel without emitting SignalClickedItem. */
     void SetCurrentIndex(int nIndex);
-    /** Sets the animated image file (QMovie) item nIndex shows instead of its icon; an empty path
-     * is ignored. */
+    /**
+     * Sets the animated image file (QMovie) item nIndex shows instead of its icon; an empty path
+     * is ignored.
+     */
     void SetMoviePath(int nIndex, QString strPath);
     /** Starts (true) or stops item nIndex's animation; nothing without an animation. */
     void EnableMovie(int nIndex, bool bEnable);
     /** Tool tip of the item in the narrow list; an empty text shows the item text again. */
     void SetItemToolTip(int nIndex, const QString &strToolTip);
-    /** False (the default): the panel opens when the pointer enters the bar and closes when it
-     * leaves the panel. True: the show and hide buttons open and close it. */
+    /**
+     * False (the default): the panel opens when the pointer enters the bar and closes when it
+     * leaves the panel. True: the show and hide buttons open and close it.
+     */
     void SetAutoType(bool bAutoType);
     /** Whether the panel follows its parent's height (the default true). */
     void SetAutoResize(bool bAutoResize);
-    /** Moves an open panel to the bar's new geometry with a short animation; nothing while it is
-     * closed. */
+    /**
+     * Moves an open panel to the bar's new geometry with a short animation; nothing while it is
+     * closed.
+     */
     void SizeChange();
-    /** Opens the panel when it is closed and closes it when it is open; emits Sigalflod with the
-     * new state. */
+    /**
+     * Opens the panel when it is closed and closes it when it is open; emits Sigalflod with the
+     * new state.
+     */
     void flodItems();
     /** The panel, null before SetShadeWidgetParent or after its parent deleted it. */
     CNavBarShadeWidget *GetShadeWidget() const;

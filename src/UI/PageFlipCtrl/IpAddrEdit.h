@@ -37,11 +37,14 @@ public:
     QString text() const;
     /** Empties the four numbers; each emptied one emits textchanged. */
     void clear();
-    /** Shows the required mark (true) or hides it, and lays the numbers out again. Off by default.
+    /**
+     * Shows the required mark (true) or hides it, and lays the numbers out again. Off by default.
      */
     void setRequired(bool required);
-    /** With show, marks the frame as in error and shows text in the shared tip bubble at pos;
-     * otherwise hides the bubble and the mark. */
+    /**
+     * With show, marks the frame as in error and shows text in the shared tip bubble at pos;
+     * otherwise hides the bubble and the mark.
+     */
     void showErrorHint(bool show, QString text, CTipLabel::DisplayPosition pos);
     /** Lays the four numbers and dots out across the frame's width. */
     void AdjustPartLenth();
@@ -62,8 +65,10 @@ Q_SIGNALS:
 public Q_SLOTS:
     /** Emits textchanged with the whole address. */
     void textchangedslot(const QString &text);
-    /** Emits textedited with the whole address and hides a shown error hint once the address is not
-     * empty. */
+    /**
+     * Emits textedited with the whole address and hides a shown error hint once the address is not
+     * empty.
+     */
     void texteditedslot(const QString &text);
 
 protected:

@@ -38,8 +38,10 @@ public:
     bool GetAutoJump() const;
 
 public Q_SLOTS:
-    /** With auto jump on, moves the focus to the next number once the text is complete (three
-     * digits, or two above 25) and clamps a value above 255 to 255. */
+    /**
+     * With auto jump on, moves the focus to the next number once the text is complete (three
+     * digits, or two above 25) and clamps a value above 255 to 255.
+     */
     void text_edited(const QString &text);
 
 protected:

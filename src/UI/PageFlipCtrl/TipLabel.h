@@ -50,7 +50,8 @@ public:
 
     ~CTipLabel() override;
 
-    /** Shows text in the bubble beside target on the side pos (an unknown side means Left), fading
+    /**
+     * Shows text in the bubble beside target on the side pos (an unknown side means Left), fading
      * in, for the display time (3000 ms by default). Without target the bubble stays where it was.
      */
     void showTips(QWidget *target, const QString &text, DisplayPosition pos);

@@ -45,8 +45,10 @@ public:
     void SetShowAvatarOrFaceLabel(bool bShow, int nType);
     /** Shows the offered children (true) or hides all of them, then lays them out. */
     void SetPhotoBtnVisible(bool bVisible);
-    /** Pins the buttons visible (true) or lets them show only while the mouse is on the field;
-     * shows or hides them at once. */
+    /**
+     * Pins the buttons visible (true) or lets them show only while the mouse is on the field;
+     * shows or hides them at once.
+     */
     void SetPhotoBtnAlwaysShow(bool bAlwaysShow);
     /** Offers the other picture on the page button and shows the buttons. */
     void RefreshUIButton();

@@ -26,8 +26,10 @@ class UICOMMONMODULE_EXPORT CDisplayQRcodeDlg : public FyGUI::FyDialog
 {
     Q_OBJECT
 public:
-    /** How long a shown text lasts before SignalRefreshTimeout asks for a new one, in milliseconds
-     * (two minutes). */
+    /**
+     * How long a shown text lasts before SignalRefreshTimeout asks for a new one, in milliseconds
+     * (two minutes).
+     */
     static constexpr int RefreshIntervalMs = 120000;
     /** The width and height of the symbol, in pixels. */
     static constexpr int SymbolSide = 200;
@@ -56,8 +58,10 @@ public:
     static QPixmap CreateQRcode(const QString &strValue);
 
 Q_SIGNALS:
-    /** The shown text is two minutes old; strInitValue is the one given to SetQRCodeValue. The
-     * client answers with SetQRCodeValue. */
+    /**
+     * The shown text is two minutes old; strInitValue is the one given to SetQRCodeValue. The
+     * client answers with SetQRCodeValue.
+     */
     void SignalRefreshTimeout(const QString &strInitValue);
 
 private Q_SLOTS:

@@ -18,13 +18,16 @@ class UICOMMONMODULE_EXPORT FyStandardItemModelEx : public QStandardItemModel
 public:
     /** Creates an empty model; bAllCenter also centres the first column. */
     explicit FyStandardItemModelEx(bool bAllCenter = false, QObject *parent = nullptr);
-    /** Creates a model of iRows by iColumns empty items; bAllCenter also centres the first column.
+    /**
+     * Creates a model of iRows by iColumns empty items; bAllCenter also centres the first column.
      */
     FyStandardItemModelEx(int iRows, int iColumns, bool bAllCenter = false,
                           QObject *parent = nullptr);
 
-    /** As QStandardItemModel::data, but Qt::AlignCenter for the text alignment of the centred
-     * columns. */
+    /**
+     * As QStandardItemModel::data, but Qt::AlignCenter for the text alignment of the centred
+     * columns.
+     */
     QVariant data(const QModelIndex &index, int role = Qt::DisplayRole) const override;
 
 private:

@@ -147,7 +147,10 @@ public:
      * Live view only: replaces a screen's OSD text items; false for a bad index or in show mode 0.
      */
     bool SetScreenOSDInfo(int iScreen, std::vector<FyGUI::StructOSDInfo> &vecInfos);
-    /** Selects a screen and deselects the others; emits SignalScreenSelectedChanged on a change. */
+    /**
+     * Selects a screen and deselects the others. The editing view emits
+     * SignalScreenSelectedChanged when the selected screen changes; the live view emits nothing.
+     */
     void SetSelectedScreenIndex(int iScreen);
     /**
      * Live view only: passes the flag to the selected screen, which keeps it for positioning
@@ -173,8 +176,9 @@ public:
     /** Closes every window of every screen. */
     void DeleteAllWindows();
     /**
-     * Selects a window of a screen (the editing view ignores bSelected and selects it); emits
-     * SignalWindowSelectedChanged on a change.
+     * Selects window iWindow of a screen alone and emits SignalWindowSelectedChanged, even when
+     * nothing changed. The editing view ignores bSelected; in the live view false deselects every
+     * window of the screen without a signal.
      */
     void SetSelectedWindowIndexs(int iScreen, int iWindow, bool bSelected);
     /** Returns the number of windows of a screen, 0 for a bad index. */
@@ -274,7 +278,8 @@ public:
      * map and whether it is shown; false for a bad index.
      */
     bool SetScreenBaseMap(int iScreen, std::string strPath, bool bShow);
-    /** Live view only: turns repainting of a window's video widget on or off (setUpdatesEnabled).
+    /**
+     * Live view only: turns repainting of a window's video widget on or off (setUpdatesEnabled).
      */
     void SetWindowUpdateEnable(int iScreen, int iWindow, bool bEnable);
     /**

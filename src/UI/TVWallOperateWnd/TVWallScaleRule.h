@@ -12,10 +12,13 @@ namespace UICommonMdl {
 class UICOMMONMODULE_EXPORT TVWallScaleRule
 {
 public:
-    /** How far edges may differ and still count as equal in the editing view (fraction of the
-     * screen). */
+    /**
+     * How far edges may differ and still count as equal in the editing view (fraction of the
+     * screen).
+     */
     static constexpr double EditingPrecision = 0.002;
-    /** How far edges may differ and still count as equal in the live view (fraction of the screen).
+    /**
+     * How far edges may differ and still count as equal in the live view (fraction of the screen).
      */
     static constexpr double DisplayPrecision = 0.001;
     /** The size of the grid a scene export gives window edges on (0..8192 per screen side). */

@@ -14,8 +14,10 @@ namespace UICommonMdl {
 class UICOMMONMODULE_EXPORT TVWallWindowSection
 {
 public:
-    /** The zone of a window under a point: Outside, the eight edge and corner bands (Left = 1
-     * clockwise to BottomLeft = 8), Inside. */
+    /**
+     * The zone of a window under a point: Outside, the eight edge and corner bands (Left = 1
+     * clockwise to BottomLeft = 8), Inside.
+     */
     enum Section {
         Outside = 0, ///< not on the window
         Left = 1, ///< the left edge band

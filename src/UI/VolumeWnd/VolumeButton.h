@@ -42,7 +42,8 @@ public:
      * area of the nearest screen.
      */
     QPoint GetAvailablePoint(QPoint pt);
-    /** rect moved, size kept, onto the available area of a screen and inside the screen of pWidget.
+    /**
+     * rect moved, size kept, onto the available area of a screen and inside the screen of pWidget.
      */
     QRect GetAvailableGeometry(const QRect &rect, const QWidget *pWidget);
     /** The pop-up with the slider and the mute toggle; never null. */

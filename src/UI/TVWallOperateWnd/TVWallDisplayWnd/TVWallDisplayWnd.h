@@ -36,10 +36,12 @@ class UICOMMONMODULE_EXPORT FyTVWallDisplayWnd : public QWidget
 {
     Q_OBJECT
 public:
-    /** How the mouse selects windows. NoSelection: no selecting, moving or resizing; dragging on
+    /**
+     * How the mouse selects windows. NoSelection: no selecting, moving or resizing; dragging on
      * empty screen area draws a new window's area (SignalDrawAreaOpenWindow). SingleSelection (the
      * default): one selected window at a time. MultiSelection: clicks toggle, dragging on empty
-     * area selects with a rubber band. */
+     * area selects with a rubber band.
+     */
     enum SelectionMode { NoSelection = 0, SingleSelection = 1, MultiSelection = 2 };
     Q_ENUM(SelectionMode)
 
@@ -56,8 +58,10 @@ public:
     /** Shows or hides the title bars of all windows, present and later. */
     void SetWindowTitleShow(bool bShow);
 
-    /** Adds a screen at struScale (fractions of the view) with the user data varData; returns its
-     * index, or -1 on failure. Its content text is its 1-based number. */
+    /**
+     * Adds a screen at struScale (fractions of the view) with the user data varData; returns its
+     * index, or -1 on failure. Its content text is its 1-based number.
+     */
     int AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &varData);
     /** As AddScreen(struScale, varData), with a title icon and title text. */
     int AddScreen(const FyGUI::StructScaleRect &struScale, const QIcon &icon,
@@ -70,11 +74,15 @@ public:
     bool GetScreenScale(int iScreen, FyGUI::StructScaleRect &struScale) const;
     /** Sets a screen's title text; false for a bad index. */
     bool SetScreenTitle(int iScreen, const QString &strTitle);
-    /** Paints a screen's background in color while bEnable; turning it off also hides the screen's
-     * OSD labels. False for a bad index. */
+    /**
+     * Paints a screen's background in color while bEnable; turning it off also hides the screen's
+     * OSD labels. False for a bad index.
+     */
     bool SetScreenWindowBackgroudColor(int iScreen, const QColor &color, bool bEnable);
-    /** Stores the image file strPath (".yuv" taken as ".jpg") as a screen's base map and whether it
-     * is shown; false for a bad index. */
+    /**
+     * Stores the image file strPath (".yuv" taken as ".jpg") as a screen's base map and whether it
+     * is shown; false for a bad index.
+     */
     bool SetScreenBaseMapShow(int iScreen, std::string strPath, bool bShow);
     /** Sets the text a screen shows and its windows' titles start with; false for a bad index. */
     bool SetScreenContentText(int iScreen, const QString &strText);
@@ -86,15 +94,20 @@ public:
     QVariant GetScreenUserData(int iScreen) const;
     /** Returns the selected screen's index, -1 when none is selected. */
     int GetSelectedScreenIndex() const;
-    /** Selects screen iScreen and deselects the others (a bad index deselects all); emits
-     * SignalScreenSelectedChanged on a change. */
+    /**
+     * Selects screen iScreen and deselects the others (a bad index deselects all); emits nothing.
+     */
     void SetSelectedScreenIndex(int iScreen);
-    /** Passes the flag to the selected screen, which keeps it for positioning frames
-     * (SignalWindow3DSite); no frame is drawn yet. Nothing without a selected screen. */
+    /**
+     * Passes the flag to the selected screen, which keeps it for positioning frames
+     * (SignalWindow3DSite); no frame is drawn yet. Nothing without a selected screen.
+     */
     void SetPtzFrameSelectedEnable(bool bEnable);
 
-    /** Opens a window at struScale (fractions of the screen) with the user data varData; returns
-     * its index in the screen, or -1 for a bad screen index. */
+    /**
+     * Opens a window at struScale (fractions of the screen) with the user data varData; returns
+     * its index in the screen, or -1 for a bad screen index.
+     */
     int OpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale, const QVariant &varData);
     /** Closes a window; later windows of the screen move down one index. False for a bad index. */
     bool DeleteWindow(int iScreen, int iWindow);
@@ -104,25 +117,33 @@ public:
     void DeleteAllWindows();
     /** Moves and resizes a window to struScale (fractions of its screen); false for a bad index. */
     bool SetWindowScale(int iScreen, int iWindow, const FyGUI::StructScaleRect &struScale);
-    /** Writes a window's rectangle (fractions of its screen) to struScale; false for a bad index.
+    /**
+     * Writes a window's rectangle (fractions of its screen) to struScale; false for a bad index.
      */
     bool GetWindowScale(int iScreen, int iWindow, FyGUI::StructScaleRect &struScale) const;
     /** Returns how far two rectangles' edges may differ and still count as equal: 0.001. */
     double GetWindowScalePrecision() const;
-    /** Returns the selected windows of the selected screen in index order; empty when no screen is
-     * selected. */
+    /**
+     * Returns the selected windows of the selected screen in index order; empty when no screen is
+     * selected.
+     */
     QList<int> GetSelectedWindowIndexs() const;
     /** Returns the windows of the selected screen that are not selected, in index order. */
     QList<int> GetUnSelectedWindowIndexs() const;
     /** Returns every window index of a screen in order, empty for a bad index. */
     QList<int> GetAllWindowIndexs(int iScreen) const;
-    /** Selects (bSelected true) or deselects a window of a screen; emits
-     * SignalWindowSelectedChanged on a change. */
+    /**
+     * bSelected true: selects window iWindow of the screen alone and emits
+     * SignalWindowSelectedChanged, even when nothing changed; false: deselects every window of the
+     * screen without a signal.
+     */
     void SetSelectedWindowIndexs(int iScreen, int iWindow, bool bSelected);
     /** Returns the number of windows of a screen, 0 for a bad index. */
     int GetWindowCount(int iScreen) const;
-    /** Sets a window's stacking value (higher is in front), restacking the screen's other windows
-     * when bRestack is true. False for a bad index. */
+    /**
+     * Sets a window's stacking value (higher is in front), restacking the screen's other windows
+     * when bRestack is true. False for a bad index.
+     */
     bool SetWindowZValue(int iScreen, int iWindow, int iZ, bool bRestack);
     /** Returns a window's stacking value, 0 for a bad index. */
     int GetWindowZValue(int iScreen, int iWindow) const;
@@ -136,12 +157,16 @@ public:
     bool GetWindowVolumeBtnStatus(int iScreen, int iWindow) const;
     /** Sets the text shown in a window; a bad index is ignored. */
     void SetWindowContentText(int iScreen, int iWindow, const QString &strText);
-    /** Binds a video source to a window. bReplace true: it becomes the main and only source; false:
-     * it is added, and becomes the main source when the window had none. */
+    /**
+     * Binds a video source to a window. bReplace true: it becomes the main and only source; false:
+     * it is added, and becomes the main source when the window had none.
+     */
     void SetWindowSource(int iScreen, int iWindow,
                          const MorrowLogic::tagVideoWallSource &struSource, bool bReplace);
-    /** Binds several video sources to a window, as SetWindowSource with the first record as the
-     * candidate main source; an empty list changes nothing. */
+    /**
+     * Binds several video sources to a window, as SetWindowSource with the first record as the
+     * candidate main source; an empty list changes nothing.
+     */
     void SetWindowSources(int iScreen, int iWindow,
                           const std::vector<MorrowLogic::tagVideoWallSource> &vecSources,
                           bool bReplace);
@@ -151,8 +176,10 @@ public:
     std::vector<MorrowLogic::tagVideoWallSource> GetWindowSources(int iScreen, int iWindow);
     /** Unbinds a window's sources; its main source takes the cleared values. */
     void ClearWindowSource(int iScreen, int iWindow);
-    /** Sets how the mouse selects windows (see SelectionMode); switching to SingleSelection
-     * deselects the selected screen's windows. */
+    /**
+     * Sets how the mouse selects windows (see SelectionMode); switching to SingleSelection
+     * deselects the selected screen's windows.
+     */
     void SetWindowSelectionMode(SelectionMode eMode);
     /** Returns the selection mode; SingleSelection by default. */
     SelectionMode GetWindowSelectionMode() const;
@@ -162,8 +189,10 @@ public:
      * their own to stay visible over video.
      */
     QWidget *GetWindowWidget(int iScreen, int iWindow) const;
-    /** Deletes a window's render target and its children; the next GetWindowWidget makes a new one.
-     * A missing one is ignored. */
+    /**
+     * Deletes a window's render target and its children; the next GetWindowWidget makes a new one.
+     * A missing one is ignored.
+     */
     void DeleteWindowWidget(int iScreen, int iWindow);
     /** Replaces a window's user data; a bad index is ignored. */
     void SetWindowUserData(int iScreen, int iWindow, const QVariant &varData);
@@ -175,12 +204,16 @@ public:
     void SetDeviceType(bool bDeviceType);
     /** Sets the text a window's video widget shows; a bad index is ignored. */
     void SetWindowVideoWidgetText(int iScreen, int iWindow, const QString &strText);
-    /** Exports the wall: replaces vecScenes with one scene per screen, its windows in index order
-     * with rectangles on a 0..8192 grid. */
+    /**
+     * Exports the wall: replaces vecScenes with one scene per screen, its windows in index order
+     * with rectangles on a 0..8192 grid.
+     */
     void GetLocalScene(std::vector<MorrowLogic::tagVideoWallScene> &vecScenes);
     void
-    /** Fills mapSources with every bound source: screen index -> window index -> sources in binding
-       order, after clearing it; windows without sources have no entry. */
+    /**
+     * Fills mapSources with every bound source: screen index -> window index -> sources in binding
+     * order, after clearing it; windows without sources have no entry.
+     */
     GetLocalAllSources(QMap<int, QMap<int, QVector<MorrowLogic::tagVideoWallSource>>> &mapSources);
 
     /** The screen at iScreen, or null. */
@@ -234,18 +267,24 @@ Q_SIGNALS:
     void SignalWindowEvent(int iScreen, int iWindow, QEvent *pEvent);
     /** The selection of windows on screen iScreen changed. */
     void SignalWindowSelectedChanged(int iScreen);
-    /** The user clicked a window's close button, or pressed Delete on a selected window; the client
-     * closes it with DeleteWindow. */
+    /**
+     * The user clicked a window's close button, or pressed Delete on a selected window; the client
+     * closes it with DeleteWindow.
+     */
     void SignalWindowCloseBtnClicked(int iScreen, int iWindow);
     /** The user clicked a window's volume button. */
     void SignalWindowVolumeBtnClicked(int iScreen, int iWindow);
-    /** The user moved, resized, maximised or restored a window to struScale (fractions of its
-     * screen), or undo or redo put it there. */
+    /**
+     * The user moved, resized, maximised or restored a window to struScale (fractions of its
+     * screen), or undo or redo put it there.
+     */
     void SignalWindowGeoChanged(int iScreen, int iWindow, const FyGUI::StructScaleRect &struScale);
     /** The user drew the area struScale for a new window; the client opens it with OpenWindow. */
     void SignalDrawAreaOpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale);
-    /** The mouse wheel turned over the view: iDelta is the vertical angle delta (eighths of a
-     * degree), pt the pointer in view pixels. */
+    /**
+     * The mouse wheel turned over the view: iDelta is the vertical angle delta (eighths of a
+     * degree), pt the pointer in view pixels.
+     */
     void SignalWheelEvent(int iDelta, QPoint pt);
     /** The user double-clicked a window of screen iScreen. */
     void SignalWindowDoubleClicked(int iScreen);
@@ -255,8 +294,10 @@ Q_SIGNALS:
     void SignalWindowClicked();
     /** The user right-clicked screen iScreen. */
     void SignalScreenRightClick(int iScreen);
-    /** A positioning frame on window iWindow, centre (iXPos, iYPos) with zoom iMultiple. Relayed
-     * for clients that connect to it; no screen draws such frames yet. */
+    /**
+     * A positioning frame on window iWindow, centre (iXPos, iYPos) with zoom iMultiple. Relayed
+     * for clients that connect to it; no screen draws such frames yet.
+     */
     void SignalWindow3DSite(int iScreen, int iWindow, int iXPos, int iYPos, int iMultiple);
     /** An OSD label of screen iScreen received pEvent. */
     void SignalLabelEvent(int iScreen, int iLabelIndex, QEvent *pEvent);

@@ -29,15 +29,19 @@ class UICOMMONMODULE_EXPORT FyTVWallNormalWnd : public QGraphicsView
 {
     Q_OBJECT
 public:
-    /** How the mouse selects windows. NoSelection: no selecting, moving or resizing; dragging on
+    /**
+     * How the mouse selects windows. NoSelection: no selecting, moving or resizing; dragging on
      * empty screen area draws a new window's area (SignalDrawAreaOpenWindow). SingleSelection (the
      * default): one selected window at a time. MultiSelection: clicks toggle, dragging on empty
-     * area selects with a rubber band. */
+     * area selects with a rubber band.
+     */
     enum SelectionMode { NoSelection = 0, SingleSelection = 1, MultiSelection = 2 };
     Q_ENUM(SelectionMode)
 
-    /** Drag-and-drop modes of windows, kept for clients; the editing view keeps none (see
-     * SetWindowDragDropModes). */
+    /**
+     * Drag-and-drop modes of windows, kept for clients; the editing view keeps none (see
+     * SetWindowDragDropModes).
+     */
     enum DragDropMode { NoDragDrop = 0x0, DragEnabled = 0x1, DropEnabled = 0x2 };
     /** An OR of DragDropMode values. */
     Q_DECLARE_FLAGS(DragDropModes, DragDropMode)
@@ -56,8 +60,10 @@ public:
     /** Shows or hides the title bars of all windows. */
     void SetWindowTitleShow(bool bShow);
 
-    /** Adds a screen at struScale (fractions of the wall) with the user data userData; returns its
-     * index, or -1 on failure. Its content text is its 1-based number. */
+    /**
+     * Adds a screen at struScale (fractions of the wall) with the user data userData; returns its
+     * index, or -1 on failure. Its content text is its 1-based number.
+     */
     int AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &userData);
     /** As AddScreen(struScale, userData), with a title icon and title text. */
     int AddScreen(const FyGUI::StructScaleRect &struScale, const QIcon &icon,
@@ -78,24 +84,35 @@ public:
     QVariant GetScreenUserData(int iScreen) const;
     /** Returns the selected screen's index, -1 when none is selected. */
     int GetSelectedScreenIndex() const;
-    /** Selects a screen and deselects the others; emits SignalScreenSelectedChanged on a change. */
+    /**
+     * Selects screen iScreen alone; emits SignalScreenSelectedChanged when the selected screen
+     * changes. Nothing for a bad index.
+     */
     void SetSelectedScreenIndex(int iScreen);
-    /** Lets a screen's windows be moved, resized and maximised (true) or not; a bad index is
-     * ignored. */
+    /**
+     * Lets a screen's windows be moved, resized and maximised (true) or not; a bad index is
+     * ignored.
+     */
     void SetScreenFreeMode(int iScreen, bool bFreeMode);
     /** Returns a screen's free mode; false for a bad index. */
     bool IsScreenFreeMode(int iScreen) const;
 
-    /** Exports the wall: one scene per screen, its windows in index order with rectangles on a
-     * 0..8192 grid. */
+    /**
+     * Exports the wall: one scene per screen, its windows in index order with rectangles on a
+     * 0..8192 grid.
+     */
     void GetLocalScene(std::vector<MorrowLogic::tagVideoWallScene> &vecScenes);
     void
-    /** Fills mapSources with every bound source: screen index -> window index -> sources in binding
-       order, after clearing it; windows without sources have no entry. */
+    /**
+     * Fills mapSources with every bound source: screen index -> window index -> sources in binding
+     * order, after clearing it; windows without sources have no entry.
+     */
     GetLocalAllSources(QMap<int, QMap<int, QVector<MorrowLogic::tagVideoWallSource>>> &mapSources);
 
-    /** Opens a window at struScale (fractions of the screen) with the user data userData; returns
-     * its index in the screen, or -1 for a bad screen index. */
+    /**
+     * Opens a window at struScale (fractions of the screen) with the user data userData; returns
+     * its index in the screen, or -1 for a bad screen index.
+     */
     int OpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale, const QVariant &userData);
     /** Closes a window; later windows of the screen move down one index. False for a bad index. */
     bool DeleteWindow(int iScreen, int iWindow);
@@ -105,19 +122,25 @@ public:
     void DeleteAllWindows();
     /** Moves and resizes a window to struScale (fractions of its screen); false for a bad index. */
     bool SetWindowScale(int iScreen, int iWindow, const FyGUI::StructScaleRect &struScale);
-    /** Writes a window's rectangle (fractions of its screen) to struScale; false for a bad index.
+    /**
+     * Writes a window's rectangle (fractions of its screen) to struScale; false for a bad index.
      */
     bool GetWindowScale(int iScreen, int iWindow, FyGUI::StructScaleRect &struScale) const;
     /** Returns how far two rectangles' edges may differ and still count as equal: 0.002. */
     static double GetWindowScalePrecision();
-    /** Returns the selected windows of the selected screen in index order; empty when no screen is
-     * selected. */
+    /**
+     * Returns the selected windows of the selected screen in index order; empty when no screen is
+     * selected.
+     */
     QList<int> GetSelectedWindowIndexs() const;
     /** Returns the windows of the selected screen that are not selected, in index order. */
     QList<int> GetUnSelectedWindowIndexs() const;
     /** Returns every window index of a screen in order, empty for a bad index. */
     QList<int> GetAllWindowIndexs(int iScreen) const;
-    /** Selects a window of a screen; emits SignalWindowSelectedChanged on a change. */
+    /**
+     * Selects window iWindow of the screen alone and emits SignalWindowSelectedChanged, even when
+     * nothing changed; nothing for a bad index.
+     */
     void SetSelectedWindowIndexs(int iScreen, int iWindow);
     /** Returns the number of windows of a screen, 0 for a bad index. */
     int GetWindowCount(int iScreen) const;
@@ -139,12 +162,16 @@ public:
     void SetWindowShowSnapPic(int iScreen, int iWindow, bool bShow);
     /** Sets the image file a window shows as its snapshot. */
     void SetWindowPicPath(int iScreen, int iWindow, const QString &strPath);
-    /** Binds a video source to a window. bReplace true: it becomes the main and only source; false:
-     * it is added, and becomes the main source when the window had none. */
+    /**
+     * Binds a video source to a window. bReplace true: it becomes the main and only source; false:
+     * it is added, and becomes the main source when the window had none.
+     */
     void SetWindowSource(int iScreen, int iWindow,
                          const MorrowLogic::tagVideoWallSource &struSource, bool bReplace);
-    /** Binds several video sources to a window, as SetWindowSource with the first record as the
-     * candidate main source; an empty list changes nothing. */
+    /**
+     * Binds several video sources to a window, as SetWindowSource with the first record as the
+     * candidate main source; an empty list changes nothing.
+     */
     void SetWindowSources(int iScreen, int iWindow,
                           const std::vector<MorrowLogic::tagVideoWallSource> &vecSources,
                           bool bReplace);
@@ -228,13 +255,17 @@ Q_SIGNALS:
     void SignalWindowEvent(int iScreen, int iWindow, QEvent *pEvent);
     /** The selection of windows on screen iScreen changed. */
     void SignalWindowSelectedChanged(int iScreen);
-    /** The user clicked a window's close button, or pressed Delete on a selected window; the client
-     * closes it with DeleteWindow. */
+    /**
+     * The user clicked a window's close button, or pressed Delete on a selected window; the client
+     * closes it with DeleteWindow.
+     */
     void SignalWindowCloseBtnClicked(int iScreen, int iWindow);
     /** The user clicked a window's volume button. */
     void SignalWindowVolumeBtnClicked(int iScreen, int iWindow);
-    /** The user moved, resized, maximised or restored a window to struScale (fractions of its
-     * screen), or undo or redo put it there. */
+    /**
+     * The user moved, resized, maximised or restored a window to struScale (fractions of its
+     * screen), or undo or redo put it there.
+     */
     void SignalWindowGeoChanged(int iScreen, int iWindow, const FyGUI::StructScaleRect &struScale);
     /** The user drew the area struScale for a new window; the client opens it with OpenWindow. */
     void SignalDrawAreaOpenWindow(int iScreen, const FyGUI::StructScaleRect &struScale);
