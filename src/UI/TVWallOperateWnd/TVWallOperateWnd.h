@@ -106,7 +106,10 @@ public:
     int GetColumnCount() const;
     /** Returns the view's rectangle in its own pixels (a null QRect without a view). */
     QRect GetTVWallRect() const;
-    /** Shows or hides the title bars of all windows. */
+    /**
+     * Shows or hides window title bars: in the editing view of all windows, in the live view of
+     * the windows opened afterwards.
+     */
     void SetWindowTitleShow(bool bShow);
     /**
      * Exports the wall: one scene per screen, its windows in index order with rectangles on a
@@ -123,7 +126,8 @@ public:
 
     /**
      * Adds a screen at struScale (fractions of the wall) with the user data varData; returns its
-     * index, or -1 on failure or without a view. Its content text is its 1-based number.
+     * index, or -1 on failure (a non-finite rectangle, no grid yet) or without a view. In the
+     * editing view its content text is its 1-based number; in the live view it starts empty.
      */
     int AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &varData);
     /** As AddScreen(struScale, varData), with a title icon and title text. */

@@ -55,12 +55,16 @@ public:
     int GetRowCount() const;
     /** Returns the grid's column count, 0 before SetTVWallGridCount. */
     int GetColumnCount() const;
-    /** Shows or hides the title bars of all windows, present and later. */
+    /**
+     * Shows or hides the title bars of the windows opened afterwards (hidden by default); open
+     * windows keep theirs.
+     */
     void SetWindowTitleShow(bool bShow);
 
     /**
-     * Adds a screen at struScale (fractions of the view) with the user data varData; returns its
-     * index, or -1 on failure. Its content text is its 1-based number.
+     * Adds a screen at struScale (fractions of the view) with the user data varData, its monitor
+     * grid taken from the view's grid; returns its index, or -1 for a non-finite rectangle or (with
+     * a warning) before SetTVWallGridCount. Its content text starts empty.
      */
     int AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &varData);
     /** As AddScreen(struScale, varData), with a title icon and title text. */

@@ -57,12 +57,13 @@ public:
     int GetRowCount() const;
     /** Returns the grid's column count. */
     int GetColumnCount() const;
-    /** Shows or hides the title bars of all windows. */
+    /** Shows or hides the title bars of all windows, present and later (hidden by default). */
     void SetWindowTitleShow(bool bShow);
 
     /**
      * Adds a screen at struScale (fractions of the wall) with the user data userData; returns its
-     * index, or -1 on failure. Its content text is its 1-based number.
+     * index, or -1 for a non-finite rectangle or (with a warning) before SetTVWallGridCount. Its
+     * content text is its 1-based number.
      */
     int AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &userData);
     /** As AddScreen(struScale, userData), with a title icon and title text. */
