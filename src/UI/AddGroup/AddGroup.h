@@ -36,8 +36,8 @@ public:
     };
 
     /**
-     * Creates the form; the name has no byte limit until SetMaxLen, counted in the locale's 8-bit
-     * encoding.
+     * Creates the form: no byte limit set yet (SetMaxLen), counted in the locale's 8-bit encoding,
+     * parent group id -1.
      */
     explicit RvAddGroup(QWidget *parent = nullptr);
     ~RvAddGroup() override;
@@ -64,7 +64,7 @@ public:
     void SetInlineMessages(bool bOn);
     /** Whether validation messages show in a banner (SetInlineMessages). \since 1.1 */
     bool IsInlineMessages() const;
-    /** The parent group's id the save signals report. */
+    /** The parent group's id the save signals report; -1 by default. */
     void SetParentGroupID(long long llParentGroupId);
     /** Shows or hides the Save and New button. */
     void SetSaveAndNewVisible(bool bVisible);

@@ -22,7 +22,10 @@ class UICOMMONMODULE_EXPORT RvPersonImage : public QLabel
 {
     Q_OBJECT
 public:
-    /** Creates the field without a picture and with no button offered. */
+    /**
+     * Creates the field without a picture; every button but Delete is offered, and they show while
+     * the mouse is on the field.
+     */
     explicit RvPersonImage(QWidget *parent = nullptr);
     ~RvPersonImage() override;
 

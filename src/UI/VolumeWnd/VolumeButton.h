@@ -25,15 +25,18 @@ class UICOMMONMODULE_EXPORT FyVolumeButton : public QToolButton
     Q_PROPERTY(
         int volumeValue READ GetVolumeValue WRITE SetVolumeValue NOTIFY SignalVolumeValueChanged)
 public:
-    /** Creates the button with its hidden pop-up: sound on, volume 50. */
+    /** Creates the button with its hidden pop-up: sound off, volume 50. */
     explicit FyVolumeButton(QWidget *parent = nullptr);
     ~FyVolumeButton() override;
 
     /** Turns the sound on (true) or off and restyles the button; emits nothing. */
     void SetVolumeState(bool bOpened);
-    /** Sets the volume, clamped to 0..100; emits SignalVolumeValueChanged on a change. */
+    /**
+     * Sets the volume, clamped to the slider's range (0..100 unless the pop-up's range was
+     * changed); emits SignalVolumeValueChanged on a change.
+     */
     void SetVolumeValue(int iValue);
-    /** The volume, 0..100 (50 by default). */
+    /** The volume, in the slider's range (0..100 by default); 50 at first. */
     int GetVolumeValue() const;
     /** Shows the pop-up centred above the button, kept on the screen. */
     void PopupVolumeWidget();
@@ -50,7 +53,7 @@ public:
     FyVolumeWidget *GetVolumeWidget() const;
 
 Q_SIGNALS:
-    /** The volume changed to iValue (0..100). */
+    /** The volume changed to iValue, by the user or SetVolumeValue. */
     void SignalVolumeValueChanged(int iValue);
     /** The user turned the sound on (bOpened true) or off in the pop-up. */
     void SignalSoundOpened(bool bOpened);
