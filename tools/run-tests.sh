@@ -47,9 +47,13 @@ for stage in $stages; do
         echo "=== public headers, each alone, strict warnings ==="
         cmake --build build --target headers-check -j "$jobs" || status=1
         run_suite build "offscreen platform" || status=1
-        # Reported, not yet enforced: the public headers are being documented.
+        # Every public class and member is documented: any undocumented one or any Doxygen
+        # warning in the installed headers fails the stage (the list is in the log).
         echo "=== API reference of the public headers (Doxygen) ==="
-        ./tools/check-api-docs.sh build >build/api-doc-warnings.txt || status=1
+        if ! ./tools/check-api-docs.sh build --strict >build/api-doc-warnings.txt; then
+            grep ': warning:' build/api-doc-warnings.txt || true
+            status=1
+        fi
         tail -n 1 build/api-doc-warnings.txt
         ;;
     xvfb)

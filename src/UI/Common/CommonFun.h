@@ -37,12 +37,14 @@ public:
     /// the file cannot be opened, which is reported once under "uicommon.skin".
     static bool loadStyleSheet(const QString &strPath, QString &strText);
 
-    // The longest prefix of strText whose UTF-8 form has at most iMaxBytes bytes; a character
-    // outside the Basic Multilingual Plane is kept whole or dropped whole.
+    /**
+     * The longest prefix of strText whose UTF-8 form has at most iMaxBytes bytes; a character
+     * outside the Basic Multilingual Plane is kept whole or dropped whole.
+     */
     static QString GetUtf8ValidByteLenString(const QString &strText, int iMaxBytes);
-    // As GetUtf8ValidByteLenString, measured in the locale's 8-bit encoding (toLocal8Bit).
+    /** As GetUtf8ValidByteLenString, measured in the locale's 8-bit encoding (toLocal8Bit). */
     static QString GetLocal8BitValidByteLenString(const QString &strText, int iMaxBytes);
-    // True when strText holds nothing but spaces, ideographic spaces and U+FFFD.
+    /** True when strText holds nothing but spaces, ideographic spaces and U+FFFD. */
     static bool IsQStrEmpty(const QString &strText);
 
     /// Whether a configuration file holds data: one of the first ten bytes of its first line

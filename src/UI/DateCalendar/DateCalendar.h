@@ -18,10 +18,12 @@ namespace UICommonMdl {
 
 class RvDateCalendarPrivate;
 
-// A date-range picker for search forms: a checkable button showing the chosen range that
-// opens a two-month calendar beside itself. Options add to the pop-up a row of fields to type
-// the range into (SetRangeEditable), a row of ready ranges (SetPresetsVisible), and a latest
-// time no range may reach past (SetLatestDateTime).
+/**
+ * A date-range picker for search forms: a checkable button showing the chosen range that
+ * opens a two-month calendar beside itself. Options add to the pop-up a row of fields to type
+ * the range into (SetRangeEditable), a row of ready ranges (SetPresetsVisible), and a latest
+ * time no range may reach past (SetLatestDateTime).
+ */
 class UICOMMONMODULE_EXPORT RvDateCalendar : public QPushButton
 {
     Q_OBJECT
@@ -29,8 +31,10 @@ class UICOMMONMODULE_EXPORT RvDateCalendar : public QPushButton
     Q_PROPERTY(bool presetsVisible READ IsPresetsVisible WRITE SetPresetsVisible)
     Q_PROPERTY(QDateTime latestDateTime READ GetLatestDateTime WRITE SetLatestDateTime)
 public:
-    /** The ready ranges of the preset row, each from 00:00:00 of its first day to 23:59:59
-     * of its last. \since 1.1 */
+    /**
+     * The ready ranges of the preset row, each from 00:00:00 of its first day to 23:59:59
+     * of its last. \since 1.1
+     */
     enum Preset : int {
         PresetToday = 0,
         PresetYesterday = 1,
@@ -40,18 +44,27 @@ public:
     };
     Q_ENUM(Preset)
 
+    /** Creates the button with its hidden two-month pop-up, without time edits or a range limit. */
     explicit RvDateCalendar(QWidget *parent = nullptr);
     ~RvDateCalendar() override;
 
+    /** Shows time edits in the pop-up (true) so a range has times, or not (the default). */
     void SetTimeEditVisible(bool bVisible);
+    /**
+     * The longest range, in days counting both ends, that a user can pick; 0 or less (the default)
+     * lifts the limit.
+     */
     void SetRestrcitDateRange(int iRange);
+    /** Writes the pop-up's selected range to dtStart and dtEnd. */
     void DateTimeRange(QDateTime &dtStart, QDateTime &dtEnd) const;
-    // Shows and selects the range without emitting SgnDateTimeChanged.
+    /** Shows and selects the range without emitting SgnDateTimeChanged. */
     void SetSelDate(const QDateTime &dtStart, const QDateTime &dtEnd);
-    // "yyyy/MM/dd-yyyy/MM/dd"; times are not shown.
+    /** "yyyy/MM/dd-yyyy/MM/dd"; times are not shown. */
     static QString DtConvToString(const QDateTime &dtStart, const QDateTime &dtEnd);
-    // Global position of the pop-up: right of the button, bottoms level, or tops level when
-    // there is no room above.
+    /**
+     * Global position of the pop-up: right of the button, bottoms level, or tops level when
+     * there is no room above.
+     */
     QPoint GetCalendarPos() const;
 
     /**
@@ -96,8 +109,14 @@ public:
                             QDateTime &dtEnd);
 
 Q_SIGNALS:
+    /**
+     * The user picked, typed or chose a preset range; start and end are its bounds (end possibly
+     * cut to the latest time).
+     */
     void SgnDateTimeChanged(const QDateTime &start, const QDateTime &end);
+    /** The pop-up's first month changed to month (1..12) of year. */
     void SgnStartYearMonthChanged(int year, int month);
+    /** The pop-up's second month changed to month (1..12) of year. */
     void SgnEndYearMonthChanged(int year, int month);
 
 protected:

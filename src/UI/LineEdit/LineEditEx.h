@@ -14,12 +14,15 @@ namespace UICommonMdl {
 
 class FyLineEditExPrivate;
 
-// A line edit marked as required by a red star in front of its text; the star follows the
-// edit's height.
+/**
+ * A line edit marked as required by a red star in front of its text; the star follows the
+ * edit's height.
+ */
 class UICOMMONMODULE_EXPORT FyLineEditEx : public FyGUI::FyLineEdit
 {
     Q_OBJECT
 public:
+    /** Creates an empty edit with the required star. */
     explicit FyLineEditEx(QWidget *parent = nullptr);
     ~FyLineEditEx() override;
 

@@ -35,9 +35,13 @@ class UICOMMONMODULE_EXPORT CMessageWidget : public QFrame
     Q_PROPERTY(MessageType messageType READ GetMessageType WRITE SetMessageType)
     Q_PROPERTY(bool closeButtonVisible READ IsCloseButtonVisible WRITE SetCloseButtonVisible)
 public:
+    /**
+     * The kind of message, setting colours, icon and accessible name: Information, Warning, Error.
+     */
     enum MessageType : int { Information = 0, Warning = 1, Error = 2 };
     Q_ENUM(MessageType)
 
+    /** An empty Information banner with a close button, hidden. */
     explicit CMessageWidget(QWidget *parent = nullptr);
     /** A banner of the given type and text, hidden. */
     CMessageWidget(MessageType eType, const QString &strText, QWidget *parent = nullptr);
@@ -45,29 +49,42 @@ public:
 
     /** The message, wrapped at word boundaries; also the accessible description. */
     void SetText(const QString &strText);
+    /** The message text; empty by default. */
     QString GetText() const;
-    /** Colours, icon and accessible name follow the type; default Information. Values
-     * outside the enumeration are ignored. */
+    /**
+     * Colours, icon and accessible name follow the type; default Information. Values
+     * outside the enumeration are ignored.
+     */
     void SetMessageType(MessageType eType);
+    /** The banner's type. */
     MessageType GetMessageType() const;
     /** Whether the close button shows; default true. It hides the banner by AnimatedHide. */
     void SetCloseButtonVisible(bool bVisible);
+    /** Whether the close button shows. */
     bool IsCloseButtonVisible() const;
 
-    /** Shows the banner, growing it from no height to its full height in 150 ms; emits
-     * SignalShowAnimationFinished at the end. Nothing for a shown banner that is not hiding. */
+    /**
+     * Shows the banner, growing it from no height to its full height in 150 ms; emits
+     * SignalShowAnimationFinished at the end. Nothing for a shown banner that is not hiding.
+     */
     void AnimatedShow();
-    /** Shrinks the banner to no height in 150 ms, then hides it and emits
-     * SignalHideAnimationFinished. Nothing for a hidden banner. */
+    /**
+     * Shrinks the banner to no height in 150 ms, then hides it and emits
+     * SignalHideAnimationFinished. Nothing for a hidden banner.
+     */
     void AnimatedHide();
+    /** Whether AnimatedShow's growth is running. */
     bool IsShowAnimationRunning() const;
+    /** Whether AnimatedHide's shrinking is running. */
     bool IsHideAnimationRunning() const;
 
     /** Duration of the show and hide animations, in milliseconds. */
     static constexpr int AnimationDuration = 150;
 
 Q_SIGNALS:
+    /** AnimatedShow reached the full height. */
     void SignalShowAnimationFinished();
+    /** AnimatedHide shrank and hid the banner. */
     void SignalHideAnimationFinished();
 
 protected:

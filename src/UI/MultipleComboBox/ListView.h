@@ -8,11 +8,12 @@
 
 namespace FyGUI {
 
-// The list inside every pop-up of the combo boxes, with the styled scroll bars.
+/** The list inside every pop-up of the combo boxes, with the styled scroll bars. */
 class UICOMMONMODULE_EXPORT FyListView : public QListView
 {
     Q_OBJECT
 public:
+    /** Creates an empty list with the styled scroll bars. */
     explicit FyListView(QWidget *parent = nullptr);
 
 private:

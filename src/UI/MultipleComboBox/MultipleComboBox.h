@@ -15,8 +15,10 @@ namespace UICommonMdl {
 
 class CMultipleComboBoxPrivate;
 
-// A combo box for choosing several entries by id; it shows the chosen entries' texts as its
-// only item.
+/**
+ * A combo box for choosing several entries by id; it shows the chosen entries' texts as its
+ * only item.
+ */
 class UICOMMONMODULE_EXPORT CMultipleComboBox : public FyGUI::FyCustomComboBox
 {
     Q_OBJECT
@@ -25,19 +27,33 @@ class UICOMMONMODULE_EXPORT CMultipleComboBox : public FyGUI::FyCustomComboBox
     /// \since 1.1
     Q_PROPERTY(bool fitPopupToRows READ GetFitPopupToRows WRITE SetFitPopupToRows)
 public:
+    /** The kind of an entry: an ordinary one, or the all entry that chooses every one. */
     enum ItemType_e {
-        ItemType_Normal = 0,
-        ItemType_All = 1,
+        ItemType_Normal = 0, ///< an ordinary entry
+        ItemType_All = 1, ///< the entry that chooses every entry
     };
 
+    /** Creates an empty combo box with its pop-up. */
     explicit CMultipleComboBox(QWidget *parent = nullptr);
     ~CMultipleComboBox() override;
 
+    /**
+     * Makes the pop-up (once), sizes it to the combo box's width and installs it; the constructor
+     * calls it.
+     */
     void InitView();
+    /** Appends an unchecked entry with text, the id that identifies it and its kind. */
     void AppendItem(const QString &strText, const QVariant &id, ItemType_e type = ItemType_Normal);
+    /**
+     * Chooses the entries whose id is in ids (see CMultiplePopView::SetSelectIndex); the field
+     * shows their texts.
+     */
     void SetSelectIndex(const QVector<QVariant> &ids);
+    /** Appends the ids of the checked entries in order. */
     void GetSelectIndex(QVector<QVariant> &ids) const;
+    /** Unchecks every entry in the pop-up's model and clears the field's item. */
     void Clear();
+    /** Removes every entry from the pop-up. */
     void ClearData();
 
     /// With summaries on, the field shows tr("All") while every ordinary entry's check box is
@@ -58,6 +74,7 @@ public:
     /// \since 1.1
     bool GetFitPopupToRows() const;
 
+    /** Opens the pop-up; with SetFitPopupToRows, shortens it to the height its rows need. */
     void showPopup() override;
 
 protected:

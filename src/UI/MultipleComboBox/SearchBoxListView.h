@@ -23,12 +23,14 @@ namespace UICommonMdl {
 
 class CSearchBoxListViewPrivate;
 
-// The pop-up of CSearchComboBox: a search field above the entries it narrows down.
-//
-// Keyboard: the search field keeps the focus; Up, Down and the page keys move the highlighted
-// result (a search highlights its first result), Enter picks it, Escape closes the pop-up
-// and gives the focus back to the combo box. The pointer highlights the result under it. While
-// a search finds nothing the list shows GetNoMatchText().
+/**
+ * The pop-up of CSearchComboBox: a search field above the entries it narrows down.
+ *
+ * Keyboard: the search field keeps the focus; Up, Down and the page keys move the highlighted
+ * result (a search highlights its first result), Enter picks it, Escape closes the pop-up
+ * and gives the focus back to the combo box. The pointer highlights the result under it. While
+ * a search finds nothing the list shows GetNoMatchText().
+ */
 class UICOMMONMODULE_EXPORT CSearchBoxListView : public FyGUI::FyComboBoxPopupContainer
 {
     Q_OBJECT
@@ -41,7 +43,9 @@ public:
     explicit CSearchBoxListView(QWidget *parent = nullptr);
     ~CSearchBoxListView() override;
 
+    /// Appends an entry with text and data (1 hides it during a search).
     void AppendItem(const QString &strText, const QVariant &data);
+    /// Removes every entry.
     void RemoveAllItem();
 
     /// Whether the search tells upper from lower case. Default Qt::CaseSensitive; a change
@@ -58,6 +62,7 @@ public:
     QString GetNoMatchText() const;
 
 Q_SIGNALS:
+    /// The user picked the entry with the text strItemName, by click or Enter.
     void SignalItemClicked(QString strItemName);
 
 protected:

@@ -14,14 +14,16 @@ namespace UICommonMdl {
 
 class CSearchComboBoxPrivate;
 
-// A single-choice combo box whose pop-up can be searched; choosing an entry shows its text and
-// closes the pop-up. Up, Down and Enter in the search field pick a result from the keyboard.
-//
-// \code
-// auto *pCombo = new CSearchComboBox(pParent);
-// pCombo->AppendItem(tr("Lobby camera"), 1);
-// pCombo->SetFilterCaseSensitivity(Qt::CaseInsensitive); // "lobby" finds "Lobby camera"
-// \endcode
+/**
+ * A single-choice combo box whose pop-up can be searched; choosing an entry shows its text and
+ * closes the pop-up. Up, Down and Enter in the search field pick a result from the keyboard.
+ *
+ * \code
+ * auto *pCombo = new CSearchComboBox(pParent);
+ * pCombo->AppendItem(tr("Lobby camera"), 1);
+ * pCombo->SetFilterCaseSensitivity(Qt::CaseInsensitive); // "lobby" finds "Lobby camera"
+ * \endcode
+ */
 class UICOMMONMODULE_EXPORT CSearchComboBox : public FyGUI::FyCustomComboBox
 {
     Q_OBJECT
@@ -34,8 +36,12 @@ public:
     explicit CSearchComboBox(QWidget *parent = nullptr);
     ~CSearchComboBox() override;
 
+    /// Makes the search pop-up (once), sizes it to the combo box's width and installs it; the
+    /// constructor calls it.
     void InitView();
+    /// Appends an entry with text and data (1 hides it during a search).
     void AppendItem(const QString &strText, const QVariant &data);
+    /// Removes every entry.
     void RemoveAllItem();
 
     /// Whether the search tells upper from lower case. Default Qt::CaseSensitive; a change

@@ -14,14 +14,17 @@ namespace UICommonMdl {
 
 class CPasswordEditPrivate;
 
-// A required line edit that masks its text and does not let a password be pasted in.
-// Optionally it offers an eye action at its end that shows the typed text (SetRevealAvailable).
+/**
+ * A required line edit that masks its text and does not let a password be pasted in.
+ * Optionally it offers an eye action at its end that shows the typed text (SetRevealAvailable).
+ */
 class UICOMMONMODULE_EXPORT CPasswordEdit : public CRequiredEdit
 {
     Q_OBJECT
     Q_PROPERTY(bool revealAvailable READ IsRevealAvailable WRITE SetRevealAvailable)
     Q_PROPERTY(bool revealed READ IsRevealed)
 public:
+    /** Creates an empty masked edit without the eye action. */
     explicit CPasswordEdit(QWidget *parent = nullptr);
     ~CPasswordEdit() override;
 

@@ -13,20 +13,24 @@ namespace UICommonMdl {
 
 class CPasswordStrengthPrivate;
 
-// Shows a password strength level of 1 (weak) to 3 (strong) with the skin's images; the
-// client rates the password and sets the level. Optionally it writes beside the images what
-// would make the password stronger (SetHintsVisible, SetPassword).
+/**
+ * Shows a password strength level of 1 (weak) to 3 (strong) with the skin's images; the
+ * client rates the password and sets the level. Optionally it writes beside the images what
+ * would make the password stronger (SetHintsVisible, SetPassword).
+ */
 class UICOMMONMODULE_EXPORT CPasswordStrength : public QFrame
 {
     Q_OBJECT
     Q_PROPERTY(int strength READ GetStrength WRITE SetStrength)
     Q_PROPERTY(bool hintsVisible READ IsHintsVisible WRITE SetHintsVisible)
 public:
+    /** Creates the indicator at level 0 (nothing shown), without hints. */
     explicit CPasswordStrength(QWidget *parent = nullptr);
     ~CPasswordStrength() override;
 
-    // Levels below 1 show nothing, levels above 3 show the strong image.
+    /** Levels below 1 show nothing, levels above 3 show the strong image. */
     void SetStrength(int iStrength);
+    /** The level set last; 0 by default. */
     int GetStrength() const;
 
     /**

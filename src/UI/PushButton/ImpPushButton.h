@@ -8,13 +8,16 @@
 
 namespace UICommonMdl {
 
-// The push button of a form's main action, styled by the skin's "Button/FyImpPushButton.css".
+/** The push button of a form's main action, styled by the skin's "Button/FyImpPushButton.css". */
 class UICOMMONMODULE_EXPORT FyImpPushButton : public FyGUI::FyPushButton
 {
     Q_OBJECT
 public:
+    /** Creates a button without text. */
     explicit FyImpPushButton(QWidget *parent = nullptr);
+    /** Creates a button with text. */
     explicit FyImpPushButton(const QString &text, QWidget *parent = nullptr);
+    /** Creates a button with icon and text. */
     FyImpPushButton(const QIcon &icon, const QString &text, QWidget *parent = nullptr);
 
 private:

@@ -20,39 +20,46 @@ namespace UICommonMdl {
  * |---|---|
  * | Left, Right, Up, Down | move the selected windows by 1 screen pixel |
  * | Shift + arrow | move by 10 pixels |
- * | Ctrl + Right, Left, Down, Up | widen, narrow, heighten, shorten by 1 pixel at the right or
- * bottom edge | | Ctrl + Shift + arrow | the same by 10 pixels | | Ctrl+Tab, Ctrl+Shift+Tab |
- * select the next, previous window by index, wrapping | | Ctrl+A | select every window of the
- * screen (selection mode 2) | | Delete | ask the client to close the selected windows | | Return,
- * Enter | maximise or restore the one selected window | | Escape | cancel a mouse drag | |
- * QKeySequence::Undo, QKeySequence::Redo | undo, redo the last layout edit |
+ * | Ctrl + Right, Left, Down, Up | widen, narrow, heighten, shorten by 1 pixel |
+ * | Ctrl + Shift + arrow | the same by 10 pixels |
+ * | Ctrl+Tab, Ctrl+Shift+Tab | select the next, previous window by index, wrapping |
+ * | Ctrl+A | select every window of the screen (selection mode 2) |
+ * | Delete | ask the client to close the selected windows |
+ * | Return, Enter | maximise or restore the one selected window |
+ * | Escape | cancel a mouse drag |
+ * | QKeySequence::Undo, QKeySequence::Redo | undo, redo the last layout edit |
  *
- * Keypad arrows count as arrows; any other modifier (Alt, Meta) makes a key no edit.
+ * Resizing moves the right or bottom edge. Keypad arrows count as arrows; any other modifier
+ * (Alt, Meta) makes a key no edit.
  * \since 1.1
  */
 class UICOMMONMODULE_EXPORT TVWallKeyEdit
 {
 public:
+    /** The edit a key asks for. */
     enum Action {
-        NoAction,
-        Move,
-        Resize,
-        NextWindow,
-        PreviousWindow,
-        SelectAll,
-        CloseWindows,
-        ToggleMaximized,
-        CancelDrag,
-        Undo,
-        Redo
+        NoAction, ///< the key makes no edit
+        Move, ///< move the selected windows by the step
+        Resize, ///< resize the selected windows at the right or bottom edge
+        NextWindow, ///< select the next window by index, wrapping
+        PreviousWindow, ///< select the previous window by index, wrapping
+        SelectAll, ///< select every window of the screen
+        CloseWindows, ///< ask the client to close the selected windows
+        ToggleMaximized, ///< maximise or restore the one selected window
+        CancelDrag, ///< cancel a mouse drag
+        Undo, ///< undo the last layout edit
+        Redo ///< redo the last undone layout edit
     };
 
+    /** The step of an arrow key, in pixels. */
     static constexpr int SmallStep = 1;
+    /** The step of an arrow key with Shift, in pixels. */
     static constexpr int LargeStep = 10;
     /// The colour that marks the window with the keyboard focus: in the editing view a ring one
     /// pixel wide, FocusInset pixels inside the window's edges and above its title bar; in
     /// the live view the window's border, which its title bar and video leave free.
     static const QColor FocusColor;
+    /** How far, in pixels, the editing view's focus ring lies inside the window's edges. */
     static constexpr int FocusInset = 3;
 
     /**

@@ -106,7 +106,10 @@ public:
     int GetColumnCount() const;
     /** Returns the view's rectangle in its own pixels (a null QRect without a view). */
     QRect GetTVWallRect() const;
-    /** Shows or hides the title bars of all windows. */
+    /**
+     * Shows or hides window title bars: in the editing view of all windows, in the live view of
+     * the windows opened afterwards.
+     */
     void SetWindowTitleShow(bool bShow);
     /**
      * Exports the wall: one scene per screen, its windows in index order with rectangles on a
@@ -123,7 +126,8 @@ public:
 
     /**
      * Adds a screen at struScale (fractions of the wall) with the user data varData; returns its
-     * index, or -1 on failure or without a view. Its content text is its 1-based number.
+     * index, or -1 on failure (a non-finite rectangle, no grid yet) or without a view. In the
+     * editing view its content text is its 1-based number; in the live view it starts empty.
      */
     int AddScreen(const FyGUI::StructScaleRect &struScale, const QVariant &varData);
     /** As AddScreen(struScale, varData), with a title icon and title text. */
@@ -147,7 +151,10 @@ public:
      * Live view only: replaces a screen's OSD text items; false for a bad index or in show mode 0.
      */
     bool SetScreenOSDInfo(int iScreen, std::vector<FyGUI::StructOSDInfo> &vecInfos);
-    /** Selects a screen and deselects the others; emits SignalScreenSelectedChanged on a change. */
+    /**
+     * Selects a screen and deselects the others. The editing view emits
+     * SignalScreenSelectedChanged when the selected screen changes; the live view emits nothing.
+     */
     void SetSelectedScreenIndex(int iScreen);
     /**
      * Live view only: passes the flag to the selected screen, which keeps it for positioning
@@ -176,8 +183,9 @@ public:
     /** Closes every window of every screen. */
     void DeleteAllWindows();
     /**
-     * Selects a window of a screen (the editing view ignores bSelected and selects it); emits
-     * SignalWindowSelectedChanged on a change.
+     * Selects window iWindow of a screen alone and emits SignalWindowSelectedChanged, even when
+     * nothing changed. The editing view ignores bSelected; in the live view false deselects every
+     * window of the screen without a signal.
      */
     void SetSelectedWindowIndexs(int iScreen, int iWindow, bool bSelected);
     /** Returns the number of windows of a screen, 0 for a bad index. */
@@ -280,7 +288,8 @@ public:
      * map and whether it is shown; false for a bad index.
      */
     bool SetScreenBaseMap(int iScreen, std::string strPath, bool bShow);
-    /** Live view only: turns repainting of a window's video widget on or off (setUpdatesEnabled).
+    /**
+     * Live view only: turns repainting of a window's video widget on or off (setUpdatesEnabled).
      */
     void SetWindowUpdateEnable(int iScreen, int iWindow, bool bEnable);
     /**

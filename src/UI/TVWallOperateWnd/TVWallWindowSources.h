@@ -10,23 +10,30 @@
 
 namespace UICommonMdl {
 
-// The video sources bound to one TV-wall window, with the binding rules both views share.
+/** The video sources bound to one TV-wall window, with the binding rules both views share. */
 class UICOMMONMODULE_EXPORT TVWallWindowSources
 {
 public:
-    // bReplace: the record becomes the main source and the only one bound. Otherwise it
-    // becomes the main source only when there is none, and is appended.
+    /**
+     * bReplace: the record becomes the main source and the only one bound. Otherwise it
+     * becomes the main source only when there is none, and is appended.
+     */
     void Bind(MorrowLogic::tagVideoWallSource struSource, bool bReplace);
-    // The same for a list, whose first record may become the main source; an empty list
-    // changes nothing.
+    /**
+     * The same for a list, whose first record may become the main source; an empty list
+     * changes nothing.
+     */
     void Bind(std::vector<MorrowLogic::tagVideoWallSource> vecSources, bool bReplace);
-    // The main source takes the cleared values; nothing stays bound.
+    /** The main source takes the cleared values; nothing stays bound. */
     void Clear();
 
+    /** The main source; the cleared values when there is none. */
     const MorrowLogic::tagVideoWallSource &Main() const { return m_struMain; }
+    /** Whether a main source is bound. */
     bool HasMain() const { return m_bHasMain; }
+    /** Every bound source in binding order. */
     const std::vector<MorrowLogic::tagVideoWallSource> &All() const { return m_vecAll; }
-    // The main source as the scene export gives it: marked valid, or all zero without one.
+    /** The main source as the scene export gives it: marked valid, or all zero without one. */
     MorrowLogic::tagVideoWallSource Exported() const;
 
 private:
