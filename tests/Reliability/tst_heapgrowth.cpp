@@ -213,8 +213,9 @@ void TestHeapGrowth::modeSwitchesLeaveNothing()
         400, 8, 150);
     qInfo("%.1f bytes per mode switch", dPerSwitch);
     // A switch builds a whole view with four screens, windows and captions: its allocator
-    // bookkeeping moves more.
-    QVERIFY2(dPerSwitch <= 2 * BoundPerOperation,
+    // bookkeeping moves more, and the slope reads 11 to 40 bytes from run to run under Qt 6.
+    // A view left behind would leave kilobytes.
+    QVERIFY2(dPerSwitch <= 4 * BoundPerOperation,
              qPrintable(QStringLiteral("%1 bytes left per mode switch").arg(dPerSwitch)));
 }
 
