@@ -46,7 +46,6 @@ public:
         {
             return vecX == other.vecX && vecY == other.vecY;
         }
-        bool operator!=(const Guides &other) const { return !(*this == other); }
     };
 
     /** Colour of the one-pixel guide lines both views draw along the lines snapped to. */
