@@ -102,10 +102,8 @@ private Q_SLOTS:
     void windowClosedDuringTheReportsIsSkipped();
     void restacksOnlyWhenTheEditDid();
     void consecutiveKeyEditsMerge();
-    void keyEditsOfAnotherKindDoNotMerge();
-    void keyEditsOfOtherWindowsDoNotMerge();
-    void interruptedKeyEditsDoNotMerge();
-    void mouseEditsNeverMerge();
+    void editsThatDoNotMerge_data();
+    void editsThatDoNotMerge();
     void undoneCommandTakesNoMoreMerges();
     void editsThatCancelOutLeaveNoEntry();
 };
@@ -291,56 +289,48 @@ void TestTVWallLayoutCommand::consecutiveKeyEditsMerge()
     QVERIFY(wall.m_vecStates.at(1) == state(0.52, 0, 0.72, 0.2));
 }
 
-void TestTVWallLayoutCommand::keyEditsOfAnotherKindDoNotMerge()
+void TestTVWallLayoutCommand::editsThatDoNotMerge_data()
 {
-    FakeWall wall(1);
-    QUndoStack stack;
-    stack.push(TVWallLayoutCommand::Create(
-        &wall, TVWallLayoutCommand::KeyMove, 0,
-        { entry(wall, 0, state(0, 0, 0.2, 0.2), state(0.01, 0, 0.21, 0.2)) }));
-    stack.push(TVWallLayoutCommand::Create(
-        &wall, TVWallLayoutCommand::KeyResize, 0,
-        { entry(wall, 0, state(0.01, 0, 0.21, 0.2), state(0.01, 0, 0.22, 0.2)) }));
-    QCOMPARE(stack.count(), 2);
+    // A first edit of window 0 from (0, 0, 0.2, 0.2) to (0.01, 0, 0.21, 0.2), then a second one.
+    QTest::addColumn<int>("firstKind");
+    QTest::addColumn<int>("secondKind");
+    QTest::addColumn<int>("secondWindow");
+    QTest::addColumn<QRectF>("secondBefore");
+    QTest::addColumn<QRectF>("secondAfter");
+    const int keyMove = TVWallLayoutCommand::KeyMove;
+    QTest::newRow("key edits of another kind") << keyMove << int(TVWallLayoutCommand::KeyResize)
+                                               << 0 << QRectF(QPointF(0.01, 0), QPointF(0.21, 0.2))
+                                               << QRectF(QPointF(0.01, 0), QPointF(0.22, 0.2));
+    QTest::newRow("key edits of another window")
+        << keyMove << keyMove << 1 << QRectF(QPointF(0.5, 0), QPointF(0.7, 0.2))
+        << QRectF(QPointF(0.51, 0), QPointF(0.71, 0.2));
+    // The client moved the window in between: undoing the second edit must not undo that too.
+    QTest::newRow("key edits interrupted by the client")
+        << keyMove << keyMove << 0 << QRectF(QPointF(0.4, 0), QPointF(0.6, 0.2))
+        << QRectF(QPointF(0.41, 0), QPointF(0.61, 0.2));
+    QTest::newRow("mouse edits") << int(TVWallLayoutCommand::Move) << int(TVWallLayoutCommand::Move)
+                                 << 0 << QRectF(QPointF(0.01, 0), QPointF(0.21, 0.2))
+                                 << QRectF(QPointF(0.02, 0), QPointF(0.22, 0.2));
 }
 
-void TestTVWallLayoutCommand::keyEditsOfOtherWindowsDoNotMerge()
+void TestTVWallLayoutCommand::editsThatDoNotMerge()
 {
+    QFETCH(int, firstKind);
+    QFETCH(int, secondKind);
+    QFETCH(int, secondWindow);
+    QFETCH(QRectF, secondBefore);
+    QFETCH(QRectF, secondAfter);
+    const auto fromRect = [](const QRectF &rect) {
+        return state(rect.left(), rect.top(), rect.right(), rect.bottom());
+    };
     FakeWall wall(2);
     QUndoStack stack;
     stack.push(TVWallLayoutCommand::Create(
-        &wall, TVWallLayoutCommand::KeyMove, 0,
+        &wall, TVWallLayoutCommand::Kind(firstKind), 0,
         { entry(wall, 0, state(0, 0, 0.2, 0.2), state(0.01, 0, 0.21, 0.2)) }));
     stack.push(TVWallLayoutCommand::Create(
-        &wall, TVWallLayoutCommand::KeyMove, 0,
-        { entry(wall, 1, state(0.5, 0, 0.7, 0.2), state(0.51, 0, 0.71, 0.2)) }));
-    QCOMPARE(stack.count(), 2);
-}
-
-void TestTVWallLayoutCommand::interruptedKeyEditsDoNotMerge()
-{
-    // The client moved the window in between: undoing the second edit must not undo that too.
-    FakeWall wall(1);
-    QUndoStack stack;
-    stack.push(TVWallLayoutCommand::Create(
-        &wall, TVWallLayoutCommand::KeyMove, 0,
-        { entry(wall, 0, state(0, 0, 0.2, 0.2), state(0.01, 0, 0.21, 0.2)) }));
-    stack.push(TVWallLayoutCommand::Create(
-        &wall, TVWallLayoutCommand::KeyMove, 0,
-        { entry(wall, 0, state(0.4, 0, 0.6, 0.2), state(0.41, 0, 0.61, 0.2)) }));
-    QCOMPARE(stack.count(), 2);
-}
-
-void TestTVWallLayoutCommand::mouseEditsNeverMerge()
-{
-    FakeWall wall(1);
-    QUndoStack stack;
-    stack.push(TVWallLayoutCommand::Create(
-        &wall, TVWallLayoutCommand::Move, 0,
-        { entry(wall, 0, state(0, 0, 0.2, 0.2), state(0.01, 0, 0.21, 0.2)) }));
-    stack.push(TVWallLayoutCommand::Create(
-        &wall, TVWallLayoutCommand::Move, 0,
-        { entry(wall, 0, state(0.01, 0, 0.21, 0.2), state(0.02, 0, 0.22, 0.2)) }));
+        &wall, TVWallLayoutCommand::Kind(secondKind), 0,
+        { entry(wall, secondWindow, fromRect(secondBefore), fromRect(secondAfter)) }));
     QCOMPARE(stack.count(), 2);
 }
 
