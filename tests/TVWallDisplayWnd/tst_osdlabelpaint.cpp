@@ -77,6 +77,20 @@ QImage shownPixels(QWidget *pWindow)
                           .toImage());
 }
 
+// Holds the captions' scroll ticks back while installed, so that their pixels can be compared.
+class TickFreezer : public QObject
+{
+public:
+    TickFreezer() { QCoreApplication::instance()->installEventFilter(this); }
+    ~TickFreezer() override { QCoreApplication::instance()->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject *pObject, QEvent *pEvent) override
+    {
+        return pEvent->type() == QEvent::Timer && qobject_cast<QOSDShowLabel *>(pObject);
+    }
+};
+
 void flushRepaints()
 {
     QCoreApplication::sendPostedEvents();
@@ -93,6 +107,7 @@ private Q_SLOTS:
     void labelPaintsTheTickerAtEveryOffset();
     void windowShowsAFreshPaintAfterEveryTick_data();
     void windowShowsAFreshPaintAfterEveryTick();
+    void timedCaptionsShowWhatAFreshLabelPaints();
 };
 
 void TestOSDLabelPaint::labelPaintsTheTickerAtEveryOffset_data()
@@ -239,6 +254,69 @@ void TestOSDLabelPaint::windowShowsAFreshPaintAfterEveryTick()
     vecLabels.back()->HideTime();
     flushRepaints();
     QCOMPARE(shownPixels(pWindow.get()), comparable(pWindow->grab().toImage()));
+}
+
+void TestOSDLabelPaint::timedCaptionsShowWhatAFreshLabelPaints()
+{
+    // Eight captions of the four speeds, each a few pixels over the next, stepped by their
+    // timers.
+    FyTVWallDisplayScreen screen(nullptr, 2, 2);
+    screen.resize(480, 270);
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    std::vector<FyGUI::StructOSDInfo> vecInfos;
+    for (int i = 0; i < 8; ++i) {
+        FyGUI::StructOSDInfo struInfo;
+        struInfo.iTextRed = 255;
+        struInfo.iTextGreen = 255;
+        struInfo.iBackBlue = i == 6 ? 96 : 0;
+        struInfo.nRight = 8192;
+        struInfo.nTop = i * 1024;
+        struInfo.nBottom = (i + 1) * 1024 - 64;
+        struInfo.cMoveMode = i == 3 ? 0 : 1;
+        struInfo.cScrollSpeed = static_cast<int8_t>(1 + i % 4);
+        struInfo.cFontScale = 80;
+        struInfo.cAlign = static_cast<int8_t>(i % 3);
+        struInfo.strText = "Camera " + std::to_string(i + 1) + " - North gate, lane 2";
+        vecInfos.push_back(struInfo);
+    }
+    screen.SetOSDInfo(vecInfos);
+    std::vector<QOSDShowLabel *> vecLabels(vecInfos.size());
+    for (QOSDShowLabel *pLabel : screen.findChildren<QOSDShowLabel *>()) {
+        if (!pLabel->isHidden())
+            vecLabels.at(pLabel->GetLabelIndex()) = pLabel;
+    }
+    QVERIFY(std::find(vecLabels.cbegin(), vecLabels.cend(), nullptr) == vecLabels.cend());
+
+    for (int iRound = 1; iRound <= 3; ++iRound) {
+        QTRY_VERIFY(std::all_of(vecLabels.cbegin(), vecLabels.cend(), [iRound](auto *pLabel) {
+            return pLabel->GetScrollOffset() >= 7 * iRound;
+        }));
+        const TickFreezer freezer;
+        flushRepaints();
+        QVERIFY2(shownPixels(&screen) == comparable(screen.grab().toImage()),
+                 qPrintable(QStringLiteral("round %1").arg(iRound)));
+        for (QOSDShowLabel *pLabel : vecLabels) {
+            const FyGUI::StructOSDInfo &struInfo = vecInfos.at(pLabel->GetLabelIndex());
+            ProbeLabel fresh(&screen, 99);
+            fresh.setObjectName(pLabel->objectName());
+            fresh.setGeometry(pLabel->geometry());
+            fresh.setStyleSheet(pLabel->styleSheet());
+            fresh.ensurePolished();
+            int iAlign = struInfo.cAlign;
+            fresh.setOSDText(QString::fromStdString(struInfo.strText), QColor(255, 255, 0),
+                             QColor(0, 0, struInfo.iBackBlue), struInfo.cScrollSpeed, iAlign,
+                             struInfo.cMoveMode);
+            QCOMPARE(fresh.GetShowText(), pLabel->GetShowText());
+            while (fresh.GetScrollOffset() != pLabel->GetScrollOffset())
+                fresh.Tick();
+            QVERIFY2(comparable(fresh.grab().toImage()) == comparable(pLabel->grab().toImage()),
+                     qPrintable(QStringLiteral("round %1, caption %2, offset %3")
+                                    .arg(iRound)
+                                    .arg(pLabel->GetLabelIndex())
+                                    .arg(pLabel->GetScrollOffset())));
+        }
+    }
 }
 
 QTEST_MAIN(TestOSDLabelPaint)

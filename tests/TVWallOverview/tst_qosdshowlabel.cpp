@@ -4,7 +4,13 @@
 
 #include <QtTest>
 
+#include <QAbstractEventDispatcher>
 #include <QLabel>
+#include <QPointer>
+
+#include <algorithm>
+#include <map>
+#include <vector>
 
 using UICommonMdl::QOSDShowLabel;
 
@@ -72,6 +78,62 @@ bool allPixelsAre(const QImage &image, const QColor &color)
     return true;
 }
 
+// Records the scroll ticks of captions, and each repaint pass of their window as a separator.
+class TickRecorder : public QObject
+{
+public:
+    static constexpr QObject *PaintPass = nullptr;
+    std::vector<const QObject *> m_vecTicks;
+
+protected:
+    bool eventFilter(QObject *pObject, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Timer)
+            m_vecTicks.push_back(pObject);
+        else if (pEvent->type() == QEvent::UpdateRequest)
+            m_vecTicks.push_back(PaintPass);
+        return false;
+    }
+};
+
+int paintPasses(const TickRecorder &recorder)
+{
+    return static_cast<int>(std::count(recorder.m_vecTicks.cbegin(), recorder.m_vecTicks.cend(),
+                                       TickRecorder::PaintPass));
+}
+
+// Deletes a caption and hides another when its own caption gets its first tick.
+class TickSaboteur : public QObject
+{
+public:
+    QPointer<QOSDShowLabel> m_pDelete;
+    QPointer<QOSDShowLabel> m_pHide;
+    int m_iTicks = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *pEvent) override
+    {
+        if (pEvent->type() == QEvent::Timer && ++m_iTicks == 1) {
+            delete m_pDelete;
+            m_pHide->hide();
+        }
+        return false;
+    }
+};
+
+// The timers of the application's own objects, where a running caption's timer would be.
+QList<int> applicationTimers()
+{
+    QList<int> lstIds;
+    for (QObject *pChild : QCoreApplication::instance()->children()) {
+        const auto timers = QAbstractEventDispatcher::instance()->registeredTimers(pChild);
+        for (const QAbstractEventDispatcher::TimerInfo &info : timers)
+            lstIds << info.timerId;
+    }
+    std::sort(lstIds.begin(), lstIds.end());
+    return lstIds;
+}
+
 QString numberedLines(int iCount)
 {
     QStringList lines;
@@ -100,6 +162,9 @@ private Q_SLOTS:
     void foreignTimersDoNotScroll();
     void realTimerScrollsWhileShown();
     void hidingStopsTheTimer();
+    void captionsOfOneSpeedStepTogether();
+    void captionsLeavingDuringAStepGetNoTick();
+    void stoppedCaptionsLeaveNoTimerRunning();
     void speedZeroResetsOffset();
     void fontChangeRemeasuresTheText();
     void paintsBackgroundAndText();
@@ -322,6 +387,109 @@ void TestQOSDShowLabel::hidingStopsTheTimer()
     QCOMPARE(label.TimerId(), 0);
     label.show();
     QVERIFY(label.TimerId() != 0);
+}
+
+void TestQOSDShowLabel::captionsOfOneSpeedStepTogether()
+{
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    // Each caption starts while the one before it already runs, so their own timers would tick
+    // at different moments and make the window repaint once for each of them.
+    std::vector<ProbeLabel *> vecLabels;
+    for (int i = 0; i < 3; ++i) {
+        auto *pLabel = new ProbeLabel(&window, i);
+        pLabel->setGeometry(0, i * 30, 200, 25);
+        setCaption(*pLabel, QStringLiteral("Gate %1 open").arg(i), 4, 0, 1);
+        pLabel->show();
+        QTRY_VERIFY(pLabel->GetScrollOffset() >= 3);
+        vecLabels.push_back(pLabel);
+    }
+
+    TickRecorder recorder;
+    window.installEventFilter(&recorder);
+    for (ProbeLabel *pLabel : vecLabels)
+        pLabel->installEventFilter(&recorder);
+    QTRY_VERIFY(paintPasses(recorder) >= 10);
+    window.removeEventFilter(&recorder);
+    for (ProbeLabel *pLabel : vecLabels)
+        pLabel->removeEventFilter(&recorder);
+
+    // Every repaint pass follows as many ticks of each caption as of the others.
+    std::map<const QObject *, int> mapTicks;
+    int iPass = 0;
+    for (const QObject *pObject : recorder.m_vecTicks) {
+        if (pObject != TickRecorder::PaintPass) {
+            ++mapTicks[pObject];
+            continue;
+        }
+        QVERIFY2(mapTicks.size() == vecLabels.size() || mapTicks.empty(),
+                 qPrintable(QStringLiteral("pass %1: %2 of 3 captions ticked")
+                                .arg(iPass)
+                                .arg(mapTicks.size())));
+        for (const auto &entry : mapTicks) {
+            QVERIFY2(entry.second == mapTicks.cbegin()->second,
+                     qPrintable(QStringLiteral("pass %1: %2 against %3 ticks")
+                                    .arg(iPass)
+                                    .arg(entry.second)
+                                    .arg(mapTicks.cbegin()->second)));
+        }
+        mapTicks.clear();
+        ++iPass;
+    }
+}
+
+void TestQOSDShowLabel::captionsLeavingDuringAStepGetNoTick()
+{
+    QWidget window;
+    window.resize(200, 100);
+    auto *pFirst = new ProbeLabel(&window, 0);
+    auto *pDeleted = new ProbeLabel(&window, 1);
+    auto *pHidden = new ProbeLabel(&window, 2);
+    for (ProbeLabel *pLabel : { pFirst, pDeleted, pHidden }) {
+        pLabel->resize(200, 25);
+        setCaption(*pLabel, QStringLiteral("Lift out of order"), 2, 0, 1);
+    }
+    TickSaboteur saboteur;
+    saboteur.m_pDelete = pDeleted;
+    saboteur.m_pHide = pHidden;
+    pFirst->installEventFilter(&saboteur);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    QTRY_VERIFY(pFirst->GetScrollOffset() >= 3);
+    QVERIFY(saboteur.m_pDelete.isNull());
+    QVERIFY(pHidden->isHidden());
+    QCOMPARE(pHidden->TimerId(), 0);
+    const int iHiddenOffset = pHidden->GetScrollOffset();
+    QTRY_VERIFY(pFirst->GetScrollOffset() >= 6);
+    QCOMPARE(pHidden->GetScrollOffset(), iHiddenOffset);
+}
+
+void TestQOSDShowLabel::stoppedCaptionsLeaveNoTimerRunning()
+{
+    const QList<int> lstBefore = applicationTimers();
+    {
+        QWidget window;
+        window.resize(200, 140);
+        std::vector<ProbeLabel *> vecLabels;
+        for (int iSpeed = 1; iSpeed <= 4; ++iSpeed) {
+            auto *pLabel = new ProbeLabel(&window, iSpeed);
+            pLabel->setGeometry(0, iSpeed * 30 - 30, 200, 25);
+            setCaption(*pLabel, QStringLiteral("Speed %1").arg(iSpeed), iSpeed, 0, 1);
+            vecLabels.push_back(pLabel);
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTRY_VERIFY(vecLabels.front()->GetScrollOffset() >= 2);
+        vecLabels.at(0)->hide();
+        vecLabels.at(1)->hide();
+        setCaption(*vecLabels.at(2), QStringLiteral("Stands still"), 0, 0, 1);
+        QCOMPARE(vecLabels.at(2)->TimerId(), 0);
+        QVERIFY(vecLabels.at(3)->TimerId() != 0);
+    }
+    QCOMPARE(applicationTimers(), lstBefore);
 }
 
 void TestQOSDShowLabel::speedZeroResetsOffset()

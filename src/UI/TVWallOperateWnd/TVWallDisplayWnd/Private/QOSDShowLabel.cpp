@@ -2,16 +2,20 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/QOSDShowLabel.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStringList>
 #include <QTextLayout>
 #include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <vector>
 
 namespace UICommonMdl {
 
@@ -59,6 +63,104 @@ QStringList splitCaptionLines(const QString &strText)
         iStart = iFeed + 1;
     }
     return lines;
+}
+
+// One timer per scroll interval, shared by every caption of that speed: captions step together,
+// so that a wall of them is repainted once per step rather than once per caption.
+class ScrollClock : public QObject
+{
+public:
+    // The thread's clock, made on first use when bCreate; null when it is gone.
+    static ScrollClock *Instance(bool bCreate = true);
+    // The id of the timer whose events the label now receives.
+    int Join(QOSDShowLabel *pLabel, int iInterval);
+    void Leave(QOSDShowLabel *pLabel, int iTimerId);
+
+protected:
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    using QObject::QObject;
+    struct Beat
+    {
+        int iTimerId = 0;
+        // Labels that leave during a step leave a gap, closed once the step is over.
+        std::vector<QOSDShowLabel *> vecLabels;
+        int iStepping = 0;
+    };
+    using Beats = std::map<int, Beat>;
+    void Tidy(Beats::iterator it);
+
+    Beats m_mapBeats;
+};
+
+ScrollClock *ScrollClock::Instance(bool bCreate)
+{
+    static QPointer<ScrollClock> s_pClock;
+    if (!s_pClock && bCreate) {
+        s_pClock = new ScrollClock(QCoreApplication::instance());
+        s_pClock->setObjectName(QStringLiteral("CaptionScrollClock"));
+    }
+    return s_pClock;
+}
+
+int ScrollClock::Join(QOSDShowLabel *pLabel, int iInterval)
+{
+    Beat &beat = m_mapBeats[iInterval];
+    if (beat.iTimerId == 0)
+        beat.iTimerId = startTimer(iInterval, Qt::CoarseTimer);
+    beat.vecLabels.push_back(pLabel);
+    return beat.iTimerId;
+}
+
+void ScrollClock::Leave(QOSDShowLabel *pLabel, int iTimerId)
+{
+    const auto it
+        = std::find_if(m_mapBeats.begin(), m_mapBeats.end(),
+                       [iTimerId](const auto &entry) { return entry.second.iTimerId == iTimerId; });
+    if (it == m_mapBeats.end())
+        return;
+    std::vector<QOSDShowLabel *> &vecLabels = it->second.vecLabels;
+    const auto itLabel = std::find(vecLabels.begin(), vecLabels.end(), pLabel);
+    if (itLabel != vecLabels.end())
+        *itLabel = nullptr;
+    if (it->second.iStepping == 0)
+        Tidy(it);
+}
+
+void ScrollClock::Tidy(Beats::iterator it)
+{
+    std::vector<QOSDShowLabel *> &vecLabels = it->second.vecLabels;
+    vecLabels.erase(std::remove(vecLabels.begin(), vecLabels.end(), nullptr), vecLabels.end());
+    if (vecLabels.empty()) {
+        killTimer(it->second.iTimerId);
+        m_mapBeats.erase(it);
+    }
+}
+
+void ScrollClock::timerEvent(QTimerEvent *event)
+{
+    const int iTimerId = event->timerId();
+    const auto it
+        = std::find_if(m_mapBeats.begin(), m_mapBeats.end(),
+                       [iTimerId](const auto &entry) { return entry.second.iTimerId == iTimerId; });
+    if (it == m_mapBeats.end()) {
+        QObject::timerEvent(event);
+        return;
+    }
+    // Each label gets the timer's event as its own, through the application's filters; labels
+    // that join during the step wait for the next one.
+    Beat &beat = it->second;
+    ++beat.iStepping;
+    const size_t nLabels = beat.vecLabels.size();
+    for (size_t i = 0; i < nLabels; ++i) {
+        if (QOSDShowLabel *pLabel = beat.vecLabels[i]) {
+            QTimerEvent tick(iTimerId);
+            QCoreApplication::sendEvent(pLabel, &tick);
+        }
+    }
+    if (--beat.iStepping == 0)
+        Tidy(it);
 }
 
 } // namespace
@@ -168,7 +270,10 @@ QOSDShowLabel::QOSDShowLabel(QWidget *parent, int index)
     setAttribute(Qt::WA_TranslucentBackground);
 }
 
-QOSDShowLabel::~QOSDShowLabel() = default;
+QOSDShowLabel::~QOSDShowLabel()
+{
+    StopScrollTimer();
+}
 
 void QOSDShowLabel::setOSDText(const QString &text, const QColor &textColor,
                                const QColor &backColor, const int &speed, int &align,
@@ -410,13 +515,14 @@ void QOSDShowLabel::RestartScrollTimer()
         d->m_iOffset = 0;
     const int iInterval = ScrollIntervalMs(d->m_iSpeed);
     if (iInterval > 0)
-        d->m_iTimerId = startTimer(iInterval, Qt::CoarseTimer);
+        d->m_iTimerId = ScrollClock::Instance()->Join(this, iInterval);
 }
 
 void QOSDShowLabel::StopScrollTimer()
 {
-    if (d->m_iTimerId != 0)
-        killTimer(d->m_iTimerId);
+    ScrollClock *pClock = ScrollClock::Instance(false);
+    if (d->m_iTimerId != 0 && pClock)
+        pClock->Leave(this, d->m_iTimerId);
     d->m_iTimerId = 0;
 }
 
