@@ -423,11 +423,13 @@ void QOSDShowLabel::timerEvent(QTimerEvent *event)
     ++d->m_iOffset;
     if (d->m_iOffset >= d->m_iShowWidth)
         d->m_iOffset = 0;
-    scroll(-1, 0);
-    // Qt shifts an opaque label's pixels and repaints only the column left free, but the
-    // ticker's copies, its wrap and its left-to-right run do not follow that shift.
+    // Qt would shift an opaque label's pixels and repaint only the column left free, but the
+    // ticker's copies, its wrap and its left-to-right run do not follow that shift: such a label
+    // is repainted whole, without first moving pixels that its repaint covers anyway.
     if (testAttribute(Qt::WA_OpaquePaintEvent))
         update();
+    else
+        scroll(-1, 0);
 }
 
 void QOSDShowLabel::paintEvent(QPaintEvent *event)
