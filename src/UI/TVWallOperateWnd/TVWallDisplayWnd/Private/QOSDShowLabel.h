@@ -18,7 +18,10 @@ namespace UICommonMdl {
 class QOSDShowLabelPrivate;
 
 // A caption of a live screen that scrolls like a ticker. The text is painted by the label
-// itself, repeated across its width; QLabel's own text stays empty.
+// itself, repeated across its width; QLabel's own text stays empty. The shown captions of one
+// speed share one scroll timer, whose events each of them receives as its own: they step
+// together, and a wall of them repaints once per step. A caption that starts scrolling joins
+// the running steps of its speed, so its first step may come sooner than a whole interval.
 class UICOMMONMODULE_EXPORT QOSDShowLabel : public QLabel
 {
     Q_OBJECT
@@ -67,6 +70,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
 
+    // The id of the shared timer of this caption's speed, 0 while it does not scroll.
     int ScrollTimerId() const;
 
 private:
