@@ -70,7 +70,8 @@ QStringList splitCaptionLines(const QString &strText)
 class ScrollClock : public QObject
 {
 public:
-    // The thread's clock, made on first use when bCreate; null when it is gone.
+    // The application's clock (captions live in its GUI thread), made on first use when
+    // bCreate; null once the application has gone.
     static ScrollClock *Instance(bool bCreate = true);
     // The id of the timer whose events the label now receives.
     int Join(QOSDShowLabel *pLabel, int iInterval);
