@@ -144,7 +144,10 @@ public:
     float m_fHeight = 0;
 
 private:
-    void Place();
+    // The view's size for the requested one, within its size limits, as resize() gives it.
+    QSize ViewSize(int iWidth, int iHeight) const;
+    // Gives the view sizeView and the position the offsets say, in one geometry change.
+    void Place(const QSize &sizeView);
     void PlaceEagleEye();
 };
 
@@ -271,12 +274,12 @@ void FyTVWallOperateWndPrivate::Resize(const QSize &size)
     m_fHeight = fHeight;
 
     FyTVWallDisplayWnd *pView = m_pDisplayWnd;
-    pView->resize(
+    const QSize sizeView = ViewSize(
         truncToInt(clampSize(fScaleX * static_cast<float>(pView->width()), fWidth) + 0.5f),
         truncToInt(clampSize(fScaleY * static_cast<float>(pView->height()), fHeight) + 0.5f));
-    m_fOffsetX = clampOffset(m_fOffsetX, static_cast<float>(pView->width()), fWidth);
-    m_fOffsetY = clampOffset(m_fOffsetY, static_cast<float>(pView->height()), fHeight);
-    Place();
+    m_fOffsetX = clampOffset(m_fOffsetX, static_cast<float>(sizeView.width()), fWidth);
+    m_fOffsetY = clampOffset(m_fOffsetY, static_cast<float>(sizeView.height()), fHeight);
+    Place(sizeView);
     PlaceEagleEye();
 }
 
@@ -292,13 +295,13 @@ void FyTVWallOperateWndPrivate::OnWheelEvent(int iDelta, const QPoint &pt)
     const bool bZoomIn = iDelta >= 1;
     const float fTargetWidth = bZoomIn ? fViewWidth * WheelZoomStep : fViewWidth / WheelZoomStep;
     const float fTargetHeight = bZoomIn ? fViewHeight * WheelZoomStep : fViewHeight / WheelZoomStep;
-    pView->resize(truncToInt(clampSize(fTargetWidth, m_fWidth) + 0.5f),
-                  truncToInt(clampSize(fTargetHeight, m_fHeight) + 0.5f));
-    const float fNewWidth = static_cast<float>(pView->width());
-    const float fNewHeight = static_cast<float>(pView->height());
+    const QSize sizeView = ViewSize(truncToInt(clampSize(fTargetWidth, m_fWidth) + 0.5f),
+                                    truncToInt(clampSize(fTargetHeight, m_fHeight) + 0.5f));
+    const float fNewWidth = static_cast<float>(sizeView.width());
+    const float fNewHeight = static_cast<float>(sizeView.height());
     m_fOffsetX = clampOffset(m_fOffsetX + (fViewWidth - fNewWidth) * fx, fNewWidth, m_fWidth);
     m_fOffsetY = clampOffset(m_fOffsetY + (fViewHeight - fNewHeight) * fy, fNewHeight, m_fHeight);
-    Place();
+    Place(sizeView);
 }
 
 void FyTVWallOperateWndPrivate::OnEagleEyeAreaChanged()
@@ -318,15 +321,25 @@ void FyTVWallOperateWndPrivate::OnEagleEyeLocated(float fX, float fY)
     const float fViewHeight = static_cast<float>(pView->height());
     m_fOffsetX = clampOffset(-fViewWidth * fX, fViewWidth, m_fWidth);
     m_fOffsetY = clampOffset(-fViewHeight * fY, fViewHeight, m_fHeight);
-    Place();
+    Place(pView->size());
 }
 
-void FyTVWallOperateWndPrivate::Place()
+QSize FyTVWallOperateWndPrivate::ViewSize(int iWidth, int iHeight) const
+{
+    return QSize(iWidth, iHeight)
+        .boundedTo(m_pDisplayWnd->maximumSize())
+        .expandedTo(m_pDisplayWnd->minimumSize());
+}
+
+void FyTVWallOperateWndPrivate::Place(const QSize &sizeView)
 {
     FyTVWallDisplayWnd *pView = m_pDisplayWnd;
     if (!pView)
         return;
-    pView->move(truncToInt(m_fOffsetX + 0.5f), truncToInt(m_fOffsetY + 0.5f));
+    // Size and place at once: the view holds the screens' native windows once they host video,
+    // and every intermediate geometry of a native window costs the window system a configure.
+    pView->setGeometry(
+        QRect(QPoint(truncToInt(m_fOffsetX + 0.5f), truncToInt(m_fOffsetY + 0.5f)), sizeView));
     if (!m_pEagleEye)
         return;
     const float fViewWidth = static_cast<float>(pView->width());
