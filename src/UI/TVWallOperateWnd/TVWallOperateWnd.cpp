@@ -104,11 +104,12 @@ public:
     {
         if (IsPending())
             return true;
-        if (!m_bEnabled || !m_clock.isValid() || m_clock.elapsed() >= ZoomFrameMs)
+        QCoreApplication *pApp = QCoreApplication::instance();
+        if (!m_bEnabled || !pApp || !m_clock.isValid() || m_clock.elapsed() >= ZoomFrameMs)
             return false;
         m_timer.start(int(ZoomFrameMs - m_clock.elapsed()), Qt::PreciseTimer, this);
         // Input would meet windows where they are not going to stay.
-        QCoreApplication::instance()->installEventFilter(this);
+        pApp->installEventFilter(this);
         return true;
     }
     void LaidOut() { m_clock.start(); }
@@ -124,7 +125,8 @@ public:
         if (!IsPending())
             return;
         m_timer.stop();
-        QCoreApplication::instance()->removeEventFilter(this);
+        if (QCoreApplication *pApp = QCoreApplication::instance())
+            pApp->removeEventFilter(this);
     }
 
 protected:
