@@ -14,6 +14,11 @@
 
 #include <QPainter>
 
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <memory>
+
 using namespace UICommonMdl;
 using namespace VideoTest;
 
@@ -88,6 +93,57 @@ QImage ownPainting(QWidget *pWidget)
     return image;
 }
 
+// Where the X server itself has a window: its rectangle in root coordinates, asked on a
+// connection of the test's own, so nothing Qt caches or filters takes part.
+QRect serverGeometry(xcb_connection_t *pConnection, WId uWindow)
+{
+    const auto window = static_cast<xcb_window_t>(uWindow);
+    std::unique_ptr<xcb_get_geometry_reply_t, decltype(&std::free)> pGeometry(
+        xcb_get_geometry_reply(pConnection, xcb_get_geometry(pConnection, window), nullptr),
+        &std::free);
+    if (!pGeometry)
+        return QRect();
+    std::unique_ptr<xcb_translate_coordinates_reply_t, decltype(&std::free)> pOrigin(
+        xcb_translate_coordinates_reply(
+            pConnection, xcb_translate_coordinates(pConnection, window, pGeometry->root, 0, 0),
+            nullptr),
+        &std::free);
+    if (!pOrigin)
+        return QRect();
+    return QRect(pOrigin->dst_x, pOrigin->dst_y, pGeometry->width, pGeometry->height);
+}
+
+// Every shown child widget of pRoot with a native window whose window the X server has
+// elsewhere than Qt has the widget: the first one, or none.
+QString firstMisplacedNativeWindow(QWidget *pRoot)
+{
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> pConnection(
+        xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(pConnection.get()))
+        return QStringLiteral("no connection to the X server");
+    int iChecked = 0;
+    for (QWidget *pWidget : pRoot->findChildren<QWidget *>()) {
+        if (pWidget->isWindow() || !pWidget->isVisible() || !pWidget->internalWinId())
+            continue;
+        const QRect rectQt(pWidget->mapToGlobal(QPoint(0, 0)), pWidget->size());
+        const QRect rectServer = serverGeometry(pConnection.get(), pWidget->internalWinId());
+        ++iChecked;
+        if (rectServer != rectQt)
+            return QStringLiteral("%1 (%2): Qt has it at %3, %4 %5 x %6, the X server at %7, %8 "
+                                  "%9 x %10")
+                .arg(QString::fromLatin1(pWidget->metaObject()->className()), pWidget->objectName())
+                .arg(rectQt.x())
+                .arg(rectQt.y())
+                .arg(rectQt.width())
+                .arg(rectQt.height())
+                .arg(rectServer.x())
+                .arg(rectServer.y())
+                .arg(rectServer.width())
+                .arg(rectServer.height());
+    }
+    return iChecked > 0 ? QString() : QStringLiteral("no native window to check");
+}
+
 } // namespace
 
 class TestTVWallNativeVideo : public QObject
@@ -111,6 +167,9 @@ private Q_SLOTS:
     void drawingFramesStayAboveVideo();
     void nothingStaleIsLeftBehind_data();
     void nothingStaleIsLeftBehind();
+    void nativeWindowsSitWhereTheirWidgetsAre_data();
+    void nativeWindowsSitWhereTheirWidgetsAre();
+    void videoWidgetGoesStraightToItsPlace();
 };
 
 void TestTVWallNativeVideo::initTestCase()
@@ -639,6 +698,116 @@ void TestTVWallNativeVideo::nothingStaleIsLeftBehind()
                          qPrintable(Describe(wall.ShownAt(pt))));
         }
     }
+}
+
+enum class Layout { ZoomIn, ZoomInAndOut, ZoomToTheLimit, Pan, Drag, Select, Maximise, Resize };
+Q_DECLARE_METATYPE(Layout)
+
+void TestTVWallNativeVideo::nativeWindowsSitWhereTheirWidgetsAre_data()
+{
+    QTest::addColumn<Layout>("layout");
+    QTest::newRow("wall zoomed in") << Layout::ZoomIn;
+    QTest::newRow("wall zoomed in and straight out again") << Layout::ZoomInAndOut;
+    QTest::newRow("wall zoomed in to its limit") << Layout::ZoomToTheLimit;
+    QTest::newRow("zoomed wall panned") << Layout::Pan;
+    QTest::newRow("window dragged") << Layout::Drag;
+    QTest::newRow("window selected") << Layout::Select;
+    QTest::newRow("window maximised") << Layout::Maximise;
+    QTest::newRow("facade resized") << Layout::Resize;
+}
+
+// The window system's report of each change comes back after Qt placed the window; whatever
+// the live view does with it, every native window ends where Qt has its widget.
+void TestTVWallNativeVideo::nativeWindowsSitWhereTheirWidgetsAre()
+{
+    QFETCH(Layout, layout);
+    VideoWall wall(true);
+    QVERIFY(wall.Show());
+    const int iA = wall.OpenPlaying(RectA, Green);
+    const int iB = wall.OpenPlaying(RectB, Blue);
+    QVERIFY(wall.WaitForVideo(iA));
+    QVERIFY(wall.WaitForVideo(iB));
+    FyTVWallDisplayWindow *pA = wall.Window(iA);
+    const QPoint ptWheel(250, 180);
+    switch (layout) {
+    case Layout::ZoomIn:
+        Wheel(wall.Display(), ptWheel, 120);
+        break;
+    case Layout::ZoomInAndOut:
+        Wheel(wall.Display(), ptWheel, 120);
+        Wheel(wall.Display(), wall.Display()->mapFromGlobal(wall.ToGlobal(ptWheel)), -120);
+        break;
+    case Layout::ZoomToTheLimit:
+        for (int i = 0; i < 8; ++i)
+            Wheel(wall.Display(), wall.Display()->mapFromGlobal(wall.ToGlobal(ptWheel)), 120);
+        break;
+    case Layout::Pan:
+        Wheel(wall.Display(), ptWheel, 120);
+        Q_EMIT wall.EagleEye()->SignalLocated(0.3f, 0.2f);
+        break;
+    case Layout::Drag:
+        Drag(pA, QPoint(pA->width() / 2, pA->height() / 2),
+             QPoint(pA->width() / 2, pA->height() / 2) + QPoint(90, 60));
+        break;
+    case Layout::Select:
+        Click(pA, QPoint(pA->width() / 2, pA->height() / 2));
+        QVERIFY(pA->GetWindowSelectedEnable());
+        break;
+    case Layout::Maximise:
+        pA->ShowMaximized();
+        break;
+    case Layout::Resize:
+        wall.Facade()->resize(wall.Facade()->size() - QSize(170, 90));
+        break;
+    }
+    QVERIFY(wall.WaitForFrames(3));
+    QTRY_VERIFY2(firstMisplacedNativeWindow(wall.Facade()).isEmpty(),
+                 qPrintable(firstMisplacedNativeWindow(wall.Facade())));
+    // Qt's own idea of each native window agrees with its widget too.
+    for (QWidget *pWidget : wall.Facade()->findChildren<QWidget *>()) {
+        QWindow *pNative = pWidget->internalWinId() ? pWidget->windowHandle() : nullptr;
+        if (!pNative || !pWidget->isVisible())
+            continue;
+        QCOMPARE(
+            pNative->geometry(),
+            QRect(pWidget->mapTo(pWidget->nativeParentWidget(), QPoint(0, 0)), pWidget->size()));
+    }
+}
+
+// A resize places the video widget by the placement rule at once, without waiting for the
+// window's next paint, which a window outside the visible part of a zoomed wall never gets:
+// the player sees one new size per change.
+void TestTVWallNativeVideo::videoWidgetGoesStraightToItsPlace()
+{
+    VideoWall wall;
+    QVERIFY(wall.Show());
+    const int iA = wall.OpenPlaying(RectA, Green);
+    QVERIFY(wall.WaitForVideo(iA));
+    FyTVWallDisplayWindow *pA = wall.Window(iA);
+    QWidget *pVideo = wall.Facade()->GetWindowWidget(0, iA);
+    QVector<QSize> lstSizes;
+    struct SizeSpy : QObject
+    {
+        QVector<QSize> *pSizes;
+        bool eventFilter(QObject *, QEvent *pEvent) override
+        {
+            if (pEvent->type() == QEvent::Resize)
+                pSizes->append(static_cast<QResizeEvent *>(pEvent)->size());
+            return false;
+        }
+    } spy;
+    spy.pSizes = &lstSizes;
+    pVideo->installEventFilter(&spy);
+    QVERIFY(wall.Facade()->SetWindowScale(0, iA, scale(0.1, 0.05, 0.7, 0.8)));
+    const QRect rectRule(QPoint(1, 2), QPoint(pA->width() - 4, pA->height() - 3));
+    QCOMPARE(pVideo->geometry(), rectRule);
+    QCOMPARE(lstSizes, QVector<QSize> { rectRule.size() });
+    QVERIFY(wall.WaitForFrames(3));
+    QCOMPARE(pVideo->geometry(), rectRule);
+    QCOMPARE(lstSizes, QVector<QSize> { rectRule.size() });
+    QTRY_VERIFY2(firstMisplacedNativeWindow(wall.Facade()).isEmpty(),
+                 qPrintable(firstMisplacedNativeWindow(wall.Facade())));
+    pVideo->removeEventFilter(&spy);
 }
 
 QTEST_MAIN(TestTVWallNativeVideo)

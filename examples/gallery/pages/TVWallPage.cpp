@@ -216,7 +216,11 @@ private:
         QAction *pDrop = pBar->addAction(tr("Drop onto screens"));
         pDrop->setObjectName(QStringLiteral("galleryTVWallDropToScreen"));
         pDrop->setToolTip(tr("A window released over another screen moves there"));
-        for (QAction *pAction : { pSnap, pOverview, pDrop })
+        QAction *pMergeWheel = pBar->addAction(tr("Merge wheel steps"));
+        pMergeWheel->setObjectName(QStringLiteral("galleryTVWallMergeWheelSteps"));
+        pMergeWheel->setToolTip(tr("Lay the live view out once a frame while wheel steps come "
+                                   "faster"));
+        for (QAction *pAction : { pSnap, pOverview, pDrop, pMergeWheel })
             pAction->setCheckable(true);
         connect(pSnap, &QAction::toggled, this,
                 [this](bool bOn) { m_pWall->SetSnapDistance(bOn ? 8 : 0); });
@@ -224,6 +228,8 @@ private:
                 [this](bool bOn) { m_pWall->SetEagleEyeShowWindows(bOn); });
         connect(pDrop, &QAction::toggled, this,
                 [this](bool bOn) { m_pWall->SetWindowDropToScreenEnabled(bOn); });
+        connect(pMergeWheel, &QAction::toggled, this,
+                [this](bool bOn) { m_pWall->SetWheelZoomCoalescingEnabled(bOn); });
         pBar->addSeparator();
         connect(pBar->addAction(tr("Save layout...")), &QAction::triggered, this,
                 [this] { SaveLayout(); });

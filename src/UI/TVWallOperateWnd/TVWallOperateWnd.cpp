@@ -9,12 +9,18 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
+#include <QApplication>
+#include <QBasicTimer>
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QResizeEvent>
+#include <QTimerEvent>
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <utility>
 
 namespace UICommonMdl {
 
@@ -25,6 +31,8 @@ constexpr int DisplayMode = 1;
 // The live view is never larger than this many times the facade.
 constexpr float MaxZoom = 10.0f;
 constexpr float WheelZoomStep = 1.5f;
+// Wheel steps closer than this to the last laid-out one wait for the next frame.
+constexpr int ZoomFrameMs = 16;
 
 // The view is never smaller than the facade and never larger than ten times it.
 float clampSize(float fTarget, float fFacade)
@@ -71,6 +79,92 @@ class FyTVWallOperateWndPrivate;
 
 namespace {
 
+// Lays the live view out once a frame while wheel steps come faster: the first step of a
+// burst is laid out at once, the ones within a frame of it are summed up and laid out when
+// the frame is over, or earlier when the operator or the client needs the layout.
+class ZoomFrame : public QObject
+{
+public:
+    explicit ZoomFrame(std::function<void()> fnLayOut)
+        : m_fnLayOut(std::move(fnLayOut))
+    { }
+    ~ZoomFrame() override { Cancel(); }
+    Q_DISABLE_COPY(ZoomFrame)
+
+    bool IsPending() const { return m_timer.isActive(); }
+    void SetEnabled(bool bEnabled)
+    {
+        m_bEnabled = bEnabled;
+        if (!bEnabled)
+            Flush();
+    }
+    bool IsEnabled() const { return m_bEnabled; }
+    // Whether a step that comes now is to wait; if so, the layout is booked for the frame's end.
+    bool Defer()
+    {
+        if (IsPending())
+            return true;
+        QCoreApplication *pApp = QCoreApplication::instance();
+        if (!m_bEnabled || !pApp || !m_clock.isValid() || m_clock.elapsed() >= ZoomFrameMs)
+            return false;
+        m_timer.start(int(ZoomFrameMs - m_clock.elapsed()), Qt::PreciseTimer, this);
+        // Input would meet windows where they are not going to stay.
+        pApp->installEventFilter(this);
+        return true;
+    }
+    void LaidOut() { m_clock.start(); }
+    void Flush()
+    {
+        if (!IsPending())
+            return;
+        Cancel();
+        m_fnLayOut();
+    }
+    void Cancel()
+    {
+        if (!IsPending())
+            return;
+        m_timer.stop();
+        if (QCoreApplication *pApp = QCoreApplication::instance())
+            pApp->removeEventFilter(this);
+    }
+
+protected:
+    void timerEvent(QTimerEvent *pEvent) override
+    {
+        if (pEvent->timerId() == m_timer.timerId())
+            Flush();
+    }
+    bool eventFilter(QObject *, QEvent *pEvent) override
+    {
+        switch (pEvent->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease:
+        case QEvent::ContextMenu:
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop:
+        case QEvent::TouchBegin:
+        case QEvent::TabletPress:
+            Flush();
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    const std::function<void()> m_fnLayOut;
+    bool m_bEnabled = false;
+    QElapsedTimer m_clock;
+    QBasicTimer m_timer;
+};
+
 // Refreshes the live overview's windows once the client call it guards is done.
 class EagleEyeRefresh
 {
@@ -92,6 +186,7 @@ class FyTVWallOperateWndPrivate
 public:
     explicit FyTVWallOperateWndPrivate(FyTVWallOperateWnd *q)
         : q_ptr(q)
+        , m_zoomFrame([this] { Place(m_sizeZoomed); })
     { }
 
     FyTVWallNormalWnd *Normal() const
@@ -123,7 +218,9 @@ public:
     void CreateEagleEye();
     // The facade has, or is about to have, the given size.
     void Resize(const QSize &size);
-    void OnWheelEvent(int iDelta, const QPoint &pt);
+    void OnWheelEvent(int iDelta, const QPoint &ptShown);
+    // Lays out a wheel step still waiting for its frame, so that what follows sees it.
+    void FlushZoom() { m_zoomFrame.Flush(); }
     void OnEagleEyeAreaChanged();
     void OnEagleEyeLocated(float fX, float fY);
     // Hands the live overview every window while it shows them; the editing view keeps its
@@ -142,9 +239,15 @@ public:
     float m_fOffsetY = 0;
     float m_fWidth = 0;
     float m_fHeight = 0;
+    // The view's size after the wheel steps so far; the offsets already hold their place.
+    QSize m_sizeZoomed;
+    ZoomFrame m_zoomFrame;
 
 private:
-    void Place();
+    // The view's size for the requested one, within its size limits, as resize() gives it.
+    QSize ViewSize(int iWidth, int iHeight) const;
+    // Gives the view sizeView and the position the offsets say, in one geometry change.
+    void Place(const QSize &sizeView);
     void PlaceEagleEye();
 };
 
@@ -257,6 +360,7 @@ EagleEyeRefresh::~EagleEyeRefresh()
 
 void FyTVWallOperateWndPrivate::Resize(const QSize &size)
 {
+    FlushZoom();
     if (FyTVWallNormalWnd *pView = Normal()) {
         pView->resize(size);
         return;
@@ -271,34 +375,43 @@ void FyTVWallOperateWndPrivate::Resize(const QSize &size)
     m_fHeight = fHeight;
 
     FyTVWallDisplayWnd *pView = m_pDisplayWnd;
-    pView->resize(
+    const QSize sizeView = ViewSize(
         truncToInt(clampSize(fScaleX * static_cast<float>(pView->width()), fWidth) + 0.5f),
         truncToInt(clampSize(fScaleY * static_cast<float>(pView->height()), fHeight) + 0.5f));
-    m_fOffsetX = clampOffset(m_fOffsetX, static_cast<float>(pView->width()), fWidth);
-    m_fOffsetY = clampOffset(m_fOffsetY, static_cast<float>(pView->height()), fHeight);
-    Place();
+    m_fOffsetX = clampOffset(m_fOffsetX, static_cast<float>(sizeView.width()), fWidth);
+    m_fOffsetY = clampOffset(m_fOffsetY, static_cast<float>(sizeView.height()), fHeight);
+    Place(sizeView);
     PlaceEagleEye();
 }
 
-void FyTVWallOperateWndPrivate::OnWheelEvent(int iDelta, const QPoint &pt)
+void FyTVWallOperateWndPrivate::OnWheelEvent(int iDelta, const QPoint &ptShown)
 {
     FyTVWallDisplayWnd *pView = Display();
-    if (!pView || pView->width() <= 0 || pView->height() <= 0)
+    if (!pView)
         return;
-    const float fViewWidth = static_cast<float>(pView->width());
-    const float fViewHeight = static_cast<float>(pView->height());
+    // While steps wait, the view is still where the last layout put it: the point is taken
+    // where it lies in the view as the steps so far leave it.
+    const QSize sizeNow = m_zoomFrame.IsPending() ? m_sizeZoomed : pView->size();
+    if (sizeNow.width() <= 0 || sizeNow.height() <= 0)
+        return;
+    const QPoint pt = ptShown + pView->pos()
+        - QPoint(truncToInt(m_fOffsetX + 0.5f), truncToInt(m_fOffsetY + 0.5f));
+    const float fViewWidth = static_cast<float>(sizeNow.width());
+    const float fViewHeight = static_cast<float>(sizeNow.height());
     const float fx = static_cast<float>(pt.x()) / fViewWidth;
     const float fy = static_cast<float>(pt.y()) / fViewHeight;
     const bool bZoomIn = iDelta >= 1;
     const float fTargetWidth = bZoomIn ? fViewWidth * WheelZoomStep : fViewWidth / WheelZoomStep;
     const float fTargetHeight = bZoomIn ? fViewHeight * WheelZoomStep : fViewHeight / WheelZoomStep;
-    pView->resize(truncToInt(clampSize(fTargetWidth, m_fWidth) + 0.5f),
-                  truncToInt(clampSize(fTargetHeight, m_fHeight) + 0.5f));
-    const float fNewWidth = static_cast<float>(pView->width());
-    const float fNewHeight = static_cast<float>(pView->height());
+    const QSize sizeView = ViewSize(truncToInt(clampSize(fTargetWidth, m_fWidth) + 0.5f),
+                                    truncToInt(clampSize(fTargetHeight, m_fHeight) + 0.5f));
+    const float fNewWidth = static_cast<float>(sizeView.width());
+    const float fNewHeight = static_cast<float>(sizeView.height());
     m_fOffsetX = clampOffset(m_fOffsetX + (fViewWidth - fNewWidth) * fx, fNewWidth, m_fWidth);
     m_fOffsetY = clampOffset(m_fOffsetY + (fViewHeight - fNewHeight) * fy, fNewHeight, m_fHeight);
-    Place();
+    m_sizeZoomed = sizeView;
+    if (!m_zoomFrame.Defer())
+        Place(sizeView);
 }
 
 void FyTVWallOperateWndPrivate::OnEagleEyeAreaChanged()
@@ -310,6 +423,7 @@ void FyTVWallOperateWndPrivate::OnEagleEyeAreaChanged()
 
 void FyTVWallOperateWndPrivate::OnEagleEyeLocated(float fX, float fY)
 {
+    FlushZoom();
     FyTVWallDisplayWnd *pView = Display();
     // A point that is no number cannot become a view position.
     if (!pView || !std::isfinite(fX) || !std::isfinite(fY))
@@ -318,15 +432,26 @@ void FyTVWallOperateWndPrivate::OnEagleEyeLocated(float fX, float fY)
     const float fViewHeight = static_cast<float>(pView->height());
     m_fOffsetX = clampOffset(-fViewWidth * fX, fViewWidth, m_fWidth);
     m_fOffsetY = clampOffset(-fViewHeight * fY, fViewHeight, m_fHeight);
-    Place();
+    Place(pView->size());
 }
 
-void FyTVWallOperateWndPrivate::Place()
+QSize FyTVWallOperateWndPrivate::ViewSize(int iWidth, int iHeight) const
+{
+    return QSize(iWidth, iHeight)
+        .boundedTo(m_pDisplayWnd->maximumSize())
+        .expandedTo(m_pDisplayWnd->minimumSize());
+}
+
+void FyTVWallOperateWndPrivate::Place(const QSize &sizeView)
 {
     FyTVWallDisplayWnd *pView = m_pDisplayWnd;
     if (!pView)
         return;
-    pView->move(truncToInt(m_fOffsetX + 0.5f), truncToInt(m_fOffsetY + 0.5f));
+    // Size and place at once: the view holds the screens' native windows once they host video,
+    // and every intermediate geometry of a native window costs the window system a configure.
+    pView->setGeometry(
+        QRect(QPoint(truncToInt(m_fOffsetX + 0.5f), truncToInt(m_fOffsetY + 0.5f)), sizeView));
+    m_zoomFrame.LaidOut();
     if (!m_pEagleEye)
         return;
     const float fViewWidth = static_cast<float>(pView->width());
@@ -362,6 +487,7 @@ FyTVWallOperateWnd::~FyTVWallOperateWnd()
 
 void FyTVWallOperateWnd::SetShowMode(int iMode)
 {
+    d->FlushZoom();
     d->m_iShowMode = iMode;
     if (iMode == DisplayMode) {
         d->DeleteView(d->m_pNormalWnd);
@@ -435,6 +561,7 @@ int FyTVWallOperateWnd::GetColumnCount() const
 
 QRect FyTVWallOperateWnd::GetTVWallRect() const
 {
+    d->FlushZoom();
     if (const FyTVWallNormalWnd *pView = d->Normal())
         return pView->rect();
     if (const FyTVWallDisplayWnd *pView = d->Display())
@@ -865,6 +992,7 @@ FyTVWallOperateWnd::SelectionMode FyTVWallOperateWnd::GetWindowSelectionMode() c
 
 QWidget *FyTVWallOperateWnd::GetWindowWidget(int iScreen, int iWindow)
 {
+    d->FlushZoom();
     FyTVWallDisplayWnd *pView = d->Display();
     QWidget *pWidget = pView ? pView->GetWindowWidget(iScreen, iWindow) : nullptr;
     // The overview lies over the live view; over a native video surface only a native window
@@ -996,6 +1124,16 @@ void FyTVWallOperateWnd::SetEagleEyeShowWindows(bool bShow)
 bool FyTVWallOperateWnd::IsEagleEyeShowWindows() const
 {
     return d->m_bEagleEyeShowWindows;
+}
+
+void FyTVWallOperateWnd::SetWheelZoomCoalescingEnabled(bool bEnabled)
+{
+    d->m_zoomFrame.SetEnabled(bEnabled);
+}
+
+bool FyTVWallOperateWnd::IsWheelZoomCoalescingEnabled() const
+{
+    return d->m_zoomFrame.IsEnabled();
 }
 
 } // namespace UICommonMdl

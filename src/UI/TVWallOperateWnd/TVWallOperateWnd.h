@@ -332,6 +332,20 @@ public:
     /** Whether SetEagleEyeShowWindows() turned the overview's windows on. \since 1.1 */
     bool IsEagleEyeShowWindows() const;
     /**
+     * With \a bEnabled, the live view lays wheel zoom steps out at most once a frame (16 ms):
+     * the first step of a burst is laid out at once, as without the option; steps that come
+     * within a frame of the last layout are added up and laid out together when the frame is
+     * over. Until then the view, its screens and windows keep the last layout's geometry; the
+     * operator's next mouse, key or drag input, SetShowMode, a resize of the facade, a pan from
+     * the overview, GetTVWallRect and GetWindowWidget lay the waiting steps out first. After
+     * the event loop has run, geometry, overview, pixels and exports are what the same steps
+     * give one at a time. Kept across mode switches; off by default (every step laid out when
+     * it comes). \since 1.1
+     */
+    void SetWheelZoomCoalescingEnabled(bool bEnabled);
+    /** Whether SetWheelZoomCoalescingEnabled() turned the merging of wheel steps on. \since 1.1 */
+    bool IsWheelZoomCoalescingEnabled() const;
+    /**
      * The undo stack of the current view (FyTVWallNormalWnd::GetUndoStack() in show mode 0,
      * FyTVWallDisplayWnd::GetUndoStack() in show mode 1): the operator's layout edits, which
      * undo and redo put back with SignalWindowGeoChanged for each window. Null before the first

@@ -21,11 +21,20 @@ inline bool HasWindowSystem()
     return bWindowSystem;
 }
 
+// Keeps the window system's echo of a geometry change away from the child windows of
+// pWidget's native window and of its ancestors' (up to, not including, the top level), now
+// and whenever one of them gets a new native window. The live view places its child windows
+// itself, so the echo carries nothing new; under X11 Qt asks the server for the frame of the
+// window on each echo, several round trips for every child window moved or resized.
+void IgnoreChildGeometryEchoes(QWidget *pWidget);
+
 // Gives pWidget a native window where the platform has a window system.
 inline void MakeNative(QWidget *pWidget)
 {
-    if (HasWindowSystem())
-        pWidget->setAttribute(Qt::WA_NativeWindow);
+    if (!HasWindowSystem())
+        return;
+    IgnoreChildGeometryEchoes(pWidget);
+    pWidget->setAttribute(Qt::WA_NativeWindow);
 }
 
 // Stacks the native windows among pParent's children in the window system as Qt stacks the

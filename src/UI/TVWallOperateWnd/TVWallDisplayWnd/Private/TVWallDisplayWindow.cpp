@@ -659,8 +659,10 @@ void FyTVWallDisplayWindow::resizeEvent(QResizeEvent *pEvent)
     QMdiSubWindow::resizeEvent(pEvent);
     TVWallAccessible::NotifyMoved(this);
     d->m_pTitleItem->setGeometry(QRect(QPoint(2, 2), QPoint(width() - 3, 25)));
-    if (d->m_pVideoWidget)
-        d->m_pVideoWidget->setGeometry(QRect(QPoint(1, 26), QPoint(width() - 4, height() + 1)));
+    // Straight to where the next paint would put it: each geometry of a native video widget is
+    // a round trip to the window system and a new frame size for the client's player, and a
+    // window outside the visible part of a zoomed wall is not painted at all.
+    d->PlaceVideoWidget();
 }
 
 bool FyTVWallDisplayWindow::eventFilter(QObject *pWatched, QEvent *pEvent)
