@@ -133,6 +133,7 @@ private Q_SLOTS:
 
     void deletionsLeaveWhatAFreshWallShows_data();
     void deletionsLeaveWhatAFreshWallShows();
+    void deletingAllScreensShowsAnEmptyWall();
     void titlesAreNumberedWhenReadOrPaintedRightAfterADeletion();
     void renamedScreenRenumbersEveryTitleAtTheNextDeletion();
     void clearingAllWindowsReportsTheSelectionAsOneAtATime();
@@ -191,6 +192,23 @@ void TestNormalBulk::deletionsLeaveWhatAFreshWallShows()
     const QImage shown = m_pWall->Shown();
     QCOMPARE(shown, fresh.Shown());
     QCOMPARE(shown, m_pWall->Repainted());
+}
+
+void TestNormalBulk::deletingAllScreensShowsAnEmptyWall()
+{
+    (void)m_pWall->Shown();
+    QVERIFY(m_pWall->View().DeleteAllScreen());
+    QCOMPARE(m_pWall->View().GetScreenCount(), 0);
+    NormalWallDriver fresh(QSize(800, 600));
+    fresh.View().SetTVWallGridCount(1, ScreenCount);
+    const QImage shown = m_pWall->Shown();
+    QCOMPARE(shown, fresh.Shown());
+    QCOMPARE(shown, m_pWall->Repainted());
+    // The wall builds again as before.
+    build(*m_pWall, fullLayout());
+    build(fresh, fullLayout());
+    QCOMPARE(titles(*m_pWall), titles(fresh));
+    QCOMPARE(m_pWall->Shown(), fresh.Shown());
 }
 
 void TestNormalBulk::titlesAreNumberedWhenReadOrPaintedRightAfterADeletion()

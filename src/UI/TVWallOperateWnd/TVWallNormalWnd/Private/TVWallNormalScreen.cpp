@@ -240,6 +240,10 @@ bool FyTVWallNormalScreen::DeleteOpenWindow(int iWindow)
         return false;
     // Told while the window still answers with its name and place.
     TVWallAccessible::NotifyDestroyed(d->m_lstWindows.at(iWindow));
+    // The view collects what each lost item showed in one region; with the screen in it first,
+    // each window's part is found inside at once instead of merged with all collected so far.
+    if (QGraphicsScene *pScene = scene())
+        pScene->update(sceneBoundingRect());
     FyTVWallNormalWindow *pWindow = d->m_lstWindows.takeAt(iWindow);
     const bool bSelected = pWindow->isSelected();
     d->m_mapMovePos.remove(pWindow);
