@@ -182,16 +182,17 @@ void TestNormalBulk::deletionsLeaveWhatAFreshWallShows()
         apply(m_pWall->View(), layout, step);
     // Painted before any posted event runs, as a client grabbing the wall at once sees it.
     const QImage grabbed = m_pWall->View().grab().toImage();
+    // What the repaints of the deletions show, while no other window covers the wall.
+    QCOMPARE(m_pWall->Shown(), m_pWall->Repainted());
 
     NormalWallDriver fresh(QSize(800, 600));
     build(fresh, layout);
     QCOMPARE(titles(*m_pWall), titles(fresh));
     QCOMPARE(userData(*m_pWall), userData(fresh));
     QCOMPARE(exported(*m_pWall), exported(fresh));
-    QCOMPARE(grabbed, fresh.View().grab().toImage());
-    const QImage shown = m_pWall->Shown();
-    QCOMPARE(shown, fresh.Shown());
-    QCOMPARE(shown, m_pWall->Repainted());
+    const QImage freshImage = fresh.View().grab().toImage();
+    QCOMPARE(grabbed, freshImage);
+    QCOMPARE(m_pWall->View().grab().toImage(), freshImage);
 }
 
 void TestNormalBulk::deletingAllScreensShowsAnEmptyWall()
@@ -199,16 +200,15 @@ void TestNormalBulk::deletingAllScreensShowsAnEmptyWall()
     (void)m_pWall->Shown();
     QVERIFY(m_pWall->View().DeleteAllScreen());
     QCOMPARE(m_pWall->View().GetScreenCount(), 0);
+    QCOMPARE(m_pWall->Shown(), m_pWall->Repainted());
     NormalWallDriver fresh(QSize(800, 600));
     fresh.View().SetTVWallGridCount(1, ScreenCount);
-    const QImage shown = m_pWall->Shown();
-    QCOMPARE(shown, fresh.Shown());
-    QCOMPARE(shown, m_pWall->Repainted());
+    QCOMPARE(m_pWall->View().grab().toImage(), fresh.View().grab().toImage());
     // The wall builds again as before.
     build(*m_pWall, fullLayout());
     build(fresh, fullLayout());
     QCOMPARE(titles(*m_pWall), titles(fresh));
-    QCOMPARE(m_pWall->Shown(), fresh.Shown());
+    QCOMPARE(m_pWall->View().grab().toImage(), fresh.View().grab().toImage());
 }
 
 void TestNormalBulk::titlesAreNumberedWhenReadOrPaintedRightAfterADeletion()
@@ -251,6 +251,12 @@ void TestNormalBulk::clearingAllWindowsReportsTheSelectionAsOneAtATime()
         view.SetSelectedWindowIndexs(0, 2);
         view.SetSelectedWindowIndexs(1, 4);
     };
+    select(m_pWall->View());
+    QSignalSpy spyBulk(&m_pWall->View(), &FyTVWallNormalWnd::SignalWindowSelectedChanged);
+    m_pWall->View().DeleteAllWindows();
+    QVERIFY(spyBulk.count() > 0);
+    QCOMPARE(m_pWall->Shown(), m_pWall->Repainted());
+
     NormalWallDriver single(QSize(800, 600));
     build(single, fullLayout());
     select(single.View());
@@ -258,13 +264,8 @@ void TestNormalBulk::clearingAllWindowsReportsTheSelectionAsOneAtATime()
     for (int s = 0; s < ScreenCount; ++s)
         for (int w = single.View().GetWindowCount(s) - 1; w >= 0; --w)
             QVERIFY(single.View().DeleteWindow(s, w));
-
-    select(m_pWall->View());
-    QSignalSpy spyBulk(&m_pWall->View(), &FyTVWallNormalWnd::SignalWindowSelectedChanged);
-    m_pWall->View().DeleteAllWindows();
-    QVERIFY(spyBulk.count() > 0);
     QCOMPARE(spyBulk, spySingle);
-    QCOMPARE(m_pWall->Shown(), single.Shown());
+    QCOMPARE(m_pWall->View().grab().toImage(), single.View().grab().toImage());
 }
 
 void TestNormalBulk::newWindowsStackAboveTheHighestStoredZValue()
