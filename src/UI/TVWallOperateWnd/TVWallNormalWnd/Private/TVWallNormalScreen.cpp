@@ -13,6 +13,7 @@
 #include <QAccessible>
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -283,9 +284,15 @@ void FyTVWallNormalScreenPrivate::RenumberWindowsFrom(int iFrom)
 
 void FyTVWallNormalScreenPrivate::RenumberWindows()
 {
-    for (int k = m_iNumberedWindows; k < m_lstWindows.size(); ++k)
+    // A listening tool reads the texts of each renamed window, titles included, while it is
+    // told: those reads find the numbering under way and leave it to this loop.
+    if (m_bRenumbering)
+        return;
+    const QScopedValueRollback<bool> renumbering(m_bRenumbering, true);
+    while (m_iNumberedWindows < m_lstWindows.size()) {
+        const int k = m_iNumberedWindows++;
         m_lstWindows.at(k)->SetWindowTitle(numberedTitle(m_strContentText, k));
-    m_iNumberedWindows = m_lstWindows.size();
+    }
 }
 
 void FyTVWallNormalScreen::UpdateWindowTitles()

@@ -100,6 +100,7 @@ public:
     // next deletion.
     int m_iNumberedWindows = 0;
     bool m_bRenumberQueued = false;
+    bool m_bRenumbering = false;
     bool m_bPrefixChanged = false;
     // Windows forward their scene events to the screen's filter while this is set.
     bool m_bFilterWindows = false;
