@@ -55,6 +55,8 @@ private Q_SLOTS:
     void presentFilesAreNotReported();
     void namesLeavingTheSkinAreRefused_data();
     void namesLeavingTheSkinAreRefused();
+    void relativePathsAreJudgedByWholeParts_data();
+    void relativePathsAreJudgedByWholeParts();
     void skinNamesWithSeparatorsAreRefused_data();
     void skinNamesWithSeparatorsAreRefused();
     void availableSkinsListsTheSkinFolders();
@@ -159,6 +161,34 @@ void TestSkinDiagnostics::namesLeavingTheSkinAreRefused()
     for (const QString &strMessage : warnings.Messages())
         QVERIFY2(strMessage.contains(QStringLiteral("refused")), qPrintable(strMessage));
     QFile::remove(strOutside);
+}
+
+void TestSkinDiagnostics::relativePathsAreJudgedByWholeParts_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<bool>("valid");
+    QTest::newRow("empty") << QString() << true;
+    QTest::newRow("file") << QStringLiteral("Close.png") << true;
+    QTest::newRow("folders") << QStringLiteral("TVWallOperateWnd/Close.png") << true;
+    QTest::newRow("dots inside names") << QStringLiteral("a..b/..c/d../.../x.png") << true;
+    QTest::newRow("current folder") << QStringLiteral("./a/./b.png") << true;
+    QTest::newRow("doubled separators") << QStringLiteral("a//b\\\\c.png") << true;
+    QTest::newRow("parent alone") << QStringLiteral("..") << false;
+    QTest::newRow("parent first") << QStringLiteral("../a.png") << false;
+    QTest::newRow("parent inside") << QStringLiteral("a/../../b.png") << false;
+    QTest::newRow("parent last") << QStringLiteral("a/b/..") << false;
+    QTest::newRow("parent after backslash") << QStringLiteral("a\\..\\b.png") << false;
+    QTest::newRow("parent between mixed separators") << QStringLiteral("a/..\\b.png") << false;
+    QTest::newRow("parent after doubled separators") << QStringLiteral("a//..//b.png") << false;
+    QTest::newRow("absolute") << QStringLiteral("/etc/passwd") << false;
+    QTest::newRow("drive") << QStringLiteral("C:/x.png") << false;
+}
+
+void TestSkinDiagnostics::relativePathsAreJudgedByWholeParts()
+{
+    QFETCH(QString, path);
+    QFETCH(bool, valid);
+    QCOMPARE(SkinDiagnostics::IsValidRelativePath(path), valid);
 }
 
 void TestSkinDiagnostics::skinNamesWithSeparatorsAreRefused_data()

@@ -6,7 +6,6 @@
 #include <QLoggingCategory>
 #include <QMutex>
 #include <QMutexLocker>
-#include <QRegularExpression>
 #include <QSet>
 
 #include <algorithm>
@@ -50,8 +49,16 @@ bool SkinDiagnostics::IsValidRelativePath(const QString &strPath)
     if (isSeparator(strPath.at(0)) || QDir::isAbsolutePath(strPath)
         || (strPath.size() >= 2 && strPath.at(1) == QLatin1Char(':')))
         return false;
-    return !strPath.split(QRegularExpression(QStringLiteral("[/\\\\]")))
-                .contains(QStringLiteral(".."));
+    // Scanned by hand: every skin image of every wall window passes here.
+    int iStart = 0;
+    for (int i = 0; i <= strPath.size(); ++i) {
+        if (i < strPath.size() && !isSeparator(strPath.at(i)))
+            continue;
+        if (QStringView(strPath).mid(iStart, i - iStart) == QLatin1String(".."))
+            return false;
+        iStart = i + 1;
+    }
+    return true;
 }
 
 bool SkinDiagnostics::AcceptSkinPath(const QStringList &skinNames, const QStringList &relativeParts)

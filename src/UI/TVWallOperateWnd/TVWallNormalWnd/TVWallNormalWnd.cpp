@@ -120,6 +120,8 @@ FyTVWallNormalWnd::~FyTVWallNormalWnd()
         TVWallAccessible::NotifyDestroyed(pScreen);
     for (FyTVWallNormalScreen *pScreen : lstScreens)
         pScreen->RemoveWindowFilters();
+    // Nothing is painted again: no region is to be merged from every item that goes.
+    setViewportUpdateMode(QGraphicsView::NoViewportUpdate);
     for (FyTVWallNormalScreen *pScreen : lstScreens) {
         if (QGraphicsScene *pScene = pScreen->scene())
             pScene->removeItem(pScreen);
@@ -234,6 +236,8 @@ bool FyTVWallNormalWnd::DeleteAllScreen()
         TVWallAccessible::NotifyDestroyed(pScreen);
     for (FyTVWallNormalScreen *pScreen : lstScreens)
         pScreen->RemoveWindowFilters();
+    // One repaint of the whole view, rather than a region merged from every item that goes.
+    pScene->update();
     for (FyTVWallNormalScreen *pScreen : lstScreens) {
         pScene->removeItem(pScreen);
         delete pScreen;

@@ -10,8 +10,10 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
 
+#include <QAccessible>
 #include <QGraphicsScene>
 #include <QPointer>
+#include <QScopedValueRollback>
 
 #include <algorithm>
 #include <cmath>
@@ -46,9 +48,11 @@ FyTVWallNormalScreen::FyTVWallNormalScreen(FyTVWallNormalWnd *pWnd, int iRows, i
 
     d->CreateEditingItems();
 
-    if (QGraphicsScene *pScene = scene())
+    if (QGraphicsScene *pScene = scene()) {
         connect(pScene, &QGraphicsScene::sceneRectChanged, this,
                 &FyTVWallNormalScreen::OnSceneRectChanged, Qt::UniqueConnection);
+        d->m_bFilterWindows = true;
+    }
 }
 
 FyTVWallNormalScreen::~FyTVWallNormalScreen()
@@ -58,8 +62,12 @@ FyTVWallNormalScreen::~FyTVWallNormalScreen()
 
 void FyTVWallNormalScreen::RemoveWindowFilters()
 {
-    for (FyTVWallNormalWindow *pWindow : qAsConst(d->m_lstWindows))
-        pWindow->removeSceneEventFilter(this);
+    d->m_bFilterWindows = false;
+}
+
+bool FyTVWallNormalScreen::FilterWindowEvent(FyTVWallNormalWindow *pWindow, QEvent *pEvent)
+{
+    return d->m_bFilterWindows && sceneEventFilter(pWindow, pEvent);
 }
 
 int FyTVWallNormalScreenPrivate::SelectionMode() const
@@ -113,7 +121,10 @@ void FyTVWallNormalScreen::SetIcon(const QIcon &icon)
 
 void FyTVWallNormalScreen::SetContentText(const QString &strText)
 {
+    // Titles due from an earlier deletion keep the prefix they were due with.
+    UpdateWindowTitles();
     d->m_strContentText = strText;
+    d->m_bPrefixChanged = true;
     update();
 }
 
@@ -200,12 +211,12 @@ int FyTVWallNormalScreen::AddOpenWindow(const FyGUI::StructScaleRect &struScale,
     d->m_lstWindows.append(pWindow);
     const int n = d->m_lstWindows.size() - 1;
     pWindow->SetWindowTitle(numberedTitle(d->m_strContentText, n));
+    if (d->m_iNumberedWindows == n)
+        d->m_iNumberedWindows = n + 1;
     pWindow->SetScaleRect(struRect);
     // Only the item is stacked on top; the stored z value stays until the client sets one.
     pWindow->setZValue(1 + GetMaxOpenWndZValue());
     pWindow->SetOpenWindowUserData(userData);
-    if (scene())
-        pWindow->installSceneEventFilter(this);
     d->m_struScale.bFreeMode = struRect.bFreeMode;
     if (struRect.bFreeMode)
         d->ConnectWindow(pWindow);
@@ -230,22 +241,64 @@ bool FyTVWallNormalScreen::DeleteOpenWindow(int iWindow)
         return false;
     // Told while the window still answers with its name and place.
     TVWallAccessible::NotifyDestroyed(d->m_lstWindows.at(iWindow));
+    // The view collects what each lost item showed in one region; with the screen in it first,
+    // each window's part is found inside at once instead of merged with all collected so far.
+    if (QGraphicsScene *pScene = scene())
+        pScene->update(sceneBoundingRect());
     FyTVWallNormalWindow *pWindow = d->m_lstWindows.takeAt(iWindow);
     const bool bSelected = pWindow->isSelected();
     d->m_mapMovePos.remove(pWindow);
+    if (pWindow->GetWindowZValue() >= d->m_dMaxZValue)
+        d->m_bMaxZValueKnown = false;
     delete pWindow;
     if (bSelected)
         UpdateSelectionFrame();
-    d->RenumberWindows();
+    d->RenumberWindowsFrom(d->m_bPrefixChanged ? 0 : iWindow);
     if (bSelected)
         Q_EMIT SignalWindowSelectedChanged();
     return true;
 }
 
+void FyTVWallNormalScreenPrivate::RenumberWindowsFrom(int iFrom)
+{
+    m_bPrefixChanged = false;
+    m_iNumberedWindows = std::min(m_iNumberedWindows, iFrom);
+    if (m_iNumberedWindows >= m_lstWindows.size())
+        return;
+    // A listening tool hears of the new names with the deletion, as it always did.
+    if (QAccessible::isActive()) {
+        RenumberWindows();
+        return;
+    }
+    if (m_bRenumberQueued)
+        return;
+    m_bRenumberQueued = true;
+    QMetaObject::invokeMethod(
+        q_ptr,
+        [this] {
+            m_bRenumberQueued = false;
+            RenumberWindows();
+        },
+        Qt::QueuedConnection);
+}
+
 void FyTVWallNormalScreenPrivate::RenumberWindows()
 {
-    for (int k = 0; k < m_lstWindows.size(); ++k)
+    // A listening tool reads the texts of each renamed window, titles included, while it is
+    // told: those reads find the numbering under way and leave it to this loop.
+    if (m_bRenumbering)
+        return;
+    const QScopedValueRollback<bool> renumbering(m_bRenumbering, true);
+    while (m_iNumberedWindows < m_lstWindows.size()) {
+        const int k = m_iNumberedWindows++;
         m_lstWindows.at(k)->SetWindowTitle(numberedTitle(m_strContentText, k));
+    }
+}
+
+void FyTVWallNormalScreen::UpdateWindowTitles()
+{
+    if (d->m_iNumberedWindows < d->m_lstWindows.size())
+        d->RenumberWindows();
 }
 
 void FyTVWallNormalScreen::DeleteAllOpenWindow()
@@ -295,7 +348,12 @@ bool FyTVWallNormalScreen::SetOpenWndZValue(int iWindow, double dZValue)
     FyTVWallNormalWindow *pWindow = ItemAt(iWindow);
     if (!pWindow || !std::isfinite(dZValue))
         return false;
+    const double dOld = pWindow->GetWindowZValue();
     pWindow->SetOpenWndZValue(dZValue);
+    if (dZValue >= d->m_dMaxZValue)
+        d->m_dMaxZValue = dZValue;
+    else if (dOld >= d->m_dMaxZValue)
+        d->m_bMaxZValueKnown = false;
     return true;
 }
 
@@ -307,10 +365,14 @@ double FyTVWallNormalScreen::GetOpenWndZValue(int iWindow) const
 
 double FyTVWallNormalScreen::GetMaxOpenWndZValue() const
 {
-    double dMax = 0.0;
-    for (const FyTVWallNormalWindow *pWindow : d->m_lstWindows)
-        dMax = std::max(dMax, pWindow->GetWindowZValue());
-    return dMax;
+    if (!d->m_bMaxZValueKnown) {
+        double dMax = 0.0;
+        for (const FyTVWallNormalWindow *pWindow : d->m_lstWindows)
+            dMax = std::max(dMax, pWindow->GetWindowZValue());
+        d->m_dMaxZValue = dMax;
+        d->m_bMaxZValueKnown = true;
+    }
+    return d->m_dMaxZValue;
 }
 
 double FyTVWallNormalScreen::GetMinOpenWndZValue() const
@@ -437,11 +499,9 @@ QVariant FyTVWallNormalScreen::itemChange(GraphicsItemChange change, const QVari
             connect(pNew, &QGraphicsScene::sceneRectChanged, this,
                     &FyTVWallNormalScreen::OnSceneRectChanged, Qt::UniqueConnection);
             d->ApplyGeometry(pNew->sceneRect());
-            // Scene event filters belong to the scene, so they move with the screen.
-            for (FyTVWallNormalWindow *pWindow : qAsConst(d->m_lstWindows)) {
-                pWindow->removeSceneEventFilter(this);
-                pWindow->installSceneEventFilter(this);
-            }
+            d->m_bFilterWindows = true;
+        } else {
+            d->m_bFilterWindows = false;
         }
     } else if (change == ItemSelectedHasChanged) {
         TVWallAccessible::NotifySelected(this);

@@ -81,6 +81,12 @@ public:
     // The scene scans all its event filters for every item it loses, so a wall being torn
     // down drops them first; the screen's windows then take no more mouse input from it.
     void RemoveWindowFilters();
+    /// Hands a window's scene event to the screen's window filter first, as an installed scene
+    /// event filter would: true when the screen took it. One map entry per window in the scene
+    /// would make every item the scene loses scan them all.
+    bool FilterWindowEvent(FyTVWallNormalWindow *pWindow, QEvent *pEvent);
+    /// Numbers the titles of the windows left behind a deletion, if not done yet.
+    void UpdateWindowTitles();
 
     // Keyboard editing
     /// A mouse press on the screen or on one of its windows is held and not cancelled.

@@ -41,6 +41,9 @@ public:
     void ApplyGeometry(const QRectF &sceneRect);
     void ConnectWindow(FyTVWallNormalWindow *pWindow);
     void DisconnectWindow(FyTVWallNormalWindow *pWindow);
+    // Window titles carry their position: after a deletion those from iFrom on are numbered
+    // again before anyone reads or paints them (at once while an accessibility tool listens).
+    void RenumberWindowsFrom(int iFrom);
     void RenumberWindows();
     bool DeselectWindows();
 
@@ -93,6 +96,17 @@ public:
     bool m_bFramed = false;
     bool m_bHoldFrame = false;
     bool m_bWindowTitleShow = true;
+    // The leading windows whose titles are numbered; a changed prefix renumbers all at the
+    // next deletion.
+    int m_iNumberedWindows = 0;
+    bool m_bRenumberQueued = false;
+    bool m_bRenumbering = false;
+    bool m_bPrefixChanged = false;
+    // Windows forward their scene events to the screen's filter while this is set.
+    bool m_bFilterWindows = false;
+    // The highest stored z value of the windows, recounted only after it may have dropped.
+    mutable double m_dMaxZValue = 0.0;
+    mutable bool m_bMaxZValueKnown = true;
 
     // Editing
     QMap<QGraphicsItem *, QPointF> m_mapMovePos;

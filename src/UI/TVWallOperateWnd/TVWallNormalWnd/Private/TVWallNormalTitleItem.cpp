@@ -27,10 +27,15 @@ public:
 };
 
 FyTVWallNormalTitleItem::FyTVWallNormalTitleItem(QGraphicsWidget *parent)
+    : FyTVWallNormalTitleItem(parent, SkinImageCache::Pixmap(TitleIconPath()))
+{ }
+
+FyTVWallNormalTitleItem::FyTVWallNormalTitleItem(QGraphicsWidget *parent,
+                                                 const QPixmap &pixTitleIcon)
     : QGraphicsWidget(parent)
     , d(std::make_unique<FyTVWallNormalTitleItemPrivate>())
 {
-    d->m_pixTitleIcon = SkinImageCache::Pixmap(TitleIconPath());
+    d->m_pixTitleIcon = pixTitleIcon;
     if (parent)
         connect(parent, &QGraphicsWidget::geometryChanged, this,
                 &FyTVWallNormalTitleItem::OnGeometryChanged);

@@ -22,6 +22,8 @@ class UICOMMONMODULE_EXPORT FyTVWallNormalTitleItem : public QGraphicsWidget
     Q_OBJECT
 public:
     explicit FyTVWallNormalTitleItem(QGraphicsWidget *parent);
+    // With the title icon already looked up, as a window being opened has it.
+    FyTVWallNormalTitleItem(QGraphicsWidget *parent, const QPixmap &pixTitleIcon);
     ~FyTVWallNormalTitleItem() override;
 
     void SetWindowTitleShow(bool bShow);

@@ -4,12 +4,15 @@
 
 #include "UI/Common/CommonFun.h"
 #include "UI/Common/SkinImageCache.h"
-#include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallAccessible.h"
+#include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
+
+#include "FyGui/FyDir.h"
+#include "FyGui/FySkinVersion.h"
 
 #include <QFontMetrics>
 #include <QGraphicsPixmapItem>
@@ -32,6 +35,35 @@ QString skinImage(const char *pszFile)
 {
     return CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
                                   QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszFile));
+}
+
+// Where the images every window's title bar starts with are, made once per skin and base
+// folder: a wall of thousands of windows asks for them thousands of times. The images
+// themselves still come through the skin image cache, which sees a file rewritten since.
+struct TitleImagePaths
+{
+    QString strSkin;
+    QString strClose;
+    QString strMax;
+    QString strSelfAdaption;
+    QString strVolumeOff;
+    QString strTitleIcon;
+};
+
+const TitleImagePaths &titleImagePaths()
+{
+    static TitleImagePaths s_paths;
+    const QString strSkin
+        = FyGUI::GetSkinVersion() + QLatin1Char('\n') + FyGUI::FyDir::GetCurrentPath();
+    if (s_paths.strSkin != strSkin || s_paths.strSkin.isNull()) {
+        s_paths.strSkin = strSkin;
+        s_paths.strClose = skinImage("Close.png");
+        s_paths.strMax = skinImage("Max.png");
+        s_paths.strSelfAdaption = skinImage("SelfAdaption.png");
+        s_paths.strVolumeOff = skinImage("VolumeOff.png");
+        s_paths.strTitleIcon = FyTVWallNormalTitleItem::TitleIconPath();
+    }
+    return s_paths;
 }
 
 QGraphicsWidget *widgetParent(const QGraphicsItem *pItem)
@@ -132,21 +164,23 @@ FyTVWallNormalWindow::FyTVWallNormalWindow(QGraphicsWidget *parent, bool bTitleS
 {
     d->m_bTitleShow = bTitleShow;
     d->m_bAudioBtnVisible = bAudioBtnVisible;
-    RegisterTVWallMetaTypes();
-    d->m_pTitleItem = new FyTVWallNormalTitleItem(this);
+    static const bool s_bTypesRegistered = (RegisterTVWallMetaTypes(), true);
+    Q_UNUSED(s_bTypesRegistered)
+    const TitleImagePaths &paths = titleImagePaths();
+    d->m_pTitleItem = new FyTVWallNormalTitleItem(this, SkinImageCache::Pixmap(paths.strTitleIcon));
     setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
     setAcceptHoverEvents(true);
     setAcceptDrops(true);
     d->m_struScale.bFreeMode = bFreeMode;
     d->m_pTitleItem->SetWindowFreeMode(bFreeMode);
 
-    d->m_pCloseBtn = CreateTitleButton(ButtonType_Close, skinImage("Close.png"), tr("Close"));
-    d->m_pMaxBtn = CreateTitleButton(ButtonType_Max, skinImage("Max.png"), tr("Max"));
-    d->m_pSelfAdaptionBtn = CreateTitleButton(ButtonType_SelfAdaption,
-                                              skinImage("SelfAdaption.png"), tr("SelfAdaption"));
+    d->m_pCloseBtn = CreateTitleButton(ButtonType_Close, paths.strClose, tr("Close"));
+    d->m_pMaxBtn = CreateTitleButton(ButtonType_Max, paths.strMax, tr("Max"));
+    d->m_pSelfAdaptionBtn
+        = CreateTitleButton(ButtonType_SelfAdaption, paths.strSelfAdaption, tr("SelfAdaption"));
     if (bAudioBtnVisible && bFreeMode)
         d->m_pVolumeBtn
-            = CreateTitleButton(ButtonType_Volume, skinImage("VolumeOff.png"), tr("Open Volume"));
+            = CreateTitleButton(ButtonType_Volume, paths.strVolumeOff, tr("Open Volume"));
 
     d->m_pTitleItem->SetWindowTitleShow(bTitleShow);
     SetTitleVisible();
@@ -281,7 +315,8 @@ bool FyTVWallNormalWindow::IsSelfAdapted() const
 
 void FyTVWallNormalWindow::EnableMaximized(bool bEnable)
 {
-    if (!IsFreeMode())
+    // The tool tip always follows the state, so an unchanged state leaves it as it is.
+    if (!IsFreeMode() || d->m_bMaximized == !bEnable)
         return;
     d->m_bMaximized = !bEnable;
     d->m_pMaxBtn->setToolTip(bEnable ? tr("Max") : tr("Restore"));
@@ -289,7 +324,7 @@ void FyTVWallNormalWindow::EnableMaximized(bool bEnable)
 
 void FyTVWallNormalWindow::EnableSelfAdapted(bool bEnable)
 {
-    if (!IsFreeMode())
+    if (!IsFreeMode() || d->m_bSelfAdapted == !bEnable)
         return;
     d->m_bSelfAdapted = !bEnable;
     d->m_pSelfAdaptionBtn->setToolTip(bEnable ? tr("SelfAdaption") : tr("Restore"));
@@ -303,6 +338,8 @@ void FyTVWallNormalWindow::SetWindowTitle(const QString &strTitle)
 
 QString FyTVWallNormalWindow::GetWindowTitle() const
 {
+    if (auto *pScreen = qobject_cast<FyTVWallNormalScreen *>(parentObject()))
+        pScreen->UpdateWindowTitles();
     return d->m_pTitleItem->GetTitle();
 }
 
@@ -471,6 +508,15 @@ QVariant FyTVWallNormalWindow::itemChange(GraphicsItemChange change, const QVari
     return QGraphicsWidget::itemChange(change, value);
 }
 
+bool FyTVWallNormalWindow::sceneEvent(QEvent *event)
+{
+    // What the screen's filter takes goes no further, as with an installed scene event filter.
+    if (auto *pScreen = qobject_cast<FyTVWallNormalScreen *>(parentObject()))
+        if (pScreen->FilterWindowEvent(this, event))
+            return false;
+    return QGraphicsWidget::sceneEvent(event);
+}
+
 void FyTVWallNormalWindow::mouseReleaseEvent(QGraphicsSceneMouseEvent *event)
 {
     if (!d->m_bEmitTitleBtnsSignal) {
@@ -613,6 +659,9 @@ void FyTVWallNormalWindow::paint(QPainter *painter, const QStyleOptionGraphicsIt
                                  QWidget *widget)
 {
     using namespace TVWallNormalStyle;
+    // The title bar, a child item, is painted after the window and shows the title due.
+    if (auto *pScreen = qobject_cast<FyTVWallNormalScreen *>(parentObject()))
+        pScreen->UpdateWindowTitles();
     QGraphicsWidget::paint(painter, option, widget);
     const QRectF r = boundingRect();
     painter->fillRect(r, WindowFill);
