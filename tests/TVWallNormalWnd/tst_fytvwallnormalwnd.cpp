@@ -19,6 +19,7 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -82,6 +83,10 @@ private Q_SLOTS:
     void zeroSizeScreenReportsNoDrawnArea();
     void selectionStepsRepaintWhatAFullRepaintShows();
     void windowsPaintWhatThePenStrokesUnderAClip();
+    void screensPaintWhatThePenStrokesUnderAClip();
+    void gridRepaintsWhatAFullRepaintShows_data();
+    void gridRepaintsWhatAFullRepaintShows();
+    void titlesBelowLowWindowsRepaintWhatAFullRepaintShows();
 
 private:
     FyTVWallNormalWnd &View() { return m_pWall->View(); }
@@ -785,6 +790,123 @@ void TestNormalWnd::windowsPaintWhatThePenStrokesUnderAClip()
     for (const auto &step : vecSteps) {
         step.second();
         QVERIFY2(render(false) == render(true), step.first);
+    }
+}
+
+void TestNormalWnd::screensPaintWhatThePenStrokesUnderAClip()
+{
+    // As for the windows: under a clip spanning the whole image the screens' frames and
+    // selection lines are stroked by the pen, without it filled row by row.
+    const auto render = [this](bool bClip) {
+        QWidget *pViewport = View().viewport();
+        QImage image(pViewport->size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        if (bClip)
+            painter.setClipRect(image.rect());
+        pViewport->render(&painter);
+        return image;
+    };
+    View().scene()->setBackgroundBrush(Qt::black);
+    View().SetTVWallGridCount(4, 4);
+    // Screens on the wall's edges, overlapping, and down to a few pixels or none at all.
+    const std::vector<std::array<double, 4>> vecScreens {
+        { 0, 0, 0.5, 0.5 },           { 0.5, 0, 1, 0.5 },           { 0, 0.5, 0.25, 1 },
+        { 0.26, 0.51, 0.27, 0.52 },   { 0.3, 0.55, 0.3025, 0.556 }, { 0.31, 0.6, 0.31, 0.7 },
+        { 0.333, 0.777, 0.9, 0.999 }, { 0.6, 0.6, 0.601, 0.99 },    { 0.995, 0.5, 1, 1 },
+        { 0.4, 0.2, 0.8, 0.7 },
+    };
+    for (const auto &rect : vecScreens)
+        View().AddScreen(ScaleRect(rect[0], rect[1], rect[2], rect[3]), QVariant());
+    View().OpenWindow(9, ScaleRect(0.2, 0.2, 0.5, 0.5), QVariant());
+    QCOMPARE(render(false), render(true));
+    for (int s = 0; s < View().GetScreenCount(); ++s) {
+        View().SetSelectedScreenIndex(s);
+        QVERIFY2(render(false) == render(true), qPrintable(QStringLiteral("screen %1").arg(s)));
+    }
+    View().SetSelectedWindowIndexs(9, 0);
+    QVERIFY2(render(false) == render(true), "a window of the screen selected");
+    m_pWall->Wheel(QPointF(333, 217), 120);
+    QVERIFY2(render(false) == render(true), "zoomed in");
+    m_pWall->Wheel(QPointF(333, 217), -120);
+    QVERIFY2(render(false) == render(true), "back at zoom 1");
+}
+
+void TestNormalWnd::gridRepaintsWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<QRect>("rectExposed");
+    QTest::addColumn<bool>("bZoomed");
+    // The monitor grid of 3 x 3 on 800 x 600 has lines at x 266 and 533, y 200 and 400; each
+    // area crosses one or two of them at a place of its own in the dash pattern.
+    const QVector<QRect> vecRects { QRect(0, 195, 40, 10),   QRect(3, 198, 2, 5),
+                                    QRect(101, 190, 77, 30), QRect(260, 0, 12, 3),
+                                    QRect(262, 37, 9, 61),   QRect(250, 180, 300, 240),
+                                    QRect(529, 396, 9, 9),   QRect(700, 399, 100, 2),
+                                    QRect(0, 0, 800, 600),   QRect(444, 401, 45, 1) };
+    for (const bool bZoomed : { false, true })
+        for (const QRect &rect : vecRects)
+            QTest::addRow("%d,%d %dx%d%s", rect.x(), rect.y(), rect.width(), rect.height(),
+                          bZoomed ? " zoomed" : "")
+                << rect << bZoomed;
+}
+
+void TestNormalWnd::gridRepaintsWhatAFullRepaintShows()
+{
+    QFETCH(QRect, rectExposed);
+    QFETCH(bool, bZoomed);
+    View().scene()->setBackgroundBrush(Qt::black);
+    View().SetTVWallGridCount(3, 3);
+    if (bZoomed)
+        m_pWall->Wheel(QPointF(390, 290), 120);
+    (void)m_pWall->Shown();
+    View().viewport()->update(rectExposed);
+    const QImage shown = m_pWall->Shown();
+    QCOMPARE(shown, m_pWall->Repainted());
+}
+
+void TestNormalWnd::titlesBelowLowWindowsRepaintWhatAFullRepaintShows()
+{
+    // A window lower than its title bar: the bar and its buttons reach below the window, where
+    // repaints of the area must still draw them.
+    View().scene()->setBackgroundBrush(Qt::black);
+    View().SetWindowTitleShow(true);
+    View().SetTVWallGridCount(2, 2);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0.1, 0.1, 0.4, 0.1 + 12 / 600.0), QVariant()), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0.6, 0.6, 0.9, 0.9), QVariant()), 1);
+    const QRectF low = m_pWall->Window(0, 0)->sceneBoundingRect();
+    const QRectF title = m_pWall->Window(0, 0)->GetTitleItem()->sceneBoundingRect();
+    QVERIFY2(title.bottom() > low.bottom() + 5, "the title bar reaches below the window");
+    // Areas that touch only the part of the title bar below the window.
+    const QPointF ptBelow(low.left() + 40, title.bottom() + 30);
+    const QPointF ptIntoTitle(low.left() + 90, low.bottom() + 3);
+    const std::vector<std::pair<const char *, std::function<void()>>> vecSteps {
+        { "drawn area over the title's lower part", [&] { m_pWall->Drag(ptBelow, ptIntoTitle); } },
+        { "rubber band over it",
+          [&] {
+              View().SetWindowSelectionMode(FyTVWallNormalWnd::MultiSelection);
+              m_pWall->Drag(ptBelow, ptIntoTitle);
+          } },
+        { "another window moved under it and away",
+          [&] {
+              View().SetWindowScale(
+                  0, 1,
+                  ScaleRect(0.12, (low.bottom() + 2) / 600.0, 0.3, (title.bottom() + 40) / 600.0));
+              (void)m_pWall->Shown();
+              View().SetWindowScale(0, 1, ScaleRect(0.6, 0.6, 0.9, 0.9));
+          } },
+        { "the low window selected and deselected",
+          [&] {
+              View().SetWindowSelectionMode(FyTVWallNormalWnd::SingleSelection);
+              m_pWall->Click(QPointF(low.left() + 30, low.top() + 2));
+              m_pWall->Click(QPointF(700, 100));
+          } },
+    };
+    for (const auto &step : vecSteps) {
+        (void)m_pWall->Shown();
+        step.second();
+        const QImage shown = m_pWall->Shown();
+        QVERIFY2(shown == m_pWall->Repainted(), step.first);
     }
 }
 
