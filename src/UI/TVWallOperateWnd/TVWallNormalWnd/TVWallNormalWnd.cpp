@@ -83,6 +83,10 @@ FyTVWallNormalWnd::FyTVWallNormalWnd(QWidget *parent)
 
     setRenderHint(QPainter::Antialiasing, false);
     setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    // Nothing in the scene draws beyond its bounding rectangle (antialiased lines stay inside),
+    // so a repaint needs no margin around what changed: a screen's selection line then leaves
+    // the windows of the neighbouring screens alone.
+    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setDragMode(QGraphicsView::NoDrag);
