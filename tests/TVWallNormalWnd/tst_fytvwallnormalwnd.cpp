@@ -15,6 +15,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
@@ -87,6 +88,8 @@ private Q_SLOTS:
     void gridRepaintsWhatAFullRepaintShows_data();
     void gridRepaintsWhatAFullRepaintShows();
     void titlesBelowLowWindowsRepaintWhatAFullRepaintShows();
+    void backgroundShowsWhatAPlainViewShows_data();
+    void backgroundShowsWhatAPlainViewShows();
 
 private:
     FyTVWallNormalWnd &View() { return m_pWall->View(); }
@@ -908,6 +911,60 @@ void TestNormalWnd::titlesBelowLowWindowsRepaintWhatAFullRepaintShows()
         const QImage shown = m_pWall->Shown();
         QVERIFY2(shown == m_pWall->Repainted(), step.first);
     }
+}
+
+void TestNormalWnd::backgroundShowsWhatAPlainViewShows_data()
+{
+    QTest::addColumn<QString>("strStyleSheet");
+    QTest::newRow("no style sheet") << QString();
+    QTest::newRow("one colour, as the skin has")
+        << QStringLiteral("QGraphicsView { border: none; background-color: #1e242c; }");
+    QTest::newRow("one colour on the viewport too")
+        << QStringLiteral("QGraphicsView, QWidget { border: none; background-color: #2a3440; }");
+    QTest::newRow("translucent") << QStringLiteral(
+        "QGraphicsView { border: none; background-color: rgba(30, 36, 44, 90); }");
+    QTest::newRow("gradient") << QStringLiteral(
+        "QGraphicsView { border: none; background: qlineargradient(x1:0, y1:0, "
+        "x2:1, y2:1, stop:0 #203040, stop:1 #806040); }");
+}
+
+void TestNormalWnd::backgroundShowsWhatAPlainViewShows()
+{
+    // The view paints a background of one opaque colour itself rather than letting the
+    // widgets behind its viewport paint theirs first; beside a plain view with the same style
+    // sheet, over a parent of another colour, every background shows the same pixels.
+    QFETCH(QString, strStyleSheet);
+    m_pWall.reset();
+    QWidget top;
+    top.setObjectName(QStringLiteral("top"));
+    top.setStyleSheet(QStringLiteral("QWidget#top { background-color: #c08040; }"));
+    top.resize(620, 300);
+    auto *pOurs = new FyTVWallNormalWnd(&top);
+    auto *pPlain = new QGraphicsView(new QGraphicsScene(&top), &top);
+    for (QGraphicsView *pView : { static_cast<QGraphicsView *>(pOurs), pPlain }) {
+        pView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pView->setStyleSheet(strStyleSheet);
+    }
+    pOurs->setGeometry(0, 0, 300, 300);
+    pPlain->setGeometry(320, 0, 300, 300);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    const auto shown = [&top](QGraphicsView *pView) {
+        QEvent request(QEvent::UpdateRequest);
+        QApplication::sendEvent(&top, &request);
+        const QImage image = top.screen()->grabWindow(top.winId()).toImage();
+        // Clear of the overview in the bottom-right corner.
+        return image.copy(QRect(pView->viewport()->mapTo(&top, QPoint(0, 0)), QSize(200, 200)));
+    };
+    QCOMPARE(shown(pOurs), shown(pPlain));
+    // Repainting a part of it, and the whole after a new style.
+    pOurs->viewport()->update(QRect(30, 40, 50, 60));
+    pPlain->viewport()->update(QRect(30, 40, 50, 60));
+    QCOMPARE(shown(pOurs), shown(pPlain));
+    for (QGraphicsView *pView : { static_cast<QGraphicsView *>(pOurs), pPlain })
+        pView->setStyleSheet(QStringLiteral("QGraphicsView { background-color: #123456; }"));
+    QCOMPARE(shown(pOurs), shown(pPlain));
 }
 
 QTEST_MAIN(TestNormalWnd)
