@@ -93,6 +93,8 @@ private Q_SLOTS:
 
 private:
     FyTVWallNormalWnd &View() { return m_pWall->View(); }
+    // The viewport rendered onto black, under a clip of the whole image or without one.
+    QImage RenderViewport(bool bClip);
 
     std::unique_ptr<TestSkin> m_pSkin;
     std::unique_ptr<NormalWallDriver> m_pWall;
@@ -109,6 +111,18 @@ void TestNormalWnd::init()
     m_pSkin->WriteImage(QStringLiteral("UICommonModule/TVWallOperateWnd/ExpandEagleEye.png"),
                         QSize(20, 20));
     m_pWall.reset(new NormalWallDriver(QSize(800, 600)));
+}
+
+QImage TestNormalWnd::RenderViewport(bool bClip)
+{
+    QWidget *pViewport = View().viewport();
+    QImage image(pViewport->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    if (bClip)
+        painter.setClipRect(image.rect());
+    pViewport->render(&painter);
+    return image;
 }
 
 void TestNormalWnd::cleanup()
@@ -752,16 +766,7 @@ void TestNormalWnd::windowsPaintWhatThePenStrokesUnderAClip()
 {
     // The clip spans the whole image, so it changes no pixel, but the window borders are then
     // stroked by the pen rather than filled.
-    const auto render = [this](bool bClip) {
-        QWidget *pViewport = View().viewport();
-        QImage image(pViewport->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        if (bClip)
-            painter.setClipRect(image.rect());
-        pViewport->render(&painter);
-        return image;
-    };
+    const auto render = [this](bool bClip) { return RenderViewport(bClip); };
     View().scene()->setBackgroundBrush(Qt::black);
     View().SetWindowTitleShow(true);
     View().SetTVWallGridCount(3, 3);
@@ -800,16 +805,7 @@ void TestNormalWnd::screensPaintWhatThePenStrokesUnderAClip()
 {
     // As for the windows: under a clip spanning the whole image the screens' frames and
     // selection lines are stroked by the pen, without it filled row by row.
-    const auto render = [this](bool bClip) {
-        QWidget *pViewport = View().viewport();
-        QImage image(pViewport->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        if (bClip)
-            painter.setClipRect(image.rect());
-        pViewport->render(&painter);
-        return image;
-    };
+    const auto render = [this](bool bClip) { return RenderViewport(bClip); };
     View().scene()->setBackgroundBrush(Qt::black);
     View().SetTVWallGridCount(4, 4);
     // Screens on the wall's edges, overlapping, and down to a few pixels or none at all.
