@@ -149,6 +149,10 @@ QImage NormalWallDriver::Shown() const
     // Dirty items are collected in one round, painted in the next.
     for (int i = 0; i < 3; ++i)
         QCoreApplication::processEvents();
+    // The window system may hold the paint back for its next frame; the request it would send
+    // then paints what is dirty now.
+    QEvent request(QEvent::UpdateRequest);
+    QApplication::sendEvent(m_pView->window(), &request);
     return m_pView->screen()->grabWindow(m_pView->winId()).toImage();
 }
 

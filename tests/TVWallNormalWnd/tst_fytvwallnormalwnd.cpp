@@ -15,10 +15,12 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <vector>
@@ -82,9 +84,17 @@ private Q_SLOTS:
     void zeroSizeScreenReportsNoDrawnArea();
     void selectionStepsRepaintWhatAFullRepaintShows();
     void windowsPaintWhatThePenStrokesUnderAClip();
+    void screensPaintWhatThePenStrokesUnderAClip();
+    void gridRepaintsWhatAFullRepaintShows_data();
+    void gridRepaintsWhatAFullRepaintShows();
+    void titlesBelowLowWindowsRepaintWhatAFullRepaintShows();
+    void backgroundShowsWhatAPlainViewShows_data();
+    void backgroundShowsWhatAPlainViewShows();
 
 private:
     FyTVWallNormalWnd &View() { return m_pWall->View(); }
+    // The viewport rendered onto black, under a clip of the whole image or without one.
+    QImage RenderViewport(bool bClip);
 
     std::unique_ptr<TestSkin> m_pSkin;
     std::unique_ptr<NormalWallDriver> m_pWall;
@@ -101,6 +111,18 @@ void TestNormalWnd::init()
     m_pSkin->WriteImage(QStringLiteral("UICommonModule/TVWallOperateWnd/ExpandEagleEye.png"),
                         QSize(20, 20));
     m_pWall.reset(new NormalWallDriver(QSize(800, 600)));
+}
+
+QImage TestNormalWnd::RenderViewport(bool bClip)
+{
+    QWidget *pViewport = View().viewport();
+    QImage image(pViewport->size(), QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::black);
+    QPainter painter(&image);
+    if (bClip)
+        painter.setClipRect(image.rect());
+    pViewport->render(&painter);
+    return image;
 }
 
 void TestNormalWnd::cleanup()
@@ -744,16 +766,7 @@ void TestNormalWnd::windowsPaintWhatThePenStrokesUnderAClip()
 {
     // The clip spans the whole image, so it changes no pixel, but the window borders are then
     // stroked by the pen rather than filled.
-    const auto render = [this](bool bClip) {
-        QWidget *pViewport = View().viewport();
-        QImage image(pViewport->size(), QImage::Format_ARGB32_Premultiplied);
-        image.fill(Qt::black);
-        QPainter painter(&image);
-        if (bClip)
-            painter.setClipRect(image.rect());
-        pViewport->render(&painter);
-        return image;
-    };
+    const auto render = [this](bool bClip) { return RenderViewport(bClip); };
     View().scene()->setBackgroundBrush(Qt::black);
     View().SetWindowTitleShow(true);
     View().SetTVWallGridCount(3, 3);
@@ -786,6 +799,168 @@ void TestNormalWnd::windowsPaintWhatThePenStrokesUnderAClip()
         step.second();
         QVERIFY2(render(false) == render(true), step.first);
     }
+}
+
+void TestNormalWnd::screensPaintWhatThePenStrokesUnderAClip()
+{
+    // As for the windows: under a clip spanning the whole image the screens' frames and
+    // selection lines are stroked by the pen, without it filled row by row.
+    const auto render = [this](bool bClip) { return RenderViewport(bClip); };
+    View().scene()->setBackgroundBrush(Qt::black);
+    View().SetTVWallGridCount(4, 4);
+    // Screens on the wall's edges, overlapping, and down to a few pixels or none at all.
+    const std::vector<std::array<double, 4>> vecScreens {
+        { 0, 0, 0.5, 0.5 },           { 0.5, 0, 1, 0.5 },           { 0, 0.5, 0.25, 1 },
+        { 0.26, 0.51, 0.27, 0.52 },   { 0.3, 0.55, 0.3025, 0.556 }, { 0.31, 0.6, 0.31, 0.7 },
+        { 0.333, 0.777, 0.9, 0.999 }, { 0.6, 0.6, 0.601, 0.99 },    { 0.995, 0.5, 1, 1 },
+        { 0.4, 0.2, 0.8, 0.7 },
+    };
+    for (const auto &rect : vecScreens)
+        View().AddScreen(ScaleRect(rect[0], rect[1], rect[2], rect[3]), QVariant());
+    View().OpenWindow(9, ScaleRect(0.2, 0.2, 0.5, 0.5), QVariant());
+    QCOMPARE(render(false), render(true));
+    for (int s = 0; s < View().GetScreenCount(); ++s) {
+        View().SetSelectedScreenIndex(s);
+        QVERIFY2(render(false) == render(true), qPrintable(QStringLiteral("screen %1").arg(s)));
+    }
+    View().SetSelectedWindowIndexs(9, 0);
+    QVERIFY2(render(false) == render(true), "a window of the screen selected");
+    m_pWall->Wheel(QPointF(333, 217), 120);
+    QVERIFY2(render(false) == render(true), "zoomed in");
+    m_pWall->Wheel(QPointF(333, 217), -120);
+    QVERIFY2(render(false) == render(true), "back at zoom 1");
+}
+
+void TestNormalWnd::gridRepaintsWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<QRect>("rectExposed");
+    QTest::addColumn<bool>("bZoomed");
+    // The monitor grid of 3 x 3 on 800 x 600 has lines at x 266 and 533, y 200 and 400; each
+    // area crosses one or two of them at a place of its own in the dash pattern.
+    const QVector<QRect> vecRects { QRect(0, 195, 40, 10),   QRect(3, 198, 2, 5),
+                                    QRect(101, 190, 77, 30), QRect(260, 0, 12, 3),
+                                    QRect(262, 37, 9, 61),   QRect(250, 180, 300, 240),
+                                    QRect(529, 396, 9, 9),   QRect(700, 399, 100, 2),
+                                    QRect(0, 0, 800, 600),   QRect(444, 401, 45, 1) };
+    for (const bool bZoomed : { false, true })
+        for (const QRect &rect : vecRects)
+            QTest::addRow("%d,%d %dx%d%s", rect.x(), rect.y(), rect.width(), rect.height(),
+                          bZoomed ? " zoomed" : "")
+                << rect << bZoomed;
+}
+
+void TestNormalWnd::gridRepaintsWhatAFullRepaintShows()
+{
+    QFETCH(QRect, rectExposed);
+    QFETCH(bool, bZoomed);
+    View().scene()->setBackgroundBrush(Qt::black);
+    View().SetTVWallGridCount(3, 3);
+    if (bZoomed)
+        m_pWall->Wheel(QPointF(390, 290), 120);
+    (void)m_pWall->Shown();
+    View().viewport()->update(rectExposed);
+    const QImage shown = m_pWall->Shown();
+    QCOMPARE(shown, m_pWall->Repainted());
+}
+
+void TestNormalWnd::titlesBelowLowWindowsRepaintWhatAFullRepaintShows()
+{
+    // A window lower than its title bar: the bar and its buttons reach below the window, where
+    // repaints of the area must still draw them.
+    View().scene()->setBackgroundBrush(Qt::black);
+    View().SetWindowTitleShow(true);
+    View().SetTVWallGridCount(2, 2);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0.1, 0.1, 0.4, 0.1 + 12 / 600.0), QVariant()), 0);
+    QCOMPARE(View().OpenWindow(0, ScaleRect(0.6, 0.6, 0.9, 0.9), QVariant()), 1);
+    const QRectF low = m_pWall->Window(0, 0)->sceneBoundingRect();
+    const QRectF title = m_pWall->Window(0, 0)->GetTitleItem()->sceneBoundingRect();
+    QVERIFY2(title.bottom() > low.bottom() + 5, "the title bar reaches below the window");
+    // Areas that touch only the part of the title bar below the window.
+    const QPointF ptBelow(low.left() + 40, title.bottom() + 30);
+    const QPointF ptIntoTitle(low.left() + 90, low.bottom() + 3);
+    const std::vector<std::pair<const char *, std::function<void()>>> vecSteps {
+        { "drawn area over the title's lower part", [&] { m_pWall->Drag(ptBelow, ptIntoTitle); } },
+        { "rubber band over it",
+          [&] {
+              View().SetWindowSelectionMode(FyTVWallNormalWnd::MultiSelection);
+              m_pWall->Drag(ptBelow, ptIntoTitle);
+          } },
+        { "another window moved under it and away",
+          [&] {
+              View().SetWindowScale(
+                  0, 1,
+                  ScaleRect(0.12, (low.bottom() + 2) / 600.0, 0.3, (title.bottom() + 40) / 600.0));
+              (void)m_pWall->Shown();
+              View().SetWindowScale(0, 1, ScaleRect(0.6, 0.6, 0.9, 0.9));
+          } },
+        { "the low window selected and deselected",
+          [&] {
+              View().SetWindowSelectionMode(FyTVWallNormalWnd::SingleSelection);
+              m_pWall->Click(QPointF(low.left() + 30, low.top() + 2));
+              m_pWall->Click(QPointF(700, 100));
+          } },
+    };
+    for (const auto &step : vecSteps) {
+        (void)m_pWall->Shown();
+        step.second();
+        const QImage shown = m_pWall->Shown();
+        QVERIFY2(shown == m_pWall->Repainted(), step.first);
+    }
+}
+
+void TestNormalWnd::backgroundShowsWhatAPlainViewShows_data()
+{
+    QTest::addColumn<QString>("strStyleSheet");
+    QTest::newRow("no style sheet") << QString();
+    QTest::newRow("one colour, as the skin has")
+        << QStringLiteral("QGraphicsView { border: none; background-color: #1e242c; }");
+    QTest::newRow("one colour on the viewport too")
+        << QStringLiteral("QGraphicsView, QWidget { border: none; background-color: #2a3440; }");
+    QTest::newRow("translucent") << QStringLiteral(
+        "QGraphicsView { border: none; background-color: rgba(30, 36, 44, 90); }");
+    QTest::newRow("gradient") << QStringLiteral(
+        "QGraphicsView { border: none; background: qlineargradient(x1:0, y1:0, "
+        "x2:1, y2:1, stop:0 #203040, stop:1 #806040); }");
+}
+
+void TestNormalWnd::backgroundShowsWhatAPlainViewShows()
+{
+    // The view paints a background of one opaque colour itself rather than letting the
+    // widgets behind its viewport paint theirs first; beside a plain view with the same style
+    // sheet, over a parent of another colour, every background shows the same pixels.
+    QFETCH(QString, strStyleSheet);
+    m_pWall.reset();
+    QWidget top;
+    top.setObjectName(QStringLiteral("top"));
+    top.setStyleSheet(QStringLiteral("QWidget#top { background-color: #c08040; }"));
+    top.resize(620, 300);
+    auto *pOurs = new FyTVWallNormalWnd(&top);
+    auto *pPlain = new QGraphicsView(new QGraphicsScene(&top), &top);
+    for (QGraphicsView *pView : { static_cast<QGraphicsView *>(pOurs), pPlain }) {
+        pView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        pView->setStyleSheet(strStyleSheet);
+    }
+    pOurs->setGeometry(0, 0, 300, 300);
+    pPlain->setGeometry(320, 0, 300, 300);
+    top.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&top));
+    const auto shown = [&top](QGraphicsView *pView) {
+        QEvent request(QEvent::UpdateRequest);
+        QApplication::sendEvent(&top, &request);
+        const QImage image = top.screen()->grabWindow(top.winId()).toImage();
+        // Clear of the overview in the bottom-right corner.
+        return image.copy(QRect(pView->viewport()->mapTo(&top, QPoint(0, 0)), QSize(200, 200)));
+    };
+    QCOMPARE(shown(pOurs), shown(pPlain));
+    // Repainting a part of it, and the whole after a new style.
+    pOurs->viewport()->update(QRect(30, 40, 50, 60));
+    pPlain->viewport()->update(QRect(30, 40, 50, 60));
+    QCOMPARE(shown(pOurs), shown(pPlain));
+    for (QGraphicsView *pView : { static_cast<QGraphicsView *>(pOurs), pPlain })
+        pView->setStyleSheet(QStringLiteral("QGraphicsView { background-color: #123456; }"));
+    QCOMPARE(shown(pOurs), shown(pPlain));
 }
 
 QTEST_MAIN(TestNormalWnd)

@@ -16,8 +16,12 @@
 #include "FyGui/FyHorScrollBar.h"
 #include "FyGui/FyVerScrollBar.h"
 
+#include <QImage>
+#include <QPainter>
 #include <QResizeEvent>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOption>
 #include <QUndoStack>
 #include <QWheelEvent>
 
@@ -37,6 +41,51 @@ int coveredMonitors(double dFrom, double dTo, int iCount)
     constexpr double dMax = std::numeric_limits<int>::max();
     constexpr double dMin = std::numeric_limits<int>::min();
     return static_cast<int>(std::min(std::max(dValue, dMin), dMax));
+}
+
+// The background a widget paints itself, as its own paint event begins: its fill, then its
+// style's (a style sheet's) background.
+void paintOwnBackground(QPainter &painter, QWidget *pWidget)
+{
+    if (pWidget->autoFillBackground())
+        painter.fillRect(pWidget->rect(), pWidget->palette().brush(pWidget->backgroundRole()));
+    if (pWidget->testAttribute(Qt::WA_StyledBackground)) {
+        QStyleOption option;
+        option.initFrom(pWidget);
+        pWidget->style()->drawPrimitive(QStyle::PE_Widget, &option, &painter, pWidget);
+    }
+}
+
+// The colour the view's background and its viewport's paint together on every pixel of the
+// viewport, or an invalid colour where that is not one opaque colour (an image, a gradient,
+// nothing, so that the widgets behind show).
+QColor uniformBackground(QWidget *pView, QWidget *pViewport)
+{
+    const qreal dRatio = pViewport->devicePixelRatioF();
+    const QSize size = pViewport->size() * dRatio;
+    if (size.isEmpty())
+        return QColor();
+    QImage image(size, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dRatio);
+    image.fill(Qt::transparent);
+    {
+        QPainter painter(&image);
+        painter.save();
+        painter.translate(-pViewport->geometry().topLeft());
+        paintOwnBackground(painter, pView);
+        painter.restore();
+        paintOwnBackground(painter, pViewport);
+    }
+    const QRgb rgbFirst = image.pixel(0, 0);
+    if (qAlpha(rgbFirst) != 255)
+        return QColor();
+    for (int y = 0; y < image.height(); ++y) {
+        const auto *pLine = reinterpret_cast<const QRgb *>(image.constScanLine(y));
+        if (!std::all_of(pLine, pLine + image.width(),
+                         [rgbFirst](QRgb rgb) { return rgb == rgbFirst; }))
+            return QColor();
+    }
+    return QColor(rgbFirst);
 }
 
 int zOrder(double dZValue)
@@ -83,6 +132,10 @@ FyTVWallNormalWnd::FyTVWallNormalWnd(QWidget *parent)
 
     setRenderHint(QPainter::Antialiasing, false);
     setOptimizationFlag(QGraphicsView::DontSavePainterState);
+    // Nothing in the scene draws beyond its bounding rectangle (antialiased lines stay inside),
+    // so a repaint needs no margin around what changed: a screen's selection line then leaves
+    // the windows of the neighbouring screens alone.
+    setOptimizationFlag(QGraphicsView::DontAdjustForAntialiasing);
     setViewportUpdateMode(QGraphicsView::SmartViewportUpdate);
     setTransformationAnchor(QGraphicsView::AnchorUnderMouse);
     setDragMode(QGraphicsView::NoDrag);
@@ -607,6 +660,40 @@ void FyTVWallNormalWnd::wheelEvent(QWheelEvent *event)
     const QPointF ptCorner = d->EagleEyeCorner();
     if (ptScene.x() < ptCorner.x() || ptScene.y() < ptCorner.y())
         d->Zoom(iDelta);
+}
+
+bool FyTVWallNormalWnd::viewportEvent(QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Resize:
+    case QEvent::StyleChange:
+    case QEvent::PaletteChange: {
+        // Where the view's and the viewport's backgrounds make one opaque colour, the view
+        // fills it itself and the viewport counts as opaque: otherwise every repaint has
+        // the wall and the view paint their style sheets' backgrounds beneath it first.
+        const QColor color = uniformBackground(this, viewport());
+        if (color != d->m_colorViewport) {
+            d->m_colorViewport = color;
+            viewport()->setAttribute(Qt::WA_OpaquePaintEvent, color.isValid());
+            viewport()->update();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return QGraphicsView::viewportEvent(event);
+}
+
+void FyTVWallNormalWnd::drawBackground(QPainter *painter, const QRectF &rect)
+{
+    if (d->m_colorViewport.isValid()) {
+        painter->save();
+        painter->resetTransform();
+        painter->fillRect(viewport()->rect(), d->m_colorViewport);
+        painter->restore();
+    }
+    QGraphicsView::drawBackground(painter, rect);
 }
 
 void FyTVWallNormalWnd::resizeEvent(QResizeEvent *event)

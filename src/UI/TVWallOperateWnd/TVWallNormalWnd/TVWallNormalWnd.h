@@ -287,6 +287,13 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void wheelEvent(QWheelEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+    /// Rechecks on a resize or restyle of the viewport whether its background (with the
+    /// view's behind it) is one opaque colour, which drawBackground() then fills itself.
+    /// \since 1.1
+    bool viewportEvent(QEvent *event) override;
+    /// Fills that colour where it applies, then draws the scene's background (the grid).
+    /// \since 1.1
+    void drawBackground(QPainter *painter, const QRectF &rect) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
 

@@ -24,6 +24,12 @@ public:
     int GetRowCount() const;
     int GetColumnCount() const;
 
+    // The grid's dash pattern repeats every this many pixels along a line.
+    static constexpr int DashPeriod = 45;
+    // Whether a grid line drawn by painter from a whole number of periods past its start
+    // (ptOrigin, in scene coordinates) sets the same pixels as the whole line from there.
+    static bool DashesRepeatFromAnyPeriod(const QPainter &painter, const QPoint &ptOrigin);
+
 protected:
     void wheelEvent(QGraphicsSceneWheelEvent *event) override;
     void drawBackground(QPainter *painter, const QRectF &rect) override;

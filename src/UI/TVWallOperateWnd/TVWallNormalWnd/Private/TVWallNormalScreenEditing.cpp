@@ -12,6 +12,7 @@
 #include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QGraphicsPathItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
@@ -608,22 +609,34 @@ void FyTVWallNormalScreenPrivate::ResetDrag()
     ShowGuides(TVWallSnapRule::Guides());
 }
 
+namespace {
+
+// Setting an item's cursor makes the view look up the items under the pointer and post a
+// cursor change; a hover that keeps the shape needs neither.
+void setWindowCursor(FyTVWallNormalWindow *pWindow, Qt::CursorShape eShape)
+{
+    if (!pWindow->hasCursor() || pWindow->cursor().shape() != eShape)
+        pWindow->setCursor(eShape);
+}
+
+} // namespace
+
 void FyTVWallNormalScreenPrivate::UpdateCursor(FyTVWallNormalWindow *pWindow, const QPointF &pos)
 {
     const double dMargin = TVWallWindowSection::Margin;
     const int iSection
         = q_ptr->WindowsSectionAt(pWindow->boundingRect(), pos, dMargin, dMargin, dMargin, dMargin);
     if (!m_bResizing && (!TVWallWindowSection::IsEdgeOrCorner(iSection) || !q_ptr->isSelected())) {
-        pWindow->setCursor(Qt::ArrowCursor);
+        setWindowCursor(pWindow, Qt::ArrowCursor);
         return;
     }
     if (!q_ptr->IsScreenFreeMode()) {
-        pWindow->setCursor(Qt::ArrowCursor);
+        setWindowCursor(pWindow, Qt::ArrowCursor);
         return;
     }
     Qt::CursorShape eShape = Qt::ArrowCursor;
     if (TVWallWindowSection::ResizeCursor(iSection, eShape))
-        pWindow->setCursor(eShape);
+        setWindowCursor(pWindow, eShape);
 }
 
 } // namespace UICommonMdl

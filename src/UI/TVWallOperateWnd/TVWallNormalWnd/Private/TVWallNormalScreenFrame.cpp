@@ -6,6 +6,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsView>
 #include <QPainterPath>
 #include <QStyleOptionGraphicsItem>
 
@@ -53,12 +54,19 @@ void FyTVWallNormalScreenFrame::UpdateOutline(const QRectF &rect, double dPenWid
         return;
     const double h = dPenWidth / 2;
     const QRectF b = rect.adjusted(-h, -h, h, h);
-    // Four strips, not their union, which would be the whole screen again.
+    // Four strips, not their union, which would be the whole screen again. Each view repaints
+    // the pixels the strips touch and no more: the scene would add a pixel around them, which
+    // reaches the windows along the screen's edges.
+    const QList<QGraphicsView *> lstViews = pScene->views();
     for (const QRectF &strip : { QRectF(b.left(), b.top(), b.width(), dPenWidth),
                                  QRectF(b.left(), b.bottom() - dPenWidth, b.width(), dPenWidth),
                                  QRectF(b.left(), b.top(), dPenWidth, b.height()),
-                                 QRectF(b.right() - dPenWidth, b.top(), dPenWidth, b.height()) })
-        pScene->update(mapRectToScene(strip));
+                                 QRectF(b.right() - dPenWidth, b.top(), dPenWidth, b.height()) }) {
+        const QRectF stripScene = mapRectToScene(strip);
+        for (QGraphicsView *pView : lstViews)
+            pView->viewport()->update(
+                pView->viewportTransform().mapRect(stripScene).toAlignedRect());
+    }
 }
 
 QRectF FyTVWallNormalScreenFrame::boundingRect() const

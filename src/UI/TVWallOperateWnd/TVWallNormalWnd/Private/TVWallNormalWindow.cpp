@@ -188,8 +188,20 @@ FyTVWallNormalWindow::FyTVWallNormalWindow(QGraphicsWidget *parent, bool bTitleS
     if (parent)
         connect(parent, &QGraphicsWidget::geometryChanged, this,
                 &FyTVWallNormalWindow::OnGeometryChanged, Qt::UniqueConnection);
-    connect(this, &QGraphicsWidget::geometryChanged, this,
-            [this]() { TVWallAccessible::NotifyMoved(this); });
+    connect(this, &QGraphicsWidget::geometryChanged, this, [this]() {
+        UpdateChildrenContainment();
+        TVWallAccessible::NotifyMoved(this);
+    });
+    UpdateChildrenContainment();
+}
+
+void FyTVWallNormalWindow::UpdateChildrenContainment()
+{
+    // The title bar, its buttons and the focus ring lie within the window unless the window is
+    // lower than the title bar: while they do, hit tests and repaints of the scene skip them
+    // wherever the window itself is not.
+    setFlag(QGraphicsItem::ItemContainsChildrenInShape,
+            rect().contains(d->m_pTitleItem->geometry()));
 }
 
 FyTVWallNormalWindow::~FyTVWallNormalWindow() = default;

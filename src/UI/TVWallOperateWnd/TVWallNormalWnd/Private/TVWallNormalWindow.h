@@ -125,6 +125,7 @@ private:
     Q_DISABLE_COPY(FyTVWallNormalWindow)
 
     bool IsFreeMode() const;
+    void UpdateChildrenContainment();
     void ApplyGeometry();
     void HideFixedTitleButtons();
     void RestoreNormalScale();

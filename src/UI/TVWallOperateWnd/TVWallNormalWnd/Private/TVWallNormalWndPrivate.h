@@ -7,6 +7,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/TVWallNormalWnd.h"
 
+#include <QColor>
 #include <QFlags>
 #include <QList>
 #include <QObject>
@@ -95,6 +96,9 @@ public:
     // A key was pressed, or the focus came by Tab, since the view took the focus: only then
     // is the focus shown, so that the mouse sees the wall as it always was.
     bool m_bKeyboardFocus = false;
+    // The one opaque colour the viewport's own background paints everywhere, which the view
+    // then paints itself (invalid where that background is anything else).
+    QColor m_colorViewport;
 };
 
 } // namespace UICommonMdl
