@@ -16,7 +16,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMap>
+#include <QMdiSubWindow>
 #include <QRegion>
+
+#include <algorithm>
 
 namespace UICommonMdl {
 
@@ -37,6 +40,36 @@ int FyTVWallDisplayScreenPrivate::IndexOf(const QObject *pObject) const
             return i;
     }
     return -1;
+}
+
+void FyTVWallDisplayScreenPrivate::ActivateShownWindows()
+{
+    QVector<QPointer<FyTVWallDisplayWindow>> vecShown;
+    vecShown.swap(m_vecShownWindows);
+    vecShown.erase(std::remove_if(vecShown.begin(), vecShown.end(),
+                                  [](const QPointer<FyTVWallDisplayWindow> &pWindow) {
+                                      return !pWindow || !pWindow->isVisible();
+                                  }),
+                   vecShown.end());
+    if (vecShown.isEmpty())
+        return;
+    // Activating each window moves it to the recent end of the history; the others shown
+    // before the last one usually are there already, in the order they were shown.
+    QList<QMdiSubWindow *> lstHistory = q_ptr->subWindowList(QMdiArea::ActivationHistoryOrder);
+    lstHistory.removeOne(vecShown.last());
+    const int iBefore = vecShown.size() - 1;
+    const bool bInOrder = lstHistory.size() >= iBefore
+        && std::equal(vecShown.cbegin(), vecShown.cend() - 1, lstHistory.cend() - iBefore,
+                      [](const QPointer<FyTVWallDisplayWindow> &pShown,
+                         const QMdiSubWindow *pListed) { return pShown.data() == pListed; });
+    if (bInOrder) {
+        vecShown.last()->ActivateAsShown();
+        return;
+    }
+    for (const QPointer<FyTVWallDisplayWindow> &pWindow : qAsConst(vecShown)) {
+        if (pWindow && pWindow->isVisible())
+            pWindow->ActivateAsShown();
+    }
 }
 
 FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows, int iCols,
@@ -234,6 +267,21 @@ FyTVWallDisplayWindow *FyTVWallDisplayScreen::ItemAt(int iWindow) const
     if (iWindow < 0 || iWindow >= d->m_lstWindows.size())
         return nullptr;
     return d->m_lstWindows.at(iWindow);
+}
+
+void FyTVWallDisplayScreen::WindowShown(FyTVWallDisplayWindow *pWindow)
+{
+    d->m_vecShownWindows.append(pWindow);
+    if (d->m_bActivationQueued)
+        return;
+    d->m_bActivationQueued = true;
+    QMetaObject::invokeMethod(
+        this,
+        [this]() {
+            d->m_bActivationQueued = false;
+            d->ActivateShownWindows();
+        },
+        Qt::QueuedConnection);
 }
 
 void FyTVWallDisplayScreen::ClearSelectedWindows()
@@ -486,6 +534,14 @@ void FyTVWallDisplayScreen::resizeEvent(QResizeEvent *pEvent)
     for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
         pWindow->setGeometry(DisplayGeometry::PlaceWindow(pWindow->GetScaleRect(), size));
     d->RelayoutShownCaptions();
+}
+
+void FyTVWallDisplayScreen::showEvent(QShowEvent *pEvent)
+{
+    // The windows were shown before the screen: the last of them becomes active before the
+    // area picks its current window, as it did when each was activated in turn.
+    d->ActivateShownWindows();
+    QMdiArea::showEvent(pEvent);
 }
 
 void FyTVWallDisplayScreen::dragEnterEvent(QDragEnterEvent *pEvent)

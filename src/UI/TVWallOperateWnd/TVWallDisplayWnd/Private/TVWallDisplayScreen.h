@@ -57,6 +57,9 @@ public:
     bool DeleteOpenWindow(int iWindow);
     void DeleteAllOpenWindow();
     FyTVWallDisplayWindow *ItemAt(int iWindow) const;
+    // A window of this screen was shown. The windows shown are activated as Qt would once the
+    // batch is over: when the screen itself is shown, or else from the event loop.
+    void WindowShown(FyTVWallDisplayWindow *pWindow);
     void ClearSelectedWindows();
     QList<int> GetSelectedWindowIndexs() const;
     QList<int> GetUnSelectedWindowIndexs() const;
@@ -145,6 +148,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
+    void showEvent(QShowEvent *pEvent) override;
     void dragEnterEvent(QDragEnterEvent *pEvent) override;
     void dropEvent(QDropEvent *pEvent) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -21,6 +21,7 @@
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -642,6 +643,26 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     if (d->m_bSelected)
         d->m_pTitleItem->setVisible(d->m_struScale.bFreeMode && w > TVWallWindowRule::MinWindowWidth
                                     && h > TVWallWindowRule::MinWindowHeight);
+}
+
+void FyTVWallDisplayWindow::showEvent(QShowEvent *pEvent)
+{
+    if (!d->m_pScreen) {
+        QMdiSubWindow::showEvent(pEvent);
+        return;
+    }
+    // Qt activates every sub-window as it is shown, and each activation deactivates (and
+    // repaints the frame of) every other window of the area: a screen shown with n windows
+    // paid n^2. The screen activates the windows of a batch once it is shown, usually only
+    // the last one, with the same outcome: that window active, raised and focused.
+    QWidget::showEvent(pEvent);
+    d->m_pScreen->WindowShown(this);
+}
+
+void FyTVWallDisplayWindow::ActivateAsShown()
+{
+    QShowEvent event;
+    QMdiSubWindow::showEvent(&event);
 }
 
 void FyTVWallDisplayWindow::moveEvent(QMoveEvent *pEvent)
