@@ -67,6 +67,8 @@ private Q_SLOTS:
     void openedWindowIsStyledLikeAFinishedWindowAdded();
     void titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade();
     void titleBarTakesItsLookFromTheSkinsTitleSheet();
+    void titleButtonsTakeTheSkinInForceWhenTheWindowIsMade_data();
+    void titleButtonsTakeTheSkinInForceWhenTheWindowIsMade();
     void maximisedWindowsButtonShowsARestoreIcon_data();
     void maximisedWindowsButtonShowsARestoreIcon();
 
@@ -680,6 +682,44 @@ void TestDisplayWindow::titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade()
                 ->icon()
                 .availableSizes()
                 .isEmpty());
+}
+
+void TestDisplayWindow::titleButtonsTakeTheSkinInForceWhenTheWindowIsMade_data()
+{
+    QTest::addColumn<QString>("strSecondSkin");
+    QTest::newRow("another base folder, same skin name") << QStringLiteral("TestSkin");
+    QTest::newRow("another base folder and skin") << QStringLiteral("OtherSkin");
+}
+
+// The buttons' files are looked up once per skin: a window finds the icons of the base folder
+// and skin in force when it is made, as the first window made under them does.
+void TestDisplayWindow::titleButtonsTakeTheSkinInForceWhenTheWindowIsMade()
+{
+    QFETCH(QString, strSecondSkin);
+    const QString strMax = QStringLiteral("UICommonModule/TVWallOperateWnd/Max.png");
+    const auto maxColour = [](const FyTVWallDisplayWindow &window) {
+        return window.findChild<QToolButton *>(QStringLiteral("pWindowMaxBtn"))
+            ->icon()
+            .pixmap(QSize(16, 16))
+            .toImage()
+            .pixelColor(8, 8);
+    };
+    TestSkin first;
+    first.WriteImage(strMax, QSize(16, 16), Qt::red);
+    FyTVWallDisplayWindow before(nullptr, true);
+    {
+        TestSkin second(strSecondSkin);
+        second.WriteImage(strMax, QSize(16, 16), Qt::green);
+        FyTVWallDisplayWindow during(nullptr, true);
+        FyTVWallDisplayWindow again(nullptr, true);
+        QCOMPARE(maxColour(during), QColor(Qt::green));
+        QCOMPARE(maxColour(again), QColor(Qt::green));
+    }
+    TestSkin third;
+    third.WriteImage(strMax, QSize(16, 16), Qt::blue);
+    FyTVWallDisplayWindow after(nullptr, true);
+    QCOMPARE(maxColour(before), QColor(Qt::red));
+    QCOMPARE(maxColour(after), QColor(Qt::blue));
 }
 
 // The title sheet selects the label and the buttons by object name; its colours and sizes

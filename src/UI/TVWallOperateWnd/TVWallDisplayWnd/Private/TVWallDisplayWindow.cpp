@@ -17,7 +17,11 @@
 #include "UI/TVWallOperateWnd/TVWallWindowRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSources.h"
 
+#include "FyGui/FyDir.h"
+#include "FyGui/FySkinVersion.h"
+
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -31,12 +35,21 @@ namespace UICommonMdl {
 
 namespace {
 
-// Every window shows the same few title-bar icons, decoded once per skin file.
+// Every window shows the same few title-bar icons, decoded once per skin file. Finding a
+// file checks its path, which cost more than the rest of a title bar: the paths are kept per
+// base folder and skin.
 QIcon skinIcon(const char *pszName)
 {
-    return SkinImageCache::Icon(
-        CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
-                               QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName)));
+    static QHash<QString, QString> s_mapPaths;
+    const QString strKey = FyGUI::FyDir::GetCurrentPath() + QLatin1Char('\n')
+        + FyGUI::GetSkinVersion() + QLatin1Char('\n') + QLatin1String(pszName);
+    auto it = s_mapPaths.constFind(strKey);
+    if (it == s_mapPaths.constEnd())
+        it = s_mapPaths.insert(
+            strKey,
+            CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
+                                   QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName)));
+    return SkinImageCache::Icon(*it);
 }
 
 // The maximise button's icon while the window is maximised: the skin's Restore.png, or two
