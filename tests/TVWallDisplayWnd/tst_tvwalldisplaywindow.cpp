@@ -12,6 +12,8 @@
 #include "FyGui/FyWindowTitleLabel.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QToolButton>
@@ -68,6 +70,7 @@ private Q_SLOTS:
     void titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade();
     void titleBarTakesItsLookFromTheSkinsTitleSheet();
     void titleButtonsTakeTheSkinInForceWhenTheWindowIsMade_data();
+    void systemMenuShowsQtsIconsSharedByTheWindows();
     void titleButtonsTakeTheSkinInForceWhenTheWindowIsMade();
     void maximisedWindowsButtonShowsARestoreIcon_data();
     void maximisedWindowsButtonShowsARestoreIcon();
@@ -720,6 +723,38 @@ void TestDisplayWindow::titleButtonsTakeTheSkinInForceWhenTheWindowIsMade()
     FyTVWallDisplayWindow after(nullptr, true);
     QCOMPARE(maxColour(before), QColor(Qt::red));
     QCOMPARE(maxColour(after), QColor(Qt::blue));
+}
+
+// Windows share the menu icons Qt would decode for each of them: the same pictures as a plain
+// sub-window's, held once.
+void TestDisplayWindow::systemMenuShowsQtsIconsSharedByTheWindows()
+{
+    FyTVWallDisplayWindow first(nullptr, true);
+    FyTVWallDisplayWindow second(nullptr, true);
+    QMdiSubWindow plain;
+    const QList<QAction *> lstPlain = plain.systemMenu()->actions();
+    const QList<QAction *> lstFirst = first.systemMenu()->actions();
+    const QList<QAction *> lstSecond = second.systemMenu()->actions();
+    QCOMPARE(lstFirst.size(), lstPlain.size());
+    QCOMPARE(lstSecond.size(), lstPlain.size());
+    const auto pixels = [](const QIcon &icon) {
+        return icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    int iIcons = 0;
+    for (int i = 0; i < lstPlain.size(); ++i) {
+        QCOMPARE(lstFirst.at(i)->text(), lstPlain.at(i)->text());
+        QCOMPARE(lstFirst.at(i)->icon().isNull(), lstPlain.at(i)->icon().isNull());
+        if (lstPlain.at(i)->icon().isNull())
+            continue;
+        ++iIcons;
+        QCOMPARE(pixels(lstFirst.at(i)->icon()), pixels(lstPlain.at(i)->icon()));
+        QCOMPARE(lstSecond.at(i)->icon().cacheKey(), lstFirst.at(i)->icon().cacheKey());
+    }
+    QVERIFY(iIcons > 0);
+    const QIcon menuIcon
+        = plain.style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, &plain);
+    QCOMPARE(pixels(first.windowIcon()), pixels(menuIcon));
+    QCOMPARE(second.windowIcon().cacheKey(), first.windowIcon().cacheKey());
 }
 
 // The title sheet selects the label and the buttons by object name; its colours and sizes

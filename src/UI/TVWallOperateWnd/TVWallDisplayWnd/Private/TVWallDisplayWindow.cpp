@@ -20,9 +20,11 @@
 #include "FyGui/FyDir.h"
 #include "FyGui/FySkinVersion.h"
 
+#include <QAction>
 #include <QHBoxLayout>
 #include <QHash>
 #include <QIcon>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QShowEvent>
@@ -70,6 +72,39 @@ QIcon restoreIcon()
         painter.drawRect(rectFrame);
     }
     return QIcon(pixmap);
+}
+
+// Qt decodes a sub-window's menu icons anew for every window, a third of a window's memory;
+// the windows of a wall all show the same ones, which they share, one set per style and
+// language. The window icon stands in for the menu's own icon, which Qt takes from it.
+void shareMenuIcons(QMdiSubWindow *pWindow)
+{
+    // A style sheet may give each window icons of its own.
+    const QStyle *pStyle = pWindow->style();
+    if (qstrcmp(pStyle->metaObject()->className(), "QStyleSheetStyle") == 0)
+        return;
+    static QHash<QString, QIcon> s_mapIcons;
+    const QString strStyle = QLatin1String(pStyle->metaObject()->className()) + QLatin1Char('/')
+        + pStyle->objectName() + QLatin1Char('\n');
+    if (QMenu *pMenu = pWindow->systemMenu()) {
+        const QList<QAction *> lstActions = pMenu->actions();
+        for (QAction *pAction : lstActions) {
+            if (pAction->icon().isNull())
+                continue;
+            const QString strKey = strStyle + pAction->text();
+            auto it = s_mapIcons.constFind(strKey);
+            if (it == s_mapIcons.constEnd())
+                it = s_mapIcons.insert(strKey, pAction->icon());
+            pAction->setIcon(*it);
+        }
+    }
+    if (!pWindow->windowIcon().isNull())
+        return;
+    auto it = s_mapIcons.constFind(strStyle);
+    if (it == s_mapIcons.constEnd())
+        it = s_mapIcons.insert(
+            strStyle, pStyle->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, pWindow));
+    pWindow->setWindowIcon(*it);
 }
 
 // trunc(v - e), one more when v lies beyond it: the edge snaps outward to the next line.
@@ -138,7 +173,9 @@ QToolButton *FyTVWallDisplayWindowPrivate::CreateButton(const char *pszObjectNam
                                                         const QString &strToolTip,
                                                         const char *pszIcon)
 {
-    auto *pButton = new QToolButton(q_ptr);
+    // Made in the title bar: a button made in the window and moved into the bar by its layout
+    // took the screen's style sheet twice.
+    auto *pButton = new QToolButton(m_pTitleItem);
     pButton->setObjectName(QLatin1String(pszObjectName));
     pButton->setToolTip(strToolTip);
     NameAfterToolTip(pButton);
@@ -223,6 +260,7 @@ FyTVWallDisplayWindow::FyTVWallDisplayWindow(FyTVWallDisplayScreen *pScreen, boo
     , d(std::make_unique<FyTVWallDisplayWindowPrivate>(this))
 {
     RegisterTVWallMetaTypes();
+    shareMenuIcons(this);
     setAttribute(Qt::WA_MouseTracking);
     setAcceptDrops(true);
     d->m_pScreen = pScreen;
