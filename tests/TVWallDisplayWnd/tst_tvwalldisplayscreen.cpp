@@ -58,6 +58,8 @@ private Q_SLOTS:
     void shownWindowsEndActivatedAsQtLeavesThem_data();
     void shownWindowsEndActivatedAsQtLeavesThem();
     void wallShownAtOncePaintsWhatOneShownAtATimePaints();
+    void deletedWindowsLeaveWhatAFullRepaintShows_data();
+    void deletedWindowsLeaveWhatAFullRepaintShows();
 
 private:
     FyTVWallDisplayScreen *AddScreen(const FyGUI::StructScaleRect &struScale);
@@ -726,6 +728,58 @@ void TestDisplayScreen::wallShownAtOncePaintsWhatOneShownAtATimePaints()
     QCOMPARE(DisplayTest::Grab(&atOnce), DisplayTest::Grab(&oneByOne));
     for (int s = 0; s < 4; ++s)
         CompareActivation(ActivationOf(atOnce.GetScreen(s)), ActivationOf(oneByOne.GetScreen(s)));
+}
+
+void TestDisplayScreen::deletedWindowsLeaveWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<int>("iHow");
+    QTest::newRow("all windows of the wall") << 0;
+    QTest::newRow("all windows of one screen") << 1;
+    QTest::newRow("each window, the last first") << 2;
+    QTest::newRow("every screen") << 3;
+}
+
+// Deleting windows from a shown wall repaints it whole or in part; either way the window shows
+// what painting it afresh shows.
+void TestDisplayScreen::deletedWindowsLeaveWhatAFullRepaintShows()
+{
+    QFETCH(int, iHow);
+    for (int s = 0; s < 2; ++s) {
+        AddScreen(Scale(0.5 * s, 0, 0.5 * s + 0.5, 1));
+        for (int i = 0; i < 6; ++i) {
+            const double dL = (i % 3) / 3.0 + 0.03;
+            const double dT = (i / 3) / 2.0 + 0.03;
+            m_pWnd->OpenWindow(s, Scale(dL, dT, dL + 0.25, dT + 0.4), QVariant(i));
+        }
+        m_pWnd->GetScreen(s)->SetSelectedWindowIndexs(2, true);
+    }
+    Settle();
+    const QImage imageBefore = DisplayTest::Composed(m_pWnd.get());
+    QSignalSpy spySelected(m_pWnd->GetScreen(0),
+                           &FyTVWallDisplayScreen::SignalWindowSelectedChanged);
+    switch (iHow) {
+    case 0:
+        m_pWnd->DeleteAllWindows();
+        break;
+    case 1:
+        m_pWnd->DeleteAllWindows(0);
+        break;
+    case 2:
+        for (int i = m_pWnd->GetScreen(0)->GetOpenWindowCount() - 1; i >= 0; --i)
+            QVERIFY(m_pWnd->DeleteWindow(0, i));
+        break;
+    default:
+        QVERIFY(m_pWnd->DeleteAllScreen());
+        break;
+    }
+    if (iHow < 3) {
+        QCOMPARE(spySelected.count(), 1);
+        QCOMPARE(m_pWnd->GetScreen(0)->GetOpenWindowCount(), 0);
+        QCOMPARE(m_pWnd->GetScreen(1)->GetOpenWindowCount(), iHow == 0 ? 0 : 6);
+    }
+    const QImage imageAfter = DisplayTest::Composed(m_pWnd.get());
+    QVERIFY(imageAfter != imageBefore);
+    QCOMPARE(imageAfter, DisplayTest::Repainted(m_pWnd.get()));
 }
 
 QTEST_MAIN(TestDisplayScreen)

@@ -257,9 +257,17 @@ bool FyTVWallDisplayScreen::DeleteOpenWindow(int iWindow)
 
 void FyTVWallDisplayScreen::DeleteAllOpenWindow()
 {
+    // Each window taken off a shown screen adds its rectangle to what the top-level window
+    // must repaint, one more among all the others' (n^2 for the lot): the screen is repainted
+    // whole instead.
+    QWidget *pViewport = viewport();
+    const bool bUpdates = pViewport->updatesEnabled();
+    if (bUpdates && !d->m_lstWindows.isEmpty())
+        pViewport->setUpdatesEnabled(false);
     for (int i = d->m_lstWindows.size() - 1; i >= 0; --i)
         DeleteOpenWindow(i);
     d->m_lstWindows.clear();
+    pViewport->setUpdatesEnabled(bUpdates);
 }
 
 FyTVWallDisplayWindow *FyTVWallDisplayScreen::ItemAt(int iWindow) const
