@@ -648,10 +648,11 @@ void TestDisplayScreen::shownWindowsEndActivatedAsQtLeavesThem_data()
     QTest::newRow("built hidden, then shown") << false << false;
     QTest::newRow("built hidden, restacked, then shown") << false << true;
     QTest::newRow("added one at a time while shown") << true << false;
+    QTest::newRow("added while shown, then restacked") << true << true;
 }
 
-// Windows are activated once per batch shown instead of one by one as Qt does: the area ends
-// in the state Qt's own sub-windows end in.
+// Windows shown with their screen are activated once all are shown instead of one by one as
+// Qt does: the area ends in the state Qt's own sub-windows end in.
 void TestDisplayScreen::shownWindowsEndActivatedAsQtLeavesThem()
 {
     QFETCH(bool, bAddWhileShown);

@@ -277,19 +277,12 @@ FyTVWallDisplayWindow *FyTVWallDisplayScreen::ItemAt(int iWindow) const
     return d->m_lstWindows.at(iWindow);
 }
 
-void FyTVWallDisplayScreen::WindowShown(FyTVWallDisplayWindow *pWindow)
+bool FyTVWallDisplayScreen::QueueShownWindow(FyTVWallDisplayWindow *pWindow)
 {
+    if (d->m_bViewportShown)
+        return false;
     d->m_vecShownWindows.append(pWindow);
-    if (d->m_bActivationQueued)
-        return;
-    d->m_bActivationQueued = true;
-    QMetaObject::invokeMethod(
-        this,
-        [this]() {
-            d->m_bActivationQueued = false;
-            d->ActivateShownWindows();
-        },
-        Qt::QueuedConnection);
+    return true;
 }
 
 void FyTVWallDisplayScreen::ClearSelectedWindows()
@@ -544,12 +537,17 @@ void FyTVWallDisplayScreen::resizeEvent(QResizeEvent *pEvent)
     d->RelayoutShownCaptions();
 }
 
-void FyTVWallDisplayScreen::showEvent(QShowEvent *pEvent)
+bool FyTVWallDisplayScreen::viewportEvent(QEvent *pEvent)
 {
-    // The windows were shown before the screen: the last of them becomes active before the
-    // area picks its current window, as it did when each was activated in turn.
-    d->ActivateShownWindows();
-    QMdiArea::showEvent(pEvent);
+    // The windows are shown before the viewport that holds them: the batch is over, and the
+    // windows are activated before the area picks its current window.
+    if (pEvent->type() == QEvent::Show) {
+        d->m_bViewportShown = true;
+        d->ActivateShownWindows();
+    } else if (pEvent->type() == QEvent::Hide) {
+        d->m_bViewportShown = false;
+    }
+    return QMdiArea::viewportEvent(pEvent);
 }
 
 void FyTVWallDisplayScreen::dragEnterEvent(QDragEnterEvent *pEvent)

@@ -129,10 +129,9 @@ public:
     QPoint m_ptPtzStart;
     QPoint m_ptPtzEnd;
     bool m_bNativeVideo = false;
-    // The windows shown since the last activation, in order, and whether the event loop will
-    // activate them.
+    // The windows shown with the screen, in order, until their viewport is shown.
     QVector<QPointer<FyTVWallDisplayWindow>> m_vecShownWindows;
-    bool m_bActivationQueued = false;
+    bool m_bViewportShown = false;
 
     // Editing
     QPoint m_ptPress;

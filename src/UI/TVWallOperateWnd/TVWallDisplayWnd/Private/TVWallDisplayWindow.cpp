@@ -698,16 +698,15 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
 
 void FyTVWallDisplayWindow::showEvent(QShowEvent *pEvent)
 {
-    if (!d->m_pScreen) {
+    // Qt activates every sub-window as it is shown, and each activation deactivates (and
+    // repaints the frame of) every other window of the area: a screen shown with n windows
+    // paid n^2. The screen activates the windows shown with it once all are shown, usually
+    // only the last one, with the same outcome: that window active, raised and focused.
+    if (!d->m_pScreen || !d->m_pScreen->QueueShownWindow(this)) {
         QMdiSubWindow::showEvent(pEvent);
         return;
     }
-    // Qt activates every sub-window as it is shown, and each activation deactivates (and
-    // repaints the frame of) every other window of the area: a screen shown with n windows
-    // paid n^2. The screen activates the windows of a batch once it is shown, usually only
-    // the last one, with the same outcome: that window active, raised and focused.
     QWidget::showEvent(pEvent);
-    d->m_pScreen->WindowShown(this);
 }
 
 void FyTVWallDisplayWindow::ActivateAsShown()

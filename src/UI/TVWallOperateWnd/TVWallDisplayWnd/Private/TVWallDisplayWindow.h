@@ -100,7 +100,7 @@ public:
     FyTVWallDisplayScreen *GetScreen() const;
     FyTVWallDisplayTitleItem *GetTitleItem() const;
     /// Does what Qt does for a sub-window being shown: makes it its screen's active window,
-    /// which takes the focus. The screen calls it once the windows of a batch are shown.
+    /// which takes the focus. The screen calls it once the windows shown with it are all shown.
     void ActivateAsShown();
 
 Q_SIGNALS:
