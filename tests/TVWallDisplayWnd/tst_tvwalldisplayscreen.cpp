@@ -8,6 +8,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 
+#include <QMdiSubWindow>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QtTest>
@@ -54,6 +55,11 @@ private Q_SLOTS:
     void areaBackgroundNeverShows();
     void dragEnterAndDropAreReported();
     void ptzHelpersWorkOnTheScreenRectangle();
+    void shownWindowsEndActivatedAsQtLeavesThem_data();
+    void shownWindowsEndActivatedAsQtLeavesThem();
+    void wallShownAtOncePaintsWhatOneShownAtATimePaints();
+    void deletedWindowsLeaveWhatAFullRepaintShows_data();
+    void deletedWindowsLeaveWhatAFullRepaintShows();
 
 private:
     FyTVWallDisplayScreen *AddScreen(const FyGUI::StructScaleRect &struScale);
@@ -583,6 +589,198 @@ void TestDisplayScreen::ptzHelpersWorkOnTheScreenRectangle()
     empty.GetMouseSelected(iX, iY, iZoom);
     QCOMPARE(iX, 0);
     QCOMPARE(iY, 0);
+}
+
+namespace {
+
+// What Qt's activation leaves behind in an area: the active window, the activation history,
+// the stacking, the windows that count as active and the one with the focus, all as indexes
+// in creation order.
+struct Activation
+{
+    int iActive = -1;
+    QList<int> lstHistory;
+    QList<int> lstStacking;
+    QList<int> lstActiveState;
+    int iFocus = -1;
+};
+
+Activation ActivationOf(const QMdiArea *pArea)
+{
+    const QList<QMdiSubWindow *> lstCreated = pArea->subWindowList(QMdiArea::CreationOrder);
+    Activation act;
+    act.iActive = lstCreated.indexOf(pArea->activeSubWindow());
+    for (QMdiSubWindow *pWindow : pArea->subWindowList(QMdiArea::ActivationHistoryOrder))
+        act.lstHistory.append(lstCreated.indexOf(pWindow));
+    for (QMdiSubWindow *pWindow : pArea->subWindowList(QMdiArea::StackingOrder))
+        act.lstStacking.append(lstCreated.indexOf(pWindow));
+    for (int i = 0; i < lstCreated.size(); ++i) {
+        if (lstCreated.at(i)->windowState() & Qt::WindowActive)
+            act.lstActiveState.append(i);
+    }
+    act.iFocus = lstCreated.indexOf(qobject_cast<QMdiSubWindow *>(pArea->window()->focusWidget()));
+    return act;
+}
+
+void CompareActivation(const Activation &ours, const Activation &plain)
+{
+    QCOMPARE(ours.iActive, plain.iActive);
+    QCOMPARE(ours.lstHistory, plain.lstHistory);
+    QCOMPARE(ours.lstStacking, plain.lstStacking);
+    QCOMPARE(ours.lstActiveState, plain.lstActiveState);
+    QCOMPARE(ours.iFocus, plain.iFocus);
+}
+
+void Settle()
+{
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+}
+
+} // namespace
+
+void TestDisplayScreen::shownWindowsEndActivatedAsQtLeavesThem_data()
+{
+    QTest::addColumn<bool>("bAddWhileShown");
+    QTest::addColumn<bool>("bRestackBeforeShow");
+    QTest::newRow("built hidden, then shown") << false << false;
+    QTest::newRow("built hidden, restacked, then shown") << false << true;
+    QTest::newRow("added one at a time while shown") << true << false;
+    QTest::newRow("added while shown, then restacked") << true << true;
+}
+
+// Windows shown with their screen are activated once all are shown instead of one by one as
+// Qt does: the area ends in the state Qt's own sub-windows end in.
+void TestDisplayScreen::shownWindowsEndActivatedAsQtLeavesThem()
+{
+    QFETCH(bool, bAddWhileShown);
+    QFETCH(bool, bRestackBeforeShow);
+    constexpr int Windows = 6;
+    FyTVWallDisplayWnd wnd;
+    wnd.SetTVWallGridCount(2, 2);
+    wnd.resize(400, 300);
+    QWidget plainTop;
+    plainTop.resize(400, 300);
+    auto *pPlain = new QMdiArea(&plainTop);
+    pPlain->setGeometry(0, 0, 400, 300);
+    if (bAddWhileShown) {
+        wnd.show();
+        plainTop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wnd));
+        QVERIFY(QTest::qWaitForWindowExposed(&plainTop));
+    }
+    FyTVWallDisplayScreen *pScreen = wnd.GetScreen(wnd.AddScreen(Scale(0, 0, 1, 1), QVariant()));
+    for (int i = 0; i < Windows; ++i) {
+        wnd.OpenWindow(0, Scale(0.1 * i, 0.1 * i, 0.1 * i + 0.3, 0.1 * i + 0.3), QVariant(i));
+        auto *pWindow = new QMdiSubWindow;
+        pWindow->setWidget(new QWidget);
+        pPlain->addSubWindow(pWindow, Qt::FramelessWindowHint);
+        pWindow->setGeometry(20 * i, 20 * i, 100, 80);
+        pWindow->show();
+    }
+    if (bRestackBeforeShow) {
+        pScreen->ItemAt(1)->raise();
+        pScreen->ItemAt(3)->lower();
+        pPlain->subWindowList().at(1)->raise();
+        pPlain->subWindowList().at(3)->lower();
+    }
+    if (!bAddWhileShown) {
+        wnd.show();
+        plainTop.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&wnd));
+        QVERIFY(QTest::qWaitForWindowExposed(&plainTop));
+    }
+    Settle();
+    CompareActivation(ActivationOf(pScreen), ActivationOf(pPlain));
+    QVERIFY(pScreen->activeSubWindow());
+}
+
+// The same wall built before it is shown and built while it is shown, window by window.
+void TestDisplayScreen::wallShownAtOncePaintsWhatOneShownAtATimePaints()
+{
+    const auto build = [](FyTVWallDisplayWnd &wnd) {
+        for (int s = 0; s < 4; ++s) {
+            const double dX = (s % 2) * 0.5;
+            const double dY = (s / 2) * 0.5;
+            wnd.AddScreen(Scale(dX, dY, dX + 0.5, dY + 0.5), QVariant(s));
+            for (int i = 0; i < 9; ++i) {
+                const double dL = (i % 3) / 3.0 + 0.02;
+                const double dT = (i / 3) / 3.0 + 0.02;
+                wnd.OpenWindow(s, Scale(dL, dT, dL + 0.29, dT + 0.29), QVariant(s * 10 + i));
+            }
+        }
+    };
+    FyTVWallDisplayWnd atOnce;
+    FyTVWallDisplayWnd oneByOne;
+    for (FyTVWallDisplayWnd *pWnd : { &atOnce, &oneByOne }) {
+        pWnd->SetWindowTitleShow(true);
+        pWnd->SetTVWallGridCount(4, 4);
+        pWnd->resize(640, 480);
+    }
+    build(atOnce);
+    atOnce.show();
+    oneByOne.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&atOnce));
+    QVERIFY(QTest::qWaitForWindowExposed(&oneByOne));
+    build(oneByOne);
+    Settle();
+    QCOMPARE(DisplayTest::Grab(&atOnce), DisplayTest::Grab(&oneByOne));
+    for (int s = 0; s < 4; ++s)
+        CompareActivation(ActivationOf(atOnce.GetScreen(s)), ActivationOf(oneByOne.GetScreen(s)));
+}
+
+void TestDisplayScreen::deletedWindowsLeaveWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<int>("iHow");
+    QTest::newRow("all windows of the wall") << 0;
+    QTest::newRow("all windows of one screen") << 1;
+    QTest::newRow("each window, the last first") << 2;
+    QTest::newRow("every screen") << 3;
+}
+
+// Deleting windows from a shown wall repaints it whole or in part; either way the window shows
+// what painting it afresh shows.
+void TestDisplayScreen::deletedWindowsLeaveWhatAFullRepaintShows()
+{
+    QFETCH(int, iHow);
+    for (int s = 0; s < 2; ++s) {
+        AddScreen(Scale(0.5 * s, 0, 0.5 * s + 0.5, 1));
+        for (int i = 0; i < 6; ++i) {
+            const double dL = (i % 3) / 3.0 + 0.03;
+            const double dT = (i / 3) / 2.0 + 0.03;
+            m_pWnd->OpenWindow(s, Scale(dL, dT, dL + 0.25, dT + 0.4), QVariant(i));
+        }
+        m_pWnd->GetScreen(s)->SetSelectedWindowIndexs(2, true);
+    }
+    Settle();
+    const QImage imageBefore = DisplayTest::Composed(m_pWnd.get());
+    QSignalSpy spySelected(m_pWnd->GetScreen(0),
+                           &FyTVWallDisplayScreen::SignalWindowSelectedChanged);
+    switch (iHow) {
+    case 0:
+        m_pWnd->DeleteAllWindows();
+        break;
+    case 1:
+        m_pWnd->DeleteAllWindows(0);
+        break;
+    case 2:
+        for (int i = m_pWnd->GetScreen(0)->GetOpenWindowCount() - 1; i >= 0; --i)
+            QVERIFY(m_pWnd->DeleteWindow(0, i));
+        break;
+    default:
+        QVERIFY(m_pWnd->DeleteAllScreen());
+        break;
+    }
+    if (iHow < 3) {
+        QCOMPARE(spySelected.count(), 1);
+        QCOMPARE(m_pWnd->GetScreen(0)->GetOpenWindowCount(), 0);
+        QCOMPARE(m_pWnd->GetScreen(1)->GetOpenWindowCount(), iHow == 0 ? 0 : 6);
+    }
+    const QImage imageAfter = DisplayTest::Composed(m_pWnd.get());
+    QVERIFY(imageAfter != imageBefore);
+    QCOMPARE(imageAfter, DisplayTest::Repainted(m_pWnd.get()));
 }
 
 QTEST_MAIN(TestDisplayScreen)

@@ -12,6 +12,8 @@
 #include "FyGui/FyWindowTitleLabel.h"
 
 #include <QLabel>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QSignalSpy>
 #include <QStyle>
 #include <QToolButton>
@@ -67,6 +69,9 @@ private Q_SLOTS:
     void openedWindowIsStyledLikeAFinishedWindowAdded();
     void titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade();
     void titleBarTakesItsLookFromTheSkinsTitleSheet();
+    void titleButtonsTakeTheSkinInForceWhenTheWindowIsMade_data();
+    void systemMenuShowsQtsIconsSharedByTheWindows();
+    void titleButtonsTakeTheSkinInForceWhenTheWindowIsMade();
     void maximisedWindowsButtonShowsARestoreIcon_data();
     void maximisedWindowsButtonShowsARestoreIcon();
 
@@ -680,6 +685,76 @@ void TestDisplayWindow::titleButtonsShowTheIconFileAsItIsWhenTheWindowIsMade()
                 ->icon()
                 .availableSizes()
                 .isEmpty());
+}
+
+void TestDisplayWindow::titleButtonsTakeTheSkinInForceWhenTheWindowIsMade_data()
+{
+    QTest::addColumn<QString>("strSecondSkin");
+    QTest::newRow("another base folder, same skin name") << QStringLiteral("TestSkin");
+    QTest::newRow("another base folder and skin") << QStringLiteral("OtherSkin");
+}
+
+// The buttons' files are looked up once per skin: a window finds the icons of the base folder
+// and skin in force when it is made, as the first window made under them does.
+void TestDisplayWindow::titleButtonsTakeTheSkinInForceWhenTheWindowIsMade()
+{
+    QFETCH(QString, strSecondSkin);
+    const QString strMax = QStringLiteral("UICommonModule/TVWallOperateWnd/Max.png");
+    const auto maxColour = [](const FyTVWallDisplayWindow &window) {
+        return window.findChild<QToolButton *>(QStringLiteral("pWindowMaxBtn"))
+            ->icon()
+            .pixmap(QSize(16, 16))
+            .toImage()
+            .pixelColor(8, 8);
+    };
+    TestSkin first;
+    first.WriteImage(strMax, QSize(16, 16), Qt::red);
+    FyTVWallDisplayWindow before(nullptr, true);
+    {
+        TestSkin second(strSecondSkin);
+        second.WriteImage(strMax, QSize(16, 16), Qt::green);
+        FyTVWallDisplayWindow during(nullptr, true);
+        FyTVWallDisplayWindow again(nullptr, true);
+        QCOMPARE(maxColour(during), QColor(Qt::green));
+        QCOMPARE(maxColour(again), QColor(Qt::green));
+    }
+    TestSkin third;
+    third.WriteImage(strMax, QSize(16, 16), Qt::blue);
+    FyTVWallDisplayWindow after(nullptr, true);
+    QCOMPARE(maxColour(before), QColor(Qt::red));
+    QCOMPARE(maxColour(after), QColor(Qt::blue));
+}
+
+// Windows share the menu icons Qt would decode for each of them: the same pictures as a plain
+// sub-window's, held once.
+void TestDisplayWindow::systemMenuShowsQtsIconsSharedByTheWindows()
+{
+    FyTVWallDisplayWindow first(nullptr, true);
+    FyTVWallDisplayWindow second(nullptr, true);
+    QMdiSubWindow plain;
+    const QList<QAction *> lstPlain = plain.systemMenu()->actions();
+    const QList<QAction *> lstFirst = first.systemMenu()->actions();
+    const QList<QAction *> lstSecond = second.systemMenu()->actions();
+    QCOMPARE(lstFirst.size(), lstPlain.size());
+    QCOMPARE(lstSecond.size(), lstPlain.size());
+    const auto pixels = [](const QIcon &icon) {
+        return icon.pixmap(QSize(16, 16)).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    int iIcons = 0;
+    for (int i = 0; i < lstPlain.size(); ++i) {
+        QCOMPARE(lstFirst.at(i)->text(), lstPlain.at(i)->text());
+        QCOMPARE(lstFirst.at(i)->icon().isNull(), lstPlain.at(i)->icon().isNull());
+        if (lstPlain.at(i)->icon().isNull())
+            continue;
+        ++iIcons;
+        QCOMPARE(pixels(lstFirst.at(i)->icon()), pixels(lstPlain.at(i)->icon()));
+        QCOMPARE(lstSecond.at(i)->icon().cacheKey(), lstFirst.at(i)->icon().cacheKey());
+    }
+    QVERIFY(iIcons > 0);
+    const QIcon menuIcon
+        = plain.style()->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, &plain);
+    QCOMPARE(pixels(first.windowIcon()), pixels(menuIcon));
+    QCOMPARE(second.windowIcon().cacheKey(), first.windowIcon().cacheKey());
 }
 
 // The title sheet selects the label and the buttons by object name; its colours and sizes

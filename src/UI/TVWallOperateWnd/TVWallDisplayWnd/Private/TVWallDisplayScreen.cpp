@@ -16,7 +16,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMap>
+#include <QMdiSubWindow>
 #include <QRegion>
+
+#include <algorithm>
 
 namespace UICommonMdl {
 
@@ -37,6 +40,36 @@ int FyTVWallDisplayScreenPrivate::IndexOf(const QObject *pObject) const
             return i;
     }
     return -1;
+}
+
+void FyTVWallDisplayScreenPrivate::ActivateShownWindows()
+{
+    QVector<QPointer<FyTVWallDisplayWindow>> vecShown;
+    vecShown.swap(m_vecShownWindows);
+    vecShown.erase(std::remove_if(vecShown.begin(), vecShown.end(),
+                                  [](const QPointer<FyTVWallDisplayWindow> &pWindow) {
+                                      return !pWindow || !pWindow->isVisible();
+                                  }),
+                   vecShown.end());
+    if (vecShown.isEmpty())
+        return;
+    // Activating each window moves it to the recent end of the history; the others shown
+    // before the last one usually are there already, in the order they were shown.
+    QList<QMdiSubWindow *> lstHistory = q_ptr->subWindowList(QMdiArea::ActivationHistoryOrder);
+    lstHistory.removeOne(vecShown.last());
+    const int iBefore = vecShown.size() - 1;
+    const bool bInOrder = lstHistory.size() >= iBefore
+        && std::equal(vecShown.cbegin(), vecShown.cend() - 1, lstHistory.cend() - iBefore,
+                      [](const QPointer<FyTVWallDisplayWindow> &pShown,
+                         const QMdiSubWindow *pListed) { return pShown.data() == pListed; });
+    if (bInOrder) {
+        vecShown.last()->ActivateAsShown();
+        return;
+    }
+    for (const QPointer<FyTVWallDisplayWindow> &pWindow : qAsConst(vecShown)) {
+        if (pWindow && pWindow->isVisible())
+            pWindow->ActivateAsShown();
+    }
 }
 
 FyTVWallDisplayScreen::FyTVWallDisplayScreen(FyTVWallDisplayWnd *pWnd, int iRows, int iCols,
@@ -224,9 +257,17 @@ bool FyTVWallDisplayScreen::DeleteOpenWindow(int iWindow)
 
 void FyTVWallDisplayScreen::DeleteAllOpenWindow()
 {
+    // Each window taken off a shown screen adds its rectangle to what the top-level window
+    // must repaint, one more among all the others' (n^2 for the lot): the screen is repainted
+    // whole instead.
+    QWidget *pViewport = viewport();
+    const bool bUpdates = pViewport->updatesEnabled();
+    if (bUpdates && !d->m_lstWindows.isEmpty())
+        pViewport->setUpdatesEnabled(false);
     for (int i = d->m_lstWindows.size() - 1; i >= 0; --i)
         DeleteOpenWindow(i);
     d->m_lstWindows.clear();
+    pViewport->setUpdatesEnabled(bUpdates);
 }
 
 FyTVWallDisplayWindow *FyTVWallDisplayScreen::ItemAt(int iWindow) const
@@ -234,6 +275,14 @@ FyTVWallDisplayWindow *FyTVWallDisplayScreen::ItemAt(int iWindow) const
     if (iWindow < 0 || iWindow >= d->m_lstWindows.size())
         return nullptr;
     return d->m_lstWindows.at(iWindow);
+}
+
+bool FyTVWallDisplayScreen::QueueShownWindow(FyTVWallDisplayWindow *pWindow)
+{
+    if (d->m_bViewportShown)
+        return false;
+    d->m_vecShownWindows.append(pWindow);
+    return true;
 }
 
 void FyTVWallDisplayScreen::ClearSelectedWindows()
@@ -486,6 +535,19 @@ void FyTVWallDisplayScreen::resizeEvent(QResizeEvent *pEvent)
     for (FyTVWallDisplayWindow *pWindow : qAsConst(d->m_lstWindows))
         pWindow->setGeometry(DisplayGeometry::PlaceWindow(pWindow->GetScaleRect(), size));
     d->RelayoutShownCaptions();
+}
+
+bool FyTVWallDisplayScreen::viewportEvent(QEvent *pEvent)
+{
+    // The windows are shown before the viewport that holds them: the batch is over, and the
+    // windows are activated before the area picks its current window.
+    if (pEvent->type() == QEvent::Show) {
+        d->m_bViewportShown = true;
+        d->ActivateShownWindows();
+    } else if (pEvent->type() == QEvent::Hide) {
+        d->m_bViewportShown = false;
+    }
+    return QMdiArea::viewportEvent(pEvent);
 }
 
 void FyTVWallDisplayScreen::dragEnterEvent(QDragEnterEvent *pEvent)

@@ -57,6 +57,10 @@ public:
     bool DeleteOpenWindow(int iWindow);
     void DeleteAllOpenWindow();
     FyTVWallDisplayWindow *ItemAt(int iWindow) const;
+    // A window of this screen is being shown. While the screen is shown with its windows,
+    // they are kept to be activated once all are shown, as Qt would have activated them, and
+    // true is returned; false when the window is shown alone and to be activated now.
+    bool QueueShownWindow(FyTVWallDisplayWindow *pWindow);
     void ClearSelectedWindows();
     QList<int> GetSelectedWindowIndexs() const;
     QList<int> GetUnSelectedWindowIndexs() const;
@@ -145,6 +149,7 @@ Q_SIGNALS:
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
+    bool viewportEvent(QEvent *pEvent) override;
     void dragEnterEvent(QDragEnterEvent *pEvent) override;
     void dropEvent(QDropEvent *pEvent) override;
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -4,8 +4,8 @@
 
 #include "UI/TVWallOperateWnd/TVWallDefine.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
-#include "UI/TVWallOperateWnd/TVWallSnapRule.h"
 #include "UI/TVWallOperateWnd/TVWallLayoutCommand.h"
+#include "UI/TVWallOperateWnd/TVWallSnapRule.h"
 
 #include <QColor>
 #include <QList>
@@ -50,6 +50,10 @@ public:
     FyTVWallDisplayWnd::SelectionMode Mode() const;
     double Precision() const;
     int IndexOf(const QObject *pObject) const;
+    // Activates the windows shown since the previous call as Qt would have, one after the
+    // other: where that leaves the activation history as activating the last one does, only
+    // the last one is activated.
+    void ActivateShownWindows();
 
     // Editing
     void CreateFrames();
@@ -125,6 +129,9 @@ public:
     QPoint m_ptPtzStart;
     QPoint m_ptPtzEnd;
     bool m_bNativeVideo = false;
+    // The windows shown with the screen, in order, until their viewport is shown.
+    QVector<QPointer<FyTVWallDisplayWindow>> m_vecShownWindows;
+    bool m_bViewportShown = false;
 
     // Editing
     QPoint m_ptPress;

@@ -17,10 +17,17 @@
 #include "UI/TVWallOperateWnd/TVWallWindowRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSources.h"
 
+#include "FyGui/FyDir.h"
+#include "FyGui/FySkinVersion.h"
+
+#include <QAction>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QIcon>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <QStyle>
 #include <QToolButton>
 
@@ -30,12 +37,21 @@ namespace UICommonMdl {
 
 namespace {
 
-// Every window shows the same few title-bar icons, decoded once per skin file.
+// Every window shows the same few title-bar icons, decoded once per skin file. Finding a
+// file checks its path, which cost more than the rest of a title bar: the paths are kept per
+// base folder and skin.
 QIcon skinIcon(const char *pszName)
 {
-    return SkinImageCache::Icon(
-        CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
-                               QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName)));
+    static QHash<QString, QString> s_mapPaths;
+    const QString strKey = FyGUI::FyDir::GetCurrentPath() + QLatin1Char('\n')
+        + FyGUI::GetSkinVersion() + QLatin1Char('\n') + QLatin1String(pszName);
+    auto it = s_mapPaths.constFind(strKey);
+    if (it == s_mapPaths.constEnd())
+        it = s_mapPaths.insert(
+            strKey,
+            CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
+                                   QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName)));
+    return SkinImageCache::Icon(*it);
 }
 
 // The maximise button's icon while the window is maximised: the skin's Restore.png, or two
@@ -56,6 +72,39 @@ QIcon restoreIcon()
         painter.drawRect(rectFrame);
     }
     return QIcon(pixmap);
+}
+
+// Qt decodes a sub-window's menu icons anew for every window, a third of a window's memory;
+// the windows of a wall all show the same ones, which they share, one set per style and
+// language. The window icon stands in for the menu's own icon, which Qt takes from it.
+void shareMenuIcons(QMdiSubWindow *pWindow)
+{
+    // A style sheet may give each window icons of its own.
+    const QStyle *pStyle = pWindow->style();
+    if (qstrcmp(pStyle->metaObject()->className(), "QStyleSheetStyle") == 0)
+        return;
+    static QHash<QString, QIcon> s_mapIcons;
+    const QString strStyle = QLatin1String(pStyle->metaObject()->className()) + QLatin1Char('/')
+        + pStyle->objectName() + QLatin1Char('\n');
+    if (QMenu *pMenu = pWindow->systemMenu()) {
+        const QList<QAction *> lstActions = pMenu->actions();
+        for (QAction *pAction : lstActions) {
+            if (pAction->icon().isNull())
+                continue;
+            const QString strKey = strStyle + pAction->text();
+            auto it = s_mapIcons.constFind(strKey);
+            if (it == s_mapIcons.constEnd())
+                it = s_mapIcons.insert(strKey, pAction->icon());
+            pAction->setIcon(*it);
+        }
+    }
+    if (!pWindow->windowIcon().isNull())
+        return;
+    auto it = s_mapIcons.constFind(strStyle);
+    if (it == s_mapIcons.constEnd())
+        it = s_mapIcons.insert(
+            strStyle, pStyle->standardIcon(QStyle::SP_TitleBarMenuButton, nullptr, pWindow));
+    pWindow->setWindowIcon(*it);
 }
 
 // trunc(v - e), one more when v lies beyond it: the edge snaps outward to the next line.
@@ -124,7 +173,9 @@ QToolButton *FyTVWallDisplayWindowPrivate::CreateButton(const char *pszObjectNam
                                                         const QString &strToolTip,
                                                         const char *pszIcon)
 {
-    auto *pButton = new QToolButton(q_ptr);
+    // Made in the title bar: a button made in the window and moved into the bar by its layout
+    // took the screen's style sheet twice.
+    auto *pButton = new QToolButton(m_pTitleItem);
     pButton->setObjectName(QLatin1String(pszObjectName));
     pButton->setToolTip(strToolTip);
     NameAfterToolTip(pButton);
@@ -209,6 +260,7 @@ FyTVWallDisplayWindow::FyTVWallDisplayWindow(FyTVWallDisplayScreen *pScreen, boo
     , d(std::make_unique<FyTVWallDisplayWindowPrivate>(this))
 {
     RegisterTVWallMetaTypes();
+    shareMenuIcons(this);
     setAttribute(Qt::WA_MouseTracking);
     setAcceptDrops(true);
     d->m_pScreen = pScreen;
@@ -642,6 +694,25 @@ void FyTVWallDisplayWindow::paintEvent(QPaintEvent *pEvent)
     if (d->m_bSelected)
         d->m_pTitleItem->setVisible(d->m_struScale.bFreeMode && w > TVWallWindowRule::MinWindowWidth
                                     && h > TVWallWindowRule::MinWindowHeight);
+}
+
+void FyTVWallDisplayWindow::showEvent(QShowEvent *pEvent)
+{
+    // Qt activates every sub-window as it is shown, and each activation deactivates (and
+    // repaints the frame of) every other window of the area: a screen shown with n windows
+    // paid n^2. The screen activates the windows shown with it once all are shown, usually
+    // only the last one, with the same outcome: that window active, raised and focused.
+    if (!d->m_pScreen || !d->m_pScreen->QueueShownWindow(this)) {
+        QMdiSubWindow::showEvent(pEvent);
+        return;
+    }
+    QWidget::showEvent(pEvent);
+}
+
+void FyTVWallDisplayWindow::ActivateAsShown()
+{
+    QShowEvent event;
+    QMdiSubWindow::showEvent(&event);
 }
 
 void FyTVWallDisplayWindow::moveEvent(QMoveEvent *pEvent)

@@ -99,6 +99,9 @@ public:
     bool IsFocusShown() const;
     FyTVWallDisplayScreen *GetScreen() const;
     FyTVWallDisplayTitleItem *GetTitleItem() const;
+    /// Does what Qt does for a sub-window being shown: makes it its screen's active window,
+    /// which takes the focus. The screen calls it once the windows shown with it are all shown.
+    void ActivateAsShown();
 
 Q_SIGNALS:
     void SignalCloseBtnClicked();
@@ -111,6 +114,7 @@ Q_SIGNALS:
 
 protected:
     void paintEvent(QPaintEvent *pEvent) override;
+    void showEvent(QShowEvent *pEvent) override;
     void moveEvent(QMoveEvent *pEvent) override;
     void resizeEvent(QResizeEvent *pEvent) override;
     bool eventFilter(QObject *pWatched, QEvent *pEvent) override;
