@@ -33,7 +33,20 @@ public:
     void SetIcon(const QIcon &icon);
     void SetWindowFreeMode(bool bFreeMode);
     bool IsWindowFreeMode() const;
-    void AddIconButtonItem(QGraphicsItem *pItem);
+    // Adds a title button with its button code (stored under item data key 100), image and tool
+    // tip, left of those added before. Its item is made only once it is shown or asked for: most
+    // windows of a large wall are too narrow for some of their buttons.
+    void AddIconButton(int iCode, const QPixmap &pixmap, const QString &strToolTip);
+    bool HasButton(int iCode) const;
+    // The button's item, made now if it was not yet; nullptr for a code never added.
+    QGraphicsItem *GetButtonItem(int iCode) const;
+    void SetButtonToolTip(int iCode, const QString &strToolTip);
+    void SetButtonPixmap(int iCode, const QPixmap &pixmap);
+    void HideButton(int iCode);
+    // Shows the buttons not placed yet where a new button item stands, at the title's origin,
+    // for a window whose geometry did not change since they were added.
+    void ShowUnplacedButtons();
+    // Every button's item in the order added, making those not made yet.
     void GetAllButtonItems(QList<QGraphicsItem *> &lstButtons) const;
 
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
