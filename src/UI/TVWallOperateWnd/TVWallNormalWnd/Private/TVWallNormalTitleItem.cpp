@@ -63,13 +63,15 @@ QGraphicsPixmapItem *FyTVWallNormalTitleItemPrivate::Make(TitleButton &button)
 {
     if (button.pItem)
         return button.pItem;
-    auto *pItem = new QGraphicsPixmapItem(button.pixmap, q);
+    // Set up before it joins the title, so the scene indexes it once, where it stands.
+    auto *pItem = new QGraphicsPixmapItem(button.pixmap);
     // The whole image is the button, also where a line icon is transparent.
     pItem->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
     pItem->setData(TVWallNormalStyle::ButtonCodeKey, button.iCode);
     pItem->setToolTip(button.strToolTip);
     pItem->setPos(button.ptPos);
     pItem->setVisible(button.bVisible);
+    pItem->setParentItem(q);
     button.pItem = pItem;
     return pItem;
 }
