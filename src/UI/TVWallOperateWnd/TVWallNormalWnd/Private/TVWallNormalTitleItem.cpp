@@ -3,7 +3,6 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 
 #include "UI/Common/CommonFun.h"
-#include "UI/Common/SkinImageCache.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 
 #include <QFontMetrics>
@@ -91,20 +90,13 @@ void FyTVWallNormalTitleItemPrivate::Place(TitleButton &button, const QPointF &p
     button.pItem->setVisible(button.bVisible);
 }
 
-FyTVWallNormalTitleItem::FyTVWallNormalTitleItem(QGraphicsWidget *parent)
-    : FyTVWallNormalTitleItem(parent, SkinImageCache::Pixmap(TitleIconPath()))
-{ }
-
 FyTVWallNormalTitleItem::FyTVWallNormalTitleItem(QGraphicsWidget *parent,
                                                  const QPixmap &pixTitleIcon)
     : QGraphicsWidget(parent)
     , d(std::make_unique<FyTVWallNormalTitleItemPrivate>(this))
 {
     d->m_pixTitleIcon = pixTitleIcon;
-    if (parent)
-        connect(parent, &QGraphicsWidget::geometryChanged, this,
-                &FyTVWallNormalTitleItem::OnGeometryChanged);
-    OnGeometryChanged();
+    UpdateLayout();
 }
 
 FyTVWallNormalTitleItem::~FyTVWallNormalTitleItem() = default;
@@ -209,7 +201,7 @@ void FyTVWallNormalTitleItem::GetAllButtonItems(QList<QGraphicsItem *> &lstButto
         lstButtons.append(d->Make(button));
 }
 
-void FyTVWallNormalTitleItem::OnGeometryChanged()
+void FyTVWallNormalTitleItem::UpdateLayout()
 {
     auto *pParent = dynamic_cast<QGraphicsWidget *>(parentItem());
     if (!pParent)

@@ -21,8 +21,8 @@ class UICOMMONMODULE_EXPORT FyTVWallNormalTitleItem : public QGraphicsWidget
 {
     Q_OBJECT
 public:
-    explicit FyTVWallNormalTitleItem(QGraphicsWidget *parent);
-    // With the title icon already looked up, as a window being opened has it.
+    // With the title icon already looked up, as a window being opened has it. The parent lays
+    // the title out by calling UpdateLayout each time its geometry changes.
     FyTVWallNormalTitleItem(QGraphicsWidget *parent, const QPixmap &pixTitleIcon);
     ~FyTVWallNormalTitleItem() override;
 
@@ -49,14 +49,14 @@ public:
     // Every button's item in the order added, making those not made yet.
     void GetAllButtonItems(QList<QGraphicsItem *> &lstButtons) const;
 
+    // Fits the title to its parent's width and places the buttons right to left in it.
+    void UpdateLayout();
+
     void paint(QPainter *painter, const QStyleOptionGraphicsItem *option,
                QWidget *widget = nullptr) override;
 
     // The fixed title icon below the Skin folder; its width sets where the title text starts.
     static QString TitleIconPath();
-
-private Q_SLOTS:
-    void OnGeometryChanged();
 
 private:
     Q_DISABLE_COPY(FyTVWallNormalTitleItem)

@@ -184,8 +184,11 @@ FyTVWallNormalWindow::FyTVWallNormalWindow(QGraphicsWidget *parent, bool bTitleS
     if (parent)
         connect(parent, &QGraphicsWidget::geometryChanged, this,
                 &FyTVWallNormalWindow::OnGeometryChanged, Qt::UniqueConnection);
-    connect(this, &QGraphicsWidget::geometryChanged, this,
-            [this]() { TVWallAccessible::NotifyMoved(this); });
+    // One connection for both, in the order the title bar and a listening tool need them.
+    connect(this, &QGraphicsWidget::geometryChanged, this, [this]() {
+        d->m_pTitleItem->UpdateLayout();
+        TVWallAccessible::NotifyMoved(this);
+    });
 }
 
 FyTVWallNormalWindow::~FyTVWallNormalWindow() = default;
