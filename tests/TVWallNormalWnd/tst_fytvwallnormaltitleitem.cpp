@@ -10,8 +10,10 @@
 
 #include <QAccessible>
 #include <QGraphicsItem>
+#include <QGraphicsScene>
 #include <QGraphicsView>
 #include <QHelpEvent>
+#include <QPainter>
 #include <QToolTip>
 #include <QtTest>
 
@@ -152,6 +154,7 @@ private Q_SLOTS:
     void lazyButtonsShowAndActAsButtonsMadeAtOnce();
     void lazyButtonsReadAsButtonsMadeAtOnce();
     void buttonsNotShownYetKeepTheirToolTipAndImage();
+    void windowNeverPlacedShowsItsButtonsAsMade();
 
 private:
     std::unique_ptr<TestSkin> m_pSkin;
@@ -250,6 +253,31 @@ void TestNormalTitleItem::buttonsNotShownYetKeepTheirToolTipAndImage()
     QCOMPARE(pVolume->data(100).toInt(), int(FyTVWallNormalWindow::ButtonType_Volume));
     QCOMPARE(pVolume->parentItem(), pWindow->GetTitleItem());
     QCOMPARE(pVolume->boundingRect().size(), QSizeF(16, 16));
+}
+
+void TestNormalTitleItem::windowNeverPlacedShowsItsButtonsAsMade()
+{
+    // Without a screen only the scene's own sizing of the window lays the title out.
+    const auto render = [](bool bEarly) {
+        QGraphicsScene scene(QRectF(0, 0, 40, 30));
+        auto *pWindow = new FyTVWallNormalWindow(nullptr, true, true, true);
+        if (bEarly)
+            for (const auto eType : AllButtons)
+                pWindow->GetTitleButton(eType);
+        scene.addItem(pWindow);
+        QImage image(40, 30, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::black);
+        QPainter painter(&image);
+        scene.render(&painter);
+        return image;
+    };
+    const QImage early = render(true);
+    int iRed = 0;
+    for (int y = 0; y < early.height(); ++y)
+        for (int x = 0; x < early.width(); ++x)
+            iRed += early.pixelColor(x, y) == QColor(Qt::red) ? 1 : 0;
+    QVERIFY2(iRed >= 16 * 16, qPrintable(QString::number(iRed)));
+    QCOMPARE(render(false), early);
 }
 
 QTEST_MAIN(TestNormalTitleItem)
