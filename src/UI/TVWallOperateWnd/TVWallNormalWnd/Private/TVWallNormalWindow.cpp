@@ -15,7 +15,6 @@
 #include "FyGui/FySkinVersion.h"
 
 #include <QFontMetrics>
-#include <QGraphicsPixmapItem>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QGraphicsSceneMouseEvent>
@@ -145,10 +144,6 @@ public:
     bool m_bMaximized = false;
     bool m_bSelfAdapted = false;
     bool m_bVolumeOn = false;
-    QGraphicsPixmapItem *m_pCloseBtn = nullptr;
-    QGraphicsPixmapItem *m_pMaxBtn = nullptr;
-    QGraphicsPixmapItem *m_pSelfAdaptionBtn = nullptr;
-    QGraphicsPixmapItem *m_pVolumeBtn = nullptr;
     bool m_bTitleShow = false;
     bool m_bEmitTitleBtnsSignal = true;
     bool m_bAudioBtnVisible = false;
@@ -174,21 +169,25 @@ FyTVWallNormalWindow::FyTVWallNormalWindow(QGraphicsWidget *parent, bool bTitleS
     d->m_struScale.bFreeMode = bFreeMode;
     d->m_pTitleItem->SetWindowFreeMode(bFreeMode);
 
-    d->m_pCloseBtn = CreateTitleButton(ButtonType_Close, paths.strClose, tr("Close"));
-    d->m_pMaxBtn = CreateTitleButton(ButtonType_Max, paths.strMax, tr("Max"));
-    d->m_pSelfAdaptionBtn
-        = CreateTitleButton(ButtonType_SelfAdaption, paths.strSelfAdaption, tr("SelfAdaption"));
+    AddTitleButton(ButtonType_Close, paths.strClose, tr("Close"));
+    AddTitleButton(ButtonType_Max, paths.strMax, tr("Max"));
+    AddTitleButton(ButtonType_SelfAdaption, paths.strSelfAdaption, tr("SelfAdaption"));
     if (bAudioBtnVisible && bFreeMode)
-        d->m_pVolumeBtn
-            = CreateTitleButton(ButtonType_Volume, paths.strVolumeOff, tr("Open Volume"));
+        AddTitleButton(ButtonType_Volume, paths.strVolumeOff, tr("Open Volume"));
 
     d->m_pTitleItem->SetWindowTitleShow(bTitleShow);
     SetTitleVisible();
+    // A window on a screen is placed next, which lays the buttons out; one without stays as is.
+    if (!parent)
+        d->m_pTitleItem->ShowUnplacedButtons();
 
     if (parent)
         connect(parent, &QGraphicsWidget::geometryChanged, this,
                 &FyTVWallNormalWindow::OnGeometryChanged, Qt::UniqueConnection);
+    // One connection for all three, in the order they need: the title bar's layout, the
+    // containment that depends on it, then a listening tool.
     connect(this, &QGraphicsWidget::geometryChanged, this, [this]() {
+        d->m_pTitleItem->UpdateLayout();
         UpdateChildrenContainment();
         TVWallAccessible::NotifyMoved(this);
     });
@@ -206,17 +205,11 @@ void FyTVWallNormalWindow::UpdateChildrenContainment()
 
 FyTVWallNormalWindow::~FyTVWallNormalWindow() = default;
 
-QGraphicsPixmapItem *FyTVWallNormalWindow::CreateTitleButton(ButtonType eType,
-                                                             const QString &strImage,
-                                                             const QString &strToolTip)
+void FyTVWallNormalWindow::AddTitleButton(ButtonType eType, const QString &strImage,
+                                          const QString &strToolTip)
 {
-    auto *pButton = new QGraphicsPixmapItem(SkinImageCache::Pixmap(strImage), d->m_pTitleItem);
-    // The whole image is the button, also where a line icon is transparent.
-    pButton->setShapeMode(QGraphicsPixmapItem::BoundingRectShape);
-    pButton->setData(TVWallNormalStyle::ButtonCodeKey, int(eType));
-    pButton->setToolTip(strToolTip);
-    d->m_pTitleItem->AddIconButtonItem(pButton);
-    return pButton;
+    // The image is read now, so the button shows the file as it was when the window opened.
+    d->m_pTitleItem->AddIconButton(int(eType), SkinImageCache::Pixmap(strImage), strToolTip);
 }
 
 void FyTVWallNormalWindow::SetScaleRect(const FyGUI::StructScaleRect &struScale)
@@ -228,8 +221,10 @@ void FyTVWallNormalWindow::UpdateScaleRect(FyGUI::StructScaleRect struScale, boo
                                            bool bSelfAdapted)
 {
     if (!TVWallScaleRule::IsFinite(struScale)
-        || TVWallScaleRule::IsSameScale(struScale, d->m_struScale, d->m_dScalePrecision))
+        || TVWallScaleRule::IsSameScale(struScale, d->m_struScale, d->m_dScalePrecision)) {
+        d->m_pTitleItem->ShowUnplacedButtons();
         return;
+    }
     EnableMaximized(!bMaximized);
     EnableSelfAdapted(!bSelfAdapted);
     d->m_struNormalScale = d->m_struScale;
@@ -251,12 +246,14 @@ void FyTVWallNormalWindow::SetScalePrecision(double dPrecision)
 void FyTVWallNormalWindow::ApplyGeometry()
 {
     QGraphicsWidget *pParent = widgetParent(this);
-    if (!pParent)
-        return;
-    const QSizeF size = pParent->boundingRect().size();
-    setGeometry(QRectF(size.width() * d->m_struScale.dLeft, size.height() * d->m_struScale.dTop,
-                       size.width() * (d->m_struScale.dRight - d->m_struScale.dLeft),
-                       size.height() * (d->m_struScale.dBottom - d->m_struScale.dTop)));
+    if (pParent) {
+        const QSizeF size = pParent->boundingRect().size();
+        setGeometry(QRectF(size.width() * d->m_struScale.dLeft, size.height() * d->m_struScale.dTop,
+                           size.width() * (d->m_struScale.dRight - d->m_struScale.dLeft),
+                           size.height() * (d->m_struScale.dBottom - d->m_struScale.dTop)));
+    }
+    // Where the geometry stayed, the buttons were never laid out and stand as made.
+    d->m_pTitleItem->ShowUnplacedButtons();
 }
 
 void FyTVWallNormalWindow::OnGeometryChanged()
@@ -275,7 +272,7 @@ void FyTVWallNormalWindow::ShowMaximized()
     EnableMaximized(false);
     if (IsFreeMode()) {
         d->m_bSelfAdapted = false;
-        d->m_pSelfAdaptionBtn->setToolTip(tr("SelfAdaption"));
+        d->m_pTitleItem->SetButtonToolTip(ButtonType_SelfAdaption, tr("SelfAdaption"));
     }
 }
 
@@ -287,7 +284,7 @@ void FyTVWallNormalWindow::ShowNormal()
     EnableMaximized(true);
     if (IsFreeMode()) {
         d->m_bSelfAdapted = false;
-        d->m_pSelfAdaptionBtn->setToolTip(tr("SelfAdaption"));
+        d->m_pTitleItem->SetButtonToolTip(ButtonType_SelfAdaption, tr("SelfAdaption"));
     }
 }
 
@@ -331,7 +328,7 @@ void FyTVWallNormalWindow::EnableMaximized(bool bEnable)
     if (!IsFreeMode() || d->m_bMaximized == !bEnable)
         return;
     d->m_bMaximized = !bEnable;
-    d->m_pMaxBtn->setToolTip(bEnable ? tr("Max") : tr("Restore"));
+    d->m_pTitleItem->SetButtonToolTip(ButtonType_Max, bEnable ? tr("Max") : tr("Restore"));
 }
 
 void FyTVWallNormalWindow::EnableSelfAdapted(bool bEnable)
@@ -339,7 +336,8 @@ void FyTVWallNormalWindow::EnableSelfAdapted(bool bEnable)
     if (!IsFreeMode() || d->m_bSelfAdapted == !bEnable)
         return;
     d->m_bSelfAdapted = !bEnable;
-    d->m_pSelfAdaptionBtn->setToolTip(bEnable ? tr("SelfAdaption") : tr("Restore"));
+    d->m_pTitleItem->SetButtonToolTip(ButtonType_SelfAdaption,
+                                      bEnable ? tr("SelfAdaption") : tr("Restore"));
 }
 
 void FyTVWallNormalWindow::SetWindowTitle(const QString &strTitle)
@@ -357,9 +355,9 @@ QString FyTVWallNormalWindow::GetWindowTitle() const
 
 void FyTVWallNormalWindow::HideFixedTitleButtons()
 {
-    d->m_pCloseBtn->setVisible(false);
-    d->m_pMaxBtn->setVisible(false);
-    d->m_pSelfAdaptionBtn->setVisible(false);
+    d->m_pTitleItem->HideButton(ButtonType_Close);
+    d->m_pTitleItem->HideButton(ButtonType_Max);
+    d->m_pTitleItem->HideButton(ButtonType_SelfAdaption);
 }
 
 void FyTVWallNormalWindow::SetWindowTitleShow(bool bShow)
@@ -398,14 +396,7 @@ bool FyTVWallNormalWindow::IsInTitleArea(const QPointF &pos) const
 
 QGraphicsItem *FyTVWallNormalWindow::GetTitleButton(ButtonType eType) const
 {
-    QList<QGraphicsItem *> lstButtons;
-    d->m_pTitleItem->GetAllButtonItems(lstButtons);
-    for (QGraphicsItem *pButton : qAsConst(lstButtons)) {
-        const QVariant code = pButton->data(TVWallNormalStyle::ButtonCodeKey);
-        if (code.isValid() && code.toInt() == eType)
-            return pButton;
-    }
-    return nullptr;
+    return d->m_pTitleItem->GetButtonItem(int(eType));
 }
 
 void FyTVWallNormalWindow::SetContentText(const QString &strText)
@@ -432,11 +423,13 @@ void FyTVWallNormalWindow::SetWindowVolumeBtn(bool bOn)
     if (d->m_bVolumeOn == bOn)
         return;
     d->m_bVolumeOn = bOn;
-    if (!d->m_pVolumeBtn)
+    if (!d->m_pTitleItem->HasButton(ButtonType_Volume))
         return;
-    d->m_pVolumeBtn->setPixmap(
+    d->m_pTitleItem->SetButtonPixmap(
+        ButtonType_Volume,
         SkinImageCache::Pixmap(skinImage(bOn ? "VolumeOn.png" : "VolumeOff.png")));
-    d->m_pVolumeBtn->setToolTip(bOn ? tr("Close Volume") : tr("Open Volume"));
+    d->m_pTitleItem->SetButtonToolTip(ButtonType_Volume,
+                                      bOn ? tr("Close Volume") : tr("Open Volume"));
 }
 
 bool FyTVWallNormalWindow::GetWindowVolumeBtnStatus() const

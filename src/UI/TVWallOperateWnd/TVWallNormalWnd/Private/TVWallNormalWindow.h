@@ -15,8 +15,6 @@
 #include <memory>
 #include <vector>
 
-class QGraphicsPixmapItem;
-
 namespace UICommonMdl {
 
 class FyTVWallNormalTitleItem;
@@ -130,8 +128,7 @@ private:
     void HideFixedTitleButtons();
     void RestoreNormalScale();
     void ReportLayoutEdit(const TVWallWindowState &struBefore);
-    QGraphicsPixmapItem *CreateTitleButton(ButtonType eType, const QString &strImage,
-                                           const QString &strToolTip);
+    void AddTitleButton(ButtonType eType, const QString &strImage, const QString &strToolTip);
 
     const std::unique_ptr<FyTVWallNormalWindowPrivate> d;
 };
