@@ -81,8 +81,8 @@ bool WorthRunning(benchmark::State &state, const std::string &strCase)
     const double dPredicted = dQuarter * std::pow(4.0, dExponent);
     if (dPredicted <= SlowestIteration)
         return true;
-    const std::string strReason = "skipped: " + std::to_string(int(dPredicted))
-        + " s predicted from the smaller walls";
+    const std::string strReason
+        = "skipped: " + std::to_string(int(dPredicted)) + " s predicted from the smaller walls";
     state.SkipWithError(strReason.c_str());
     return false;
 }
@@ -734,11 +734,12 @@ void RegisterWallSize(View eView, int n)
     const int iBuilds = n >= LargestWall ? 1 : (n >= 1024 ? 3 : 8);
     Add(strView + ".build", "ours", n, iBuilds,
         [iMode](benchmark::State &state, const std::string &) { BuildOurs(state, iMode); });
-    Add(strView + ".build", "qt", n, iBuilds, [eView](benchmark::State &state, const std::string &) {
-        for (auto _ : state)
-            BareWall wall(eView, int(state.range(0)));
-        Flush();
-    });
+    Add(strView + ".build", "qt", n, iBuilds,
+        [eView](benchmark::State &state, const std::string &) {
+            for (auto _ : state)
+                BareWall wall(eView, int(state.range(0)));
+            Flush();
+        });
     if (bLive) {
         Add(strView + ".build", "titled", n, iBuilds,
             [eView](benchmark::State &state, const std::string &) {
@@ -776,7 +777,8 @@ void RegisterWallSize(View eView, int n)
                 });
         }
         for (bool bOther : { false, true }) {
-            const std::string strCase = strView + (bOther ? ".click-other-screen" : ".click-select");
+            const std::string strCase
+                = strView + (bOther ? ".click-other-screen" : ".click-select");
             Add(strCase, "ours", n, iSteps,
                 [eView, bOther](benchmark::State &state, const std::string &strInstr) {
                     Click(state, strInstr, CachedOurWall(eView, int(state.range(0))), bOther);
@@ -818,13 +820,10 @@ void RegisterWallSize(View eView, int n)
                 Memory(state, [iMode](int iWindows) { return ShownFacade(iMode, iWindows); });
             })
             ->Repetitions(3);
-        Add(strView + ".memory", "qt", n, 1,
-            [eView](benchmark::State &state, const std::string &) {
-                Memory(state, [eView](int iWindows) {
-                    return std::make_unique<BareWall>(eView, iWindows);
-                });
-            })
-            ->Repetitions(3);
+        Add(strView + ".memory", "qt", n, 1, [eView](benchmark::State &state, const std::string &) {
+            Memory(state,
+                   [eView](int iWindows) { return std::make_unique<BareWall>(eView, iWindows); });
+        })->Repetitions(3);
         if (bLive) {
             Add(strView + ".memory", "titled", n, 1,
                 [eView](benchmark::State &state, const std::string &) {

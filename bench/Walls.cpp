@@ -104,8 +104,7 @@ class BareMouse : public QObject
 public:
     explicit BareMouse(BareWall &wall)
         : m_wall(wall)
-    {
-    }
+    { }
     QList<QMdiSubWindow *> m_lstGroup;
 
 protected:
@@ -479,14 +478,17 @@ void BareWall::RestoreLayout()
         m_pMouse->m_lstGroup.clear();
         const QSize sizeArea = m_lstAreas.at(WorkScreen)->contentsRect().size();
         for (int w = 0; w < m_lstSubWindows.at(WorkScreen).size(); ++w) {
-            m_lstSubWindows.at(WorkScreen).at(w)->setGeometry(
-                Scaled(WindowRect(w, iPerSide), sizeArea));
+            m_lstSubWindows.at(WorkScreen)
+                .at(w)
+                ->setGeometry(Scaled(WindowRect(w, iPerSide), sizeArea));
         }
     } else {
         m_pView->scene()->clearSelection();
         const QSizeF sizeScreen = m_lstScreens.at(WorkScreen)->size();
         for (int w = 0; w < m_lstItems.at(WorkScreen).size(); ++w)
-            m_lstItems.at(WorkScreen).at(w)->setGeometry(ScaledF(WindowRect(w, iPerSide), sizeScreen));
+            m_lstItems.at(WorkScreen)
+                .at(w)
+                ->setGeometry(ScaledF(WindowRect(w, iPerSide), sizeScreen));
     }
     Flush();
 }

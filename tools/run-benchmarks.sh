@@ -2,12 +2,16 @@
 # SPDX-License-Identifier: MIT
 # SPDX-FileCopyrightText: 2027 UICommonModule contributors
 # Builds the benchmarks in release mode (build-bench/), runs them on the offscreen platform and
-# prints the report table: case, size, our median, the bare-Qt baseline's median, the ratio,
-# and instruction counts of the fast cases measured under callgrind.
-#   UICOMMON_BENCH_REPETITIONS  repeated runs per case, medians reported (default 5)
+# prints the report table (case, size, our median, the bare-Qt baseline's median, the ratio, the
+# second baseline where there is one, and instruction counts of the fast cases measured under
+# callgrind), then every target with its measured figure and "met" or "missed" (the targets
+# are listed in bench/report/BenchReport.cpp).
+#   UICOMMON_BENCH_REPETITIONS  repeated runs per case, medians reported (default 5; the
+#                               4096-window walls, memory and captions run 3)
 #   UICOMMON_BENCH_FILTER       Google Benchmark filter (default: every case)
 #   UICOMMON_BENCH_INSTRUCTIONS 0 skips the callgrind pass
-# Results land in build-bench/results/ (results.json, instructions.tsv, table.md, growth.png).
+# Results land in build-bench/results/ (results.json, instructions.tsv, table.md, targets.md,
+# growth.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -15,6 +19,7 @@ export CCACHE_BASEDIR="$root"
 export QT_QPA_PLATFORM=offscreen
 export LC_ALL=C.UTF-8
 jobs=$(( $(nproc) < 6 ? $(nproc) : 6 ))
+started=$(date +%s)
 repetitions=${UICOMMON_BENCH_REPETITIONS:-5}
 filter=${UICOMMON_BENCH_FILTER:-.}
 out=build-bench/results
@@ -35,7 +40,9 @@ echo "Running the benchmarks ($repetitions runs per case; console output in $out
 : >"$out/instructions.tsv"
 if [[ ${UICOMMON_BENCH_INSTRUCTIONS:-1} != 0 ]] && command -v valgrind >/dev/null; then
     echo "Counting instructions of the fast cases under callgrind" >&2
-    fast='(drag|click|wheel|export)|^text\.|^qr\.|^widget\.'
+    # The interactive steps, the exports up to 1024 windows (a 4096-window wall takes minutes to
+    # build under callgrind), text, QR and widgets.
+    fast='(drag|click|wheel|resize)|export/[a-z]+/(64|256|1024)/|^text\.|^qr\.|^widget\.'
     if [[ $filter != . ]]; then fast="$filter"; fi
     valgrind --tool=callgrind --instr-atstart=no --callgrind-out-file="$out/callgrind.out" \
         "$bin/uicommon-bench" --benchmark_filter="$fast" --benchmark_repetitions=1 \
@@ -57,6 +64,8 @@ fi
 
 "$bin/uicommon-bench-report" table "$out/results.json" "$out/instructions.tsv" \
     >"$out/table.md" 2>/dev/null
+"$bin/uicommon-bench-report" targets "$out/results.json" "$out/instructions.tsv" \
+    >"$out/targets.md" 2>/dev/null
 bench/plot-growth.sh "$out/results.json" "$out/growth.png"
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 qt=$(sed -n 's/.*"qt_version": "\(.*\)".*/\1/p' "$out/results.json" | head -n 1)
@@ -65,4 +74,7 @@ echo "Machine: $(nproc) cores ($cpu), Qt $qt, offscreen platform, $(date -u '+%Y
 echo
 cat "$out/table.md"
 echo
+cat "$out/targets.md"
+echo
+echo "The run took $(( ($(date +%s) - started + 30) / 60 )) minutes." >&2
 echo "Plot: $out/growth.png" >&2
