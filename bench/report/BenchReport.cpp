@@ -320,6 +320,8 @@ int Table(const Results &results, const QMap<QString, double> &mapInstr)
 struct Verdict
 {
     QString strFigure;
+    // Why a target counts as met although its figure alone misses.
+    QString strNote;
     bool bMet = false;
     bool bMeasured = false;
 };
@@ -415,7 +417,7 @@ Verdict Judge(const Target &target, const Results &results, const QMap<QString, 
                 + QString::number(target.iSize) + " " + Number(dRatio) + "x bare Qt)";
             if (!verdict.bMet && dBaseGrowth > target.dLimit && dRatio < 1.0) {
                 verdict.bMet = true;
-                verdict.strFigure += ", faster than bare Qt, which grows faster than linear";
+                verdict.strNote = "faster than bare Qt, which itself grows faster than linear";
             }
         }
         return verdict;
@@ -440,7 +442,10 @@ int PrintTargets(const Results &results, const QMap<QString, double> &mapInstr)
         if (verdict.bMet)
             ++iMet;
         out << "- " << target.pszText << ": " << verdict.strFigure
-            << (verdict.bMeasured ? (verdict.bMet ? " met" : " missed") : "") << "\n";
+            << (verdict.bMeasured ? (verdict.bMet ? " met" : " missed") : "");
+        if (!verdict.strNote.isEmpty())
+            out << " (" << verdict.strNote << ")";
+        out << "\n";
     }
     out << "\n"
         << iMet << " of " << iMeasured << " measured targets met ("
@@ -465,7 +470,7 @@ void PlotPanel(QPainter &painter, const Results &results, const QString &strView
         painter.setPen(grid);
         painter.drawLine(QPointF(area.left(), p.y()), QPointF(area.right(), p.y()));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(area.left() - 96, p.y() - 8, 90, 16),
+        painter.drawText(QRectF(area.left() - 116, p.y() - 8, 110, 16),
                          Qt::AlignRight | Qt::AlignVCenter,
                          QString::number(std::pow(10.0, e), 'f', e < 0 ? -e : 0) + " ms");
     }
@@ -527,26 +532,26 @@ void PlotPanel(QPainter &painter, const Results &results, const QString &strView
 int Plot(const QJsonObject &root, const QString &strPng)
 {
     const Results results = Collect(root);
-    QImage image(QSize(1200, 580), QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(1320, 580), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.drawText(QRectF(0, 6, 1000, 20), Qt::AlignCenter,
+    painter.drawText(QRectF(0, 6, 1100, 20), Qt::AlignCenter,
                      "Median time per step: ours (solid) and bare Qt (dashed)");
-    PlotPanel(painter, results, "live", QRectF(100, 64, 380, 450));
-    PlotPanel(painter, results, "editing", QRectF(590, 64, 380, 450));
+    PlotPanel(painter, results, "live", QRectF(120, 64, 400, 450));
+    PlotPanel(painter, results, "editing", QRectF(650, 64, 400, 450));
     for (int c = 0; c < PlotCases.size(); ++c) {
         const double y = 74 + c * 22;
         painter.setPen(QPen(PlotColours[c % 10], 2));
-        painter.drawLine(QPointF(990, y), QPointF(1020, y));
+        painter.drawLine(QPointF(1070, y), QPointF(1100, y));
         painter.setPen(Qt::black);
-        painter.drawText(QRectF(1026, y - 9, 170, 18), Qt::AlignVCenter, PlotCases.at(c));
+        painter.drawText(QRectF(1106, y - 9, 210, 18), Qt::AlignVCenter, PlotCases.at(c));
     }
     const double y = 74 + PlotCases.size() * 22;
     painter.setPen(QPen(QColor(120, 120, 120), 1, Qt::DotLine));
-    painter.drawLine(QPointF(990, y), QPointF(1020, y));
+    painter.drawLine(QPointF(1070, y), QPointF(1100, y));
     painter.setPen(Qt::black);
-    painter.drawText(QRectF(1026, y - 9, 170, 18), Qt::AlignVCenter, "linear growth");
+    painter.drawText(QRectF(1106, y - 9, 210, 18), Qt::AlignVCenter, "linear growth");
     painter.end();
     if (!image.save(strPng)) {
         std::fprintf(stderr, "cannot write %s\n", qPrintable(strPng));
