@@ -10,8 +10,9 @@
 #                               4096-window walls, memory and captions run 3)
 #   UICOMMON_BENCH_FILTER       Google Benchmark filter (default: every case)
 #   UICOMMON_BENCH_INSTRUCTIONS 0 skips the callgrind pass
-# Results land in build-bench/results/ (results.json, instructions.tsv, table.md, targets.md,
-# growth.png).
+#   UICOMMON_BENCH_VIDEO        0 skips the video cases (run under Xvfb when it is installed)
+# Results land in build-bench/results/ (results.json, video.json, instructions.tsv, table.md,
+# targets.md, growth.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -32,10 +33,34 @@ cmake --build build-bench -j "$jobs" --target uicommon-bench uicommon-bench-repo
 mkdir -p "$out"
 rm -f "$out"/callgrind.out.*
 
+# The video cases need a real X server: they run in a pass of their own under Xvfb (set
+# UICOMMON_BENCH_VIDEO=0 to leave them out) and are left out of the offscreen pass.
+video=
+if [[ ${UICOMMON_BENCH_VIDEO:-1} != 0 ]] && command -v Xvfb >/dev/null \
+    && "$bin/uicommon-bench" --benchmark_list_tests --benchmark_filter="$filter" 2>/dev/null \
+        | grep -q video; then
+    video=$out/video.json
+fi
+rm -f "$out/video.json"
+offscreen_filter=$filter
+if [[ -n $video && $filter == . ]]; then offscreen_filter=-video; fi
+
 echo "Running the benchmarks ($repetitions runs per case; console output in $out/console.txt)" >&2
-"$bin/uicommon-bench" --benchmark_filter="$filter" --benchmark_repetitions="$repetitions" \
-    --benchmark_report_aggregates_only=true --benchmark_out="$out/results.json" \
-    --benchmark_out_format=json >"$out/console.txt" 2>"$out/stderr.txt"
+"$bin/uicommon-bench" --benchmark_filter="$offscreen_filter" \
+    --benchmark_repetitions="$repetitions" --benchmark_report_aggregates_only=true \
+    --benchmark_out="$out/results.json" --benchmark_out_format=json \
+    >"$out/console.txt" 2>"$out/stderr.txt"
+if [[ -n $video ]]; then
+    echo "Running the video cases under Xvfb" >&2
+    video_filter=video
+    if [[ $filter != . ]]; then video_filter="$filter"; fi
+    tools/with-xserver.sh env QT_QPA_PLATFORM=xcb "$bin/uicommon-bench" \
+        --benchmark_filter="$video_filter" --benchmark_repetitions="$repetitions" \
+        --benchmark_report_aggregates_only=true --benchmark_out="$video" \
+        --benchmark_out_format=json >"$out/video-console.txt" 2>"$out/video-stderr.txt" \
+        || { echo "The video pass failed (see $out/video-stderr.txt)" >&2; video=; }
+fi
+json=$out/results.json${video:+,$video}
 
 : >"$out/instructions.tsv"
 if [[ ${UICOMMON_BENCH_INSTRUCTIONS:-1} != 0 ]] && command -v valgrind >/dev/null; then
@@ -62,10 +87,9 @@ if [[ ${UICOMMON_BENCH_INSTRUCTIONS:-1} != 0 ]] && command -v valgrind >/dev/nul
     done
 fi
 
-"$bin/uicommon-bench-report" table "$out/results.json" "$out/instructions.tsv" \
-    >"$out/table.md" 2>/dev/null
-"$bin/uicommon-bench-report" targets "$out/results.json" "$out/instructions.tsv" \
-    >"$out/targets.md" 2>/dev/null
+"$bin/uicommon-bench-report" table "$json" "$out/instructions.tsv" >"$out/table.md" 2>/dev/null
+"$bin/uicommon-bench-report" targets "$json" "$out/instructions.tsv" >"$out/targets.md" \
+    2>/dev/null
 bench/plot-growth.sh "$out/results.json" "$out/growth.png"
 cpu=$(sed -n 's/^model name[[:space:]]*: //p' /proc/cpuinfo | head -n 1)
 qt=$(sed -n 's/.*"qt_version": "\(.*\)".*/\1/p' "$out/results.json" | head -n 1)

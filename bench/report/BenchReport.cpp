@@ -5,6 +5,7 @@
 //   uicommon-bench-report table results.json [instructions.tsv]
 //   uicommon-bench-report targets results.json [instructions.tsv]
 //   uicommon-bench-report plot results.json growth.png
+// results.json may be several files separated by commas.
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -150,7 +151,7 @@ double ToMs(double dValue, const QString &strUnit)
     return dValue;
 }
 
-bool ReadJson(const QString &strPath, QJsonObject &root)
+bool ReadOneJson(const QString &strPath, QJsonObject &root)
 {
     QFile file(strPath);
     if (!file.open(QIODevice::ReadOnly)) {
@@ -168,6 +169,24 @@ bool ReadJson(const QString &strPath, QJsonObject &root)
         std::fprintf(stderr, "%s: %s\n", qPrintable(strPath), qPrintable(error.errorString()));
         return false;
     }
+    return true;
+}
+
+// Several outputs, separated by commas (the offscreen run and the video run under an X
+// server), read as one: their cases follow each other.
+bool ReadJson(const QString &strPaths, QJsonObject &root)
+{
+    QJsonArray benchmarks;
+    for (const QString &strPath : strPaths.split(',', Qt::SkipEmptyParts)) {
+        QJsonObject one;
+        if (!ReadOneJson(strPath, one))
+            return false;
+        if (root.isEmpty())
+            root = one;
+        for (const QJsonValue &value : one.value("benchmarks").toArray())
+            benchmarks.append(value);
+    }
+    root.insert("benchmarks", benchmarks);
     return true;
 }
 
