@@ -97,7 +97,7 @@ const Target Targets[] = {
     { "live drag-group 1024 within 2x of bare Qt", "live.drag-group", 1024, Rule::Ratio, 2 },
     { "live resize 1024 within 2x of bare Qt", "live.resize", 1024, Rule::Ratio, 2 },
     { "live export 1024 under 2 ms", "live.export", 1024, Rule::Limit, 2 },
-    // Sixteen windows playing video (X server only: run-benchmarks.sh runs offscreen).
+    // Sixteen windows playing video (run-benchmarks.sh runs these under Xvfb).
     { "live video drag step under 16 ms", "live.video-drag-step", 16, Rule::Limit, 16 },
     { "live video click under 16 ms", "live.video-click", 16, Rule::Limit, 16 },
     { "live video wheel-zoom under 16 ms", "live.video-wheel-zoom", 16, Rule::Limit, 16 },
@@ -305,7 +305,9 @@ int Table(const Results &results, const QMap<QString, double> &mapInstr)
             const bool bTitled = jt.value().contains(strSecond);
             const QString strUnit = ours.bHas ? ours.strUnit : qt.strUnit;
             const QString strOurs = ours.bHas ? Number(ours.dValue) + " " + strUnit : Cell(ours);
-            QString strQt = Cell(qt);
+            // A case without a baseline (the video cases) leaves its cells empty.
+            const bool bQt = jt.value().contains("qt");
+            QString strQt = bQt ? Cell(qt) : "";
             if (qt.bHas && qt.strUnit != strUnit)
                 strQt += " " + qt.strUnit;
             const QString strKey = it.key() + "/%1/" + QString::number(jt.key());
@@ -318,8 +320,8 @@ int Table(const Results &results, const QMap<QString, double> &mapInstr)
             const double dInstrOurs = mapInstr.value(strKey.arg("ours"));
             const double dInstrQt = mapInstr.value(strKey.arg("qt"));
             out << "| " << it.key() << " | " << jt.key() << " | " << strOurs << " | " << strQt
-                << " | " << Ratio(ours, qt) << " | " << (bTitled ? Cell(titled) : "") << " | "
-                << (bTitled ? Ratio(ours, titled) : "") << " | "
+                << " | " << (bQt ? Ratio(ours, qt) : "") << " | " << (bTitled ? Cell(titled) : "")
+                << " | " << (bTitled ? Ratio(ours, titled) : "") << " | "
                 << (dInstrOurs > 0 ? Instructions(dInstrOurs) : "") << " | "
                 << (dInstrQt > 0 ? Instructions(dInstrQt) : "") << " | "
                 << (dInstrOurs > 0 && dInstrQt > 0 ? Number(dInstrOurs / dInstrQt) + "×" : "")
