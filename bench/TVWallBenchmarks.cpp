@@ -193,6 +193,8 @@ void Drag(benchmark::State &state, const std::string &strCase, Wall &wall, Gestu
     const QPoint ptPress = bResize ? wall.ResizeGrip(WorkScreen, lstWindows.first())
                                    : wall.WindowGrip(WorkScreen, lstWindows.first());
     const QSizeF sizeBefore = wall.WindowSize(WorkScreen, lstWindows.first());
+    // A group moves as one: its last window must move with the one the pointer holds.
+    const QPoint ptLastWindow = wall.WindowGrip(WorkScreen, lstWindows.last());
     QTest::mousePress(pWindow, Qt::LeftButton, Qt::NoModifier, ptPress);
     Flush();
     QPoint ptLast = ptPress + QPoint(bResize ? DragOffset : -DragOffset, 0);
@@ -208,7 +210,9 @@ void Drag(benchmark::State &state, const std::string &strCase, Wall &wall, Gestu
             Flush();
         }
     }
-    const bool bMoved = wall.WindowGrip(WorkScreen, lstWindows.first()) != ptPress;
+    const bool bMoved = wall.WindowGrip(WorkScreen, lstWindows.first()) != ptPress
+        && (lstWindows.size() == 1
+            || wall.WindowGrip(WorkScreen, lstWindows.last()) != ptLastWindow);
     QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, ptLast);
     Flush();
     // The facade stores a resized window's rectangle when the button comes up.
@@ -219,7 +223,7 @@ void Drag(benchmark::State &state, const std::string &strCase, Wall &wall, Gestu
             + " px)";
         state.SkipWithError(strWhy.c_str());
     } else if (!bResize && !bMoved) {
-        state.SkipWithError("the drag did not move the window");
+        state.SkipWithError("the drag did not move the window or the whole group");
     }
     wall.RestoreLayout();
 }
