@@ -27,8 +27,10 @@ namespace Bench {
 
 namespace {
 
-// The interactive cases, render and memory run to 1024 windows; building, deleting, the mode
-// switches and the exports also at 4096, where they show how the wall grows.
+// The interactive cases, render and memory run to 1024 windows: at 4096 a window is 24 x 13
+// pixels, the points the cases press fall on its title buttons (a group drag or a resize then
+// does not take), and a memory case takes 13 s per repetition. Building, deleting, the mode
+// switches and the exports also run at 4096, where they show how the wall grows.
 const int WallSizes[] = { 64, 256, 1024 };
 const int ScaleSizes[] = { 64, 256, 1024, 4096 };
 constexpr int LargestWall = 4096;
