@@ -4,15 +4,16 @@
 # Builds the benchmarks in release mode (build-bench/), runs them on the offscreen platform and
 # prints the report table (case, size, our median, the bare-Qt baseline's median, the ratio, the
 # second baseline where there is one, and instruction counts of the fast cases measured under
-# callgrind), then every target with its measured figure and "met" or "missed" (the targets
-# are listed in bench/report/BenchReport.cpp).
+# callgrind), the cost per window of the cases that must grow linearly, then every target with
+# its measured figure and "met" or "missed" (the targets are listed in
+# bench/report/BenchReport.cpp).
 #   UICOMMON_BENCH_REPETITIONS  repeated runs per case, medians reported (default 5; the
 #                               4096-window walls, memory and captions run 3)
 #   UICOMMON_BENCH_FILTER       Google Benchmark filter (default: every case)
 #   UICOMMON_BENCH_INSTRUCTIONS 0 skips the callgrind pass
 #   UICOMMON_BENCH_VIDEO        0 skips the video cases (run under Xvfb when it is installed)
 # Results land in build-bench/results/ (results.json, video.json, instructions.tsv, table.md,
-# targets.md, growth.png).
+# growth.md, targets.md, growth.png).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$(pwd)
@@ -88,6 +89,7 @@ if [[ ${UICOMMON_BENCH_INSTRUCTIONS:-1} != 0 ]] && command -v valgrind >/dev/nul
 fi
 
 "$bin/uicommon-bench-report" table "$json" "$out/instructions.tsv" >"$out/table.md" 2>/dev/null
+"$bin/uicommon-bench-report" growth "$json" >"$out/growth.md" 2>/dev/null
 "$bin/uicommon-bench-report" targets "$json" "$out/instructions.tsv" >"$out/targets.md" \
     2>/dev/null
 bench/plot-growth.sh "$out/results.json" "$out/growth.png"
@@ -97,6 +99,8 @@ echo
 echo "Machine: $(nproc) cores ($cpu), Qt $qt, offscreen platform, $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
 cat "$out/table.md"
+echo
+cat "$out/growth.md"
 echo
 cat "$out/targets.md"
 echo

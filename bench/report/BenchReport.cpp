@@ -3,6 +3,7 @@
 // Turns the benchmark program's JSON output into the report table (Markdown) and a plot of
 // how the TV-wall cases grow with the window count.
 //   uicommon-bench-report table results.json [instructions.tsv]
+//   uicommon-bench-report growth results.json
 //   uicommon-bench-report targets results.json [instructions.tsv]
 //   uicommon-bench-report plot results.json growth.png
 // results.json may be several files separated by commas.
@@ -474,6 +475,37 @@ int PrintTargets(const Results &results, const QMap<QString, double> &mapInstr)
     return 0;
 }
 
+// The cost per window of the cases the growth targets judge, ours and bare Qt, in µs.
+int PrintGrowth(const Results &results)
+{
+    QTextStream out(stdout);
+    out << "| case (µs per window) | side |";
+    for (int n : PlotSizes)
+        out << " " << n << " |";
+    out << "\n|---|---|";
+    for (int i = 0; i < int(sizeof(PlotSizes) / sizeof(PlotSizes[0])); ++i)
+        out << "---:|";
+    out << "\n";
+    QStringList lstCases;
+    for (const Target &target : Targets) {
+        if (target.eRule == Rule::Growth)
+            lstCases << QString::fromLatin1(target.pszCase);
+    }
+    for (const QString &strCase : qAsConst(lstCases)) {
+        for (const char *pszSide : { "ours", "qt" }) {
+            out << "| " << strCase << " | " << (QByteArray(pszSide) == "qt" ? "bare Qt" : pszSide)
+                << " |";
+            for (int n : PlotSizes) {
+                const Figure figure = Find(results, strCase, n, pszSide);
+                out << " " << (figure.bHas ? Number(figure.dValue * 1000.0 / n) : Cell(figure))
+                    << " |";
+            }
+            out << "\n";
+        }
+    }
+    return 0;
+}
+
 // One panel per view: the cases' medians against the window count, log-log.
 void PlotPanel(QPainter &painter, const Results &results, const QString &strView,
                const QRectF &area)
@@ -593,13 +625,16 @@ int main(int argc, char **argv)
     const QString strInstructions = args.size() >= 4 ? args.at(3) : QString();
     if (args.size() >= 3 && args.at(1) == "table" && ReadJson(args.at(2), root))
         return Table(Collect(root), ReadInstructions(strInstructions));
+    if (args.size() >= 3 && args.at(1) == "growth" && ReadJson(args.at(2), root))
+        return PrintGrowth(Collect(root));
     if (args.size() >= 3 && args.at(1) == "targets" && ReadJson(args.at(2), root))
         return PrintTargets(Collect(root), ReadInstructions(strInstructions));
     if (args.size() >= 4 && args.at(1) == "plot" && ReadJson(args.at(2), root))
         return Plot(root, args.at(3));
     std::fprintf(
         stderr,
-        "usage: %s table|targets results.json [instructions.tsv] | plot results.json out.png\n",
+        "usage: %s table|growth|targets results.json [instructions.tsv] | plot results.json "
+        "out.png\n",
         argv[0]);
     return 2;
 }
