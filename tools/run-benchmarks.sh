@@ -53,10 +53,9 @@ echo "Running the benchmarks ($repetitions runs per case; console output in $out
     >"$out/console.txt" 2>"$out/stderr.txt"
 if [[ -n $video ]]; then
     echo "Running the video cases under Xvfb" >&2
-    video_filter=video
-    if [[ $filter != . ]]; then video_filter="$filter"; fi
+    # Every video case, whichever of them the filter named: the other cases stay offscreen.
     tools/with-xserver.sh env QT_QPA_PLATFORM=xcb "$bin/uicommon-bench" \
-        --benchmark_filter="$video_filter" --benchmark_repetitions="$repetitions" \
+        --benchmark_filter=video --benchmark_repetitions="$repetitions" \
         --benchmark_report_aggregates_only=true --benchmark_out="$video" \
         --benchmark_out_format=json >"$out/video-console.txt" 2>"$out/video-stderr.txt" \
         || { echo "The video pass failed (see $out/video-stderr.txt)" >&2; video=; }
