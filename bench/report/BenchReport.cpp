@@ -478,26 +478,32 @@ int PrintTargets(const Results &results, const QMap<QString, double> &mapInstr)
 // The cost per window of the cases the growth targets judge, ours and bare Qt, in µs.
 int PrintGrowth(const Results &results)
 {
+    QStringList lstCases;
+    for (const Target &target : Targets) {
+        const QString strCase = QString::fromLatin1(target.pszCase);
+        if (target.eRule == Rule::Growth && results.contains(strCase))
+            lstCases << strCase;
+    }
+    if (lstCases.isEmpty())
+        return 0;
     QTextStream out(stdout);
-    out << "| case (µs per window) | side |";
+    out << QString::fromUtf8("| case (µs per window) | side |");
     for (int n : PlotSizes)
         out << " " << n << " |";
     out << "\n|---|---|";
     for (int i = 0; i < int(sizeof(PlotSizes) / sizeof(PlotSizes[0])); ++i)
         out << "---:|";
     out << "\n";
-    QStringList lstCases;
-    for (const Target &target : Targets) {
-        if (target.eRule == Rule::Growth)
-            lstCases << QString::fromLatin1(target.pszCase);
-    }
     for (const QString &strCase : qAsConst(lstCases)) {
         for (const char *pszSide : { "ours", "qt" }) {
             out << "| " << strCase << " | " << (QByteArray(pszSide) == "qt" ? "bare Qt" : pszSide)
                 << " |";
             for (int n : PlotSizes) {
                 const Figure figure = Find(results, strCase, n, pszSide);
-                out << " " << (figure.bHas ? Number(figure.dValue * 1000.0 / n) : Cell(figure))
+                const bool bRun = results.value(strCase).value(n).contains(pszSide);
+                out << " "
+                    << (figure.bHas ? Number(figure.dValue * 1000.0 / n)
+                                    : (bRun ? Cell(figure) : QString("–")))
                     << " |";
             }
             out << "\n";
