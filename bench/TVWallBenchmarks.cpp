@@ -6,6 +6,8 @@
 #include "UI/TVWallOperateWnd/TVWallOperateWnd.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QLabel>
 #include <QTest>
 #include <QTimer>
@@ -15,6 +17,7 @@
 #include <valgrind/callgrind.h>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -24,7 +27,13 @@ namespace Bench {
 
 namespace {
 
+// The interactive cases, render and memory run to 1024 windows: at 4096 a window is 24 x 13
+// pixels, the points the cases press fall on its title buttons (a group drag or a resize then
+// does not take), and a memory case takes 13 s per repetition. Building, deleting, the mode
+// switches and the exports also run at 4096, where they show how the wall grows.
 const int WallSizes[] = { 64, 256, 1024 };
+const int ScaleSizes[] = { 64, 256, 1024, 4096 };
+constexpr int LargestWall = 4096;
 
 // One wall of each kind stays built between the cases that only look at it or move it back.
 std::unique_ptr<OurWall> g_pOurWall;
@@ -39,20 +48,59 @@ OurWall &CachedOurWall(View eView, int iWindows)
     return *g_pOurWall;
 }
 
-BareWall &CachedBareWall(View eView, int iWindows)
+BareWall &CachedBareWall(View eView, int iWindows, Frame eFrame = Frame::Frameless)
 {
-    static int s_iWindows = -1;
-    if (!g_pBareWall || g_pBareWall->GetView() != eView || s_iWindows != iWindows) {
+    if (!g_pBareWall || g_pBareWall->GetView() != eView || g_pBareWall->Windows() != iWindows
+        || g_pBareWall->GetFrame() != eFrame) {
         g_pBareWall.reset();
-        g_pBareWall = std::make_unique<BareWall>(eView, iWindows);
-        s_iWindows = iWindows;
+        g_pBareWall = std::make_unique<BareWall>(eView, iWindows, eFrame);
     }
     return *g_pBareWall;
+}
+
+// Seconds per iteration of the slow cases at each size, so the largest wall can be left out
+// when the smaller ones predict it would take minutes (a delete that grows with the cube of the
+// window count would stall the whole run).
+QHash<QString, double> g_mapSeconds;
+constexpr double SlowestIteration = 30.0;
+
+QString SecondsKey(const std::string &strCase, int iSize)
+{
+    return QString::fromStdString(strCase) + "/" + QString::number(iSize);
+}
+
+// strCase is "<case>/<side>/<size>"; false (the case skipped with its reason) when the two
+// smaller sizes predict more than SlowestIteration seconds for this one.
+bool WorthRunning(benchmark::State &state, const std::string &strCase)
+{
+    const int iSize = int(state.range(0));
+    const std::string strStem = strCase.substr(0, strCase.rfind('/'));
+    const double dQuarter = g_mapSeconds.value(SecondsKey(strStem, iSize / 4), -1);
+    const double dSixteenth = g_mapSeconds.value(SecondsKey(strStem, iSize / 16), -1);
+    if (dQuarter <= 0 || dSixteenth <= 0)
+        return true;
+    const double dExponent = std::max(1.0, std::log(dQuarter / dSixteenth) / std::log(4.0));
+    const double dPredicted = dQuarter * std::pow(4.0, dExponent);
+    if (dPredicted <= SlowestIteration)
+        return true;
+    const std::string strReason
+        = "skipped: " + std::to_string(int(dPredicted)) + " s predicted from the smaller walls";
+    state.SkipWithError(strReason.c_str());
+    return false;
+}
+
+void RecordSeconds(const std::string &strCase, double dSeconds, int iIterations)
+{
+    const std::string strStem = strCase.substr(0, strCase.rfind('/'));
+    const int iSize = std::stoi(strCase.substr(strCase.rfind('/') + 1));
+    if (iIterations > 0)
+        g_mapSeconds.insert(SecondsKey(strStem, iSize), dSeconds / iIterations);
 }
 
 using CaseFn = std::function<void(benchmark::State &, const std::string &)>;
 
 // Registers "<case>/<side>/<size>"; under callgrind a case runs a tenth of its iterations.
+// The largest walls run fewer repetitions.
 benchmark::internal::Benchmark *Add(const std::string &strCase, const char *pszSide, int iSize,
                                     int iIterations, CaseFn fn)
 {
@@ -63,7 +111,17 @@ benchmark::internal::Benchmark *Add(const std::string &strCase, const char *pszS
     pBench->Arg(iSize)->Unit(benchmark::kMillisecond)->UseRealTime();
     if (iIterations > 0)
         pBench->Iterations(RUNNING_ON_VALGRIND ? std::max(2, iIterations / 10) : iIterations);
+    if (iSize >= LargestWall)
+        pBench->Repetitions(3);
     return pBench;
+}
+
+// Iterations of the slow cases: building, deleting, switching.
+int SlowIterations(int iSize, int iSmall)
+{
+    if (iSize >= LargestWall)
+        return 1;
+    return iSize >= 1024 ? 2 : iSmall;
 }
 
 int Alternate(int i)
@@ -71,111 +129,129 @@ int Alternate(int i)
     return (i % 2 == 0) ? DragOffset : -DragOffset;
 }
 
-void Press(QWidget &top, const QPoint &pt)
+// The steps of a resize alternate between two widths that both stay wider than the window was.
+int AlternateGrowth(int i)
 {
-    QTest::mousePress(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, pt);
-    Flush();
+    return (i % 2 == 0) ? DragOffset / 3 : DragOffset;
 }
 
-void ReleaseAndRestore(OurWall &wall, const QPoint &pt)
+enum class Gesture { MoveOne, MoveGroup, Resize };
+
+const char *GestureName(Gesture eGesture)
 {
-    QTest::mouseRelease(wall.TopLevel().windowHandle(), Qt::LeftButton, Qt::NoModifier, pt);
-    wall.RestoreLayout();
+    switch (eGesture) {
+    case Gesture::MoveOne:
+        return ".drag-one";
+    case Gesture::MoveGroup:
+        return ".drag-group";
+    case Gesture::Resize:
+        return ".resize";
+    }
+    return "";
 }
 
-void DragOurs(benchmark::State &state, const std::string &strCase, View eView, bool bGroup)
+// Selects the group the drag moves: ours by a rubber band in multiple selection (windows of a
+// 1024-window editing wall are too small to click outside their title bars); the bare wall's
+// selection is set directly.
+bool SelectGroup(OurWall &wall, const QList<int> &lstWindows)
 {
-    OurWall &wall = CachedOurWall(eView, int(state.range(0)));
-    wall.RestoreLayout();
     FyTVWallOperateWnd &facade = wall.Facade();
-    const int iPerSide = WindowsPerSide(wall.Windows());
-    const QList<int> lstWindows
-        = bGroup ? GroupWindows(iPerSide) : QList<int> { MiddleWindow(iPerSide) };
-    QWidget &top = wall.TopLevel();
-    if (bGroup) {
-        // A rubber band from the group's first window to its last selects the group: windows
-        // of a 1024-window editing wall are too small to click outside their title bars.
-        facade.SetWindowSelectionMode(FyTVWallOperateWnd::MultiSelection);
-        const QPoint ptFrom = wall.WindowGrip(WorkScreen, lstWindows.first());
-        const QPoint ptTo = wall.WindowGrip(WorkScreen, lstWindows.last());
-        QTest::mousePress(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, ptFrom);
-        for (int k = 1; k <= 4; ++k)
-            QTest::mouseMove(top.windowHandle(), ptFrom + (ptTo - ptFrom) * k / 4);
-        QTest::mouseRelease(top.windowHandle(), Qt::LeftButton, Qt::NoModifier, ptTo);
-        Flush();
-        if (facade.GetSelectedWindowIndexs().size() != lstWindows.size()) {
-            state.SkipWithError("the clicks did not select the group");
-            facade.SetWindowSelectionMode(FyTVWallOperateWnd::SingleSelection);
-            return;
-        }
-    }
-    const QPoint ptPress = wall.WindowGrip(WorkScreen, lstWindows.first());
-    Press(top, ptPress);
-    // The first move starts the drag (and selects the screen); the steps after it are timed.
-    QPoint ptLast = ptPress + QPoint(-DragOffset, 0);
-    QTest::mouseMove(top.windowHandle(), ptLast);
+    QWindow *pWindow = wall.TopLevel().windowHandle();
+    facade.SetWindowSelectionMode(FyTVWallOperateWnd::MultiSelection);
+    const QPoint ptFrom = wall.WindowGrip(WorkScreen, lstWindows.first());
+    const QPoint ptTo = wall.WindowGrip(WorkScreen, lstWindows.last());
+    QTest::mousePress(pWindow, Qt::LeftButton, Qt::NoModifier, ptFrom);
+    for (int k = 1; k <= 4; ++k)
+        QTest::mouseMove(pWindow, ptFrom + (ptTo - ptFrom) * k / 4);
+    QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, ptTo);
     Flush();
-    int i = 0;
-    {
-        InstructionScope scope(strCase, state);
-        for (auto _ : state) {
-            ptLast = ptPress + QPoint(Alternate(i++), 0);
-            QTest::mouseMove(top.windowHandle(), ptLast);
-            Flush();
-        }
-    }
-    const QPoint ptMoved = wall.WindowGrip(WorkScreen, lstWindows.first());
-    if (ptMoved == ptPress)
-        state.SkipWithError("the drag did not move the window");
-    ReleaseAndRestore(wall, ptLast);
+    return facade.GetSelectedWindowIndexs().size() == lstWindows.size();
 }
 
-void DragBare(benchmark::State &state, const std::string &strCase, View eView, bool bGroup)
+bool SelectGroup(BareWall &wall, const QList<int> &lstWindows)
 {
-    BareWall &wall = CachedBareWall(eView, int(state.range(0)));
-    const int iPerSide = WindowsPerSide(int(state.range(0)));
-    const QList<int> lstWindows
-        = bGroup ? GroupWindows(iPerSide) : QList<int> { MiddleWindow(iPerSide) };
-    int i = 0;
-    {
-        InstructionScope scope(strCase, state);
-        for (auto _ : state) {
-            wall.MoveWindows(lstWindows, QPoint(Alternate(i++), 0));
-            Flush();
-        }
-    }
-    wall.MoveWindows(lstWindows, QPoint(0, 0));
-    Flush();
+    wall.SelectGroup(lstWindows);
+    return true;
 }
 
-void PrepareClicks(OurWall &wall)
+// A drag on either wall, driven by the same mouse events through the top-level QWindow: press,
+// one untimed move that starts the drag, then timed moves alternating between two points,
+// each followed by the repaint it causes.
+template<class Wall>
+void Drag(benchmark::State &state, const std::string &strCase, Wall &wall, Gesture eGesture)
 {
     wall.RestoreLayout();
+    const int iPerSide = WindowsPerSide(wall.Windows());
+    const QList<int> lstWindows = eGesture == Gesture::MoveGroup
+        ? GroupWindows(iPerSide)
+        : QList<int> { MiddleWindow(iPerSide) };
+    if (eGesture == Gesture::MoveGroup && !SelectGroup(wall, lstWindows)) {
+        state.SkipWithError("the rubber band did not select the group");
+        wall.RestoreLayout();
+        return;
+    }
+    QWindow *pWindow = wall.TopLevel().windowHandle();
+    const bool bResize = eGesture == Gesture::Resize;
+    const QPoint ptPress = bResize ? wall.ResizeGrip(WorkScreen, lstWindows.first())
+                                   : wall.WindowGrip(WorkScreen, lstWindows.first());
+    const QSizeF sizeBefore = wall.WindowSize(WorkScreen, lstWindows.first());
+    // A group moves as one: its last window must move with the one the pointer holds.
+    const QPoint ptLastWindow = wall.WindowGrip(WorkScreen, lstWindows.last());
+    QTest::mousePress(pWindow, Qt::LeftButton, Qt::NoModifier, ptPress);
+    Flush();
+    QPoint ptLast = ptPress + QPoint(bResize ? DragOffset : -DragOffset, 0);
+    QTest::mouseMove(pWindow, ptLast);
+    Flush();
+    int i = 0;
+    {
+        InstructionScope scope(strCase, state);
+        for (auto _ : state) {
+            ptLast = ptPress + QPoint(bResize ? AlternateGrowth(i) : Alternate(i), 0);
+            ++i;
+            QTest::mouseMove(pWindow, ptLast);
+            Flush();
+        }
+    }
+    const bool bMoved = wall.WindowGrip(WorkScreen, lstWindows.first()) != ptPress
+        && (lstWindows.size() == 1
+            || wall.WindowGrip(WorkScreen, lstWindows.last()) != ptLastWindow);
+    QTest::mouseRelease(pWindow, Qt::LeftButton, Qt::NoModifier, ptLast);
+    Flush();
+    // The facade stores a resized window's rectangle when the button comes up.
+    const QSizeF sizeAfter = wall.WindowSize(WorkScreen, lstWindows.first());
+    if (bResize && sizeAfter.width() <= sizeBefore.width() + 1) {
+        const std::string strWhy = "the drag did not resize the window ("
+            + std::to_string(sizeBefore.width()) + " -> " + std::to_string(sizeAfter.width())
+            + " px)";
+        state.SkipWithError(strWhy.c_str());
+    } else if (!bResize && !bMoved) {
+        state.SkipWithError("the drag did not move the window or the whole group");
+    }
+    wall.RestoreLayout();
 }
-
-void PrepareClicks(BareWall &) { }
 
 // The last click must have selected its window, or the case measured something else.
-bool ClickSelected(OurWall &wall, int iWindow)
+bool ClickSelected(OurWall &wall, int, int iWindow)
 {
     return wall.Facade().GetSelectedWindowIndexs() == QList<int> { iWindow };
 }
 
-bool ClickSelected(BareWall &, int)
+bool ClickSelected(BareWall &wall, int iScreen, int iWindow)
 {
-    return true;
+    return wall.IsSelected(iScreen, iWindow);
 }
 
 // Clicks alternately on two windows: neighbours on one screen, or on two neighbouring screens.
 template<class Wall>
 void Click(benchmark::State &state, const std::string &strCase, Wall &wall, bool bOtherScreen)
 {
-    PrepareClicks(wall);
+    wall.RestoreLayout();
     const int iPerSide = WindowsPerSide(int(state.range(0)));
     const int iWindowA = MiddleWindow(iPerSide);
     const int iWindowB = bOtherScreen ? iWindowA : iWindowA - 1;
+    const int iScreenB = bOtherScreen ? WorkScreen + 1 : WorkScreen;
     const QPoint ptA = wall.WindowGrip(WorkScreen, iWindowA);
-    const QPoint ptB = wall.WindowGrip(bOtherScreen ? WorkScreen + 1 : WorkScreen, iWindowB);
+    const QPoint ptB = wall.WindowGrip(iScreenB, iWindowB);
     QWindow *pWindow = wall.TopLevel().windowHandle();
     // One untimed click on each: the first click into a screen selects it and activates its
     // area, which repaints every window of the area once; the timed clicks start from there.
@@ -191,8 +267,10 @@ void Click(benchmark::State &state, const std::string &strCase, Wall &wall, bool
             Flush();
         }
     }
-    if (!ClickSelected(wall, (i % 2) ? iWindowA : iWindowB))
+    const bool bLastA = i % 2 == 1;
+    if (!ClickSelected(wall, bLastA ? WorkScreen : iScreenB, bLastA ? iWindowA : iWindowB))
         state.SkipWithError("the clicks did not select the window");
+    wall.RestoreLayout();
 }
 
 void Wheel(QWidget *pTarget, const QPoint &pt, int iDelta)
@@ -200,6 +278,24 @@ void Wheel(QWidget *pTarget, const QPoint &pt, int iDelta)
     QWheelEvent event(QPointF(pt), QPointF(pTarget->mapToGlobal(pt)), QPoint(), QPoint(0, iDelta),
                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(pTarget, &event);
+}
+
+// A wheel step (alternately in and out) on the widget each wall zooms on.
+template<class Wall> void WheelZoom(benchmark::State &state, const std::string &strCase, Wall &wall)
+{
+    QWidget *pTarget = wall.WheelTarget();
+    const QPoint pt(pTarget->width() / 3, pTarget->height() / 3);
+    int i = 0;
+    {
+        InstructionScope scope(strCase, state);
+        for (auto _ : state) {
+            Wheel(pTarget, pt, (i++ % 2) ? -120 : 120);
+            Flush();
+        }
+    }
+    if (i % 2)
+        Wheel(pTarget, pt, -120);
+    Flush();
 }
 
 template<class Wall> void Render(benchmark::State &state, const std::string &strCase, Wall &wall)
@@ -470,161 +566,301 @@ void CaptionsBare(benchmark::State &state)
     }
 }
 
+enum class Deletion { EachWindow, AllWindows, AllScreens };
+
+const char *DeletionName(Deletion eDeletion)
+{
+    switch (eDeletion) {
+    case Deletion::EachWindow:
+        return ".delete-each-window";
+    case Deletion::AllWindows:
+        return ".delete-all-windows";
+    case Deletion::AllScreens:
+        return ".delete-all-screens";
+    }
+    return "";
+}
+
+int WindowCount(const FyTVWallOperateWnd &facade)
+{
+    int iCount = 0;
+    for (int s = 0; s < facade.GetScreenCount(); ++s)
+        iCount += facade.GetWindowCount(s);
+    return iCount;
+}
+
+void Delete(OurWall &wall, Deletion eDeletion)
+{
+    FyTVWallOperateWnd &facade = wall.Facade();
+    switch (eDeletion) {
+    case Deletion::EachWindow:
+        // The first window of each screen each time: every later window moves down one index.
+        for (int s = 0; s < facade.GetScreenCount(); ++s) {
+            while (facade.GetWindowCount(s) > 0 && facade.DeleteWindow(s, 0)) { }
+        }
+        break;
+    case Deletion::AllWindows:
+        facade.DeleteAllWindows();
+        break;
+    case Deletion::AllScreens:
+        facade.DeleteAllScreen();
+        break;
+    }
+}
+
+void Delete(BareWall &wall, Deletion eDeletion)
+{
+    switch (eDeletion) {
+    case Deletion::EachWindow:
+        wall.DeleteEachWindow();
+        break;
+    case Deletion::AllWindows:
+        wall.DeleteAllWindows();
+        break;
+    case Deletion::AllScreens:
+        wall.DeleteAllScreens();
+        break;
+    }
+}
+
+int WindowCount(const OurWall &wall)
+{
+    return WindowCount(wall.Facade());
+}
+
+int WindowCount(const BareWall &wall)
+{
+    return wall.WindowCount();
+}
+
+// Deleting the windows of a shown and painted wall, with the repaint that follows; the wall is
+// built before and destroyed after each timed delete.
+template<class Wall>
+void Deletes(benchmark::State &state, const std::string &strCase, View eView, Deletion eDeletion)
+{
+    if (!WorthRunning(state, strCase))
+        return;
+    QElapsedTimer timer;
+    qint64 iNanoseconds = 0;
+    int iRuns = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto pWall = std::make_unique<Wall>(eView, int(state.range(0)));
+        state.ResumeTiming();
+        timer.start();
+        Delete(*pWall, eDeletion);
+        Flush();
+        iNanoseconds += timer.nsecsElapsed();
+        ++iRuns;
+        state.PauseTiming();
+        if (WindowCount(*pWall) != 0)
+            state.SkipWithError("the delete left windows on the wall");
+        pWall.reset();
+        Flush();
+        state.ResumeTiming();
+    }
+    RecordSeconds(strCase, iNanoseconds * 1e-9, iRuns);
+}
+
+// True while the loop has an iteration after the current one (the undo of a step is then worth
+// doing).
+bool MoreIterations(const benchmark::State &state)
+{
+    return state.iterations() + 1 < state.max_iterations;
+}
+
+void BuildOurs(benchmark::State &state, int iMode)
+{
+    for (auto _ : state) {
+        FyTVWallOperateWnd facade;
+        facade.SetShowMode(iMode);
+        facade.resize(FacadeSize);
+        BuildWall(facade, int(state.range(0)));
+        ShowAndPaint(facade);
+    }
+    Flush();
+}
+
+void ModeSwitchOurs(benchmark::State &state, View eView)
+{
+    const int iMode = eView == View::Live ? 1 : 0;
+    const int iPerSide = WindowsPerSide(int(state.range(0)));
+    OurWall wall(eView == View::Live ? View::Editing : View::Live, int(state.range(0)));
+    for (auto _ : state) {
+        RebuildFromExport(wall.Facade(), iMode);
+        Flush();
+        state.PauseTiming();
+        const bool bComplete = wall.Facade().GetScreenCount() == ScreenCount
+            && wall.Facade().GetWindowCount(WorkScreen) == iPerSide * iPerSide;
+        if (!bComplete)
+            state.SkipWithError("the rebuilt wall lost screens or windows");
+        if (MoreIterations(state)) {
+            RebuildFromExport(wall.Facade(), 1 - iMode);
+            Flush();
+        }
+        state.ResumeTiming();
+    }
+}
+
+void ModeSwitchBare(benchmark::State &state, View eView)
+{
+    const View eOther = eView == View::Live ? View::Editing : View::Live;
+    BareWall wall(eOther, int(state.range(0)));
+    for (auto _ : state) {
+        wall.Rebuild(eView);
+        Flush();
+        state.PauseTiming();
+        if (MoreIterations(state)) {
+            wall.Rebuild(eOther);
+            Flush();
+        }
+        state.ResumeTiming();
+    }
+}
+
+std::unique_ptr<FyTVWallOperateWnd> ShownFacade(int iMode, int iWindows)
+{
+    auto pFacade = std::make_unique<FyTVWallOperateWnd>();
+    pFacade->SetShowMode(iMode);
+    pFacade->resize(FacadeSize);
+    BuildWall(*pFacade, iWindows);
+    ShowAndPaint(*pFacade);
+    return pFacade;
+}
+
+// The cases of one view at one wall size, ours beside its baselines: "qt" is the frameless
+// bare wall (live) or the bare scene (editing), "titled" the bare live wall whose sub-windows
+// keep Qt's own title bar and frame.
+void RegisterWallSize(View eView, int n)
+{
+    const std::string strView = ViewName(eView);
+    const int iMode = eView == View::Live ? 1 : 0;
+    const bool bLive = eView == View::Live;
+    const bool bInteractive = n <= 1024;
+    const int iBuilds = n >= LargestWall ? 1 : (n >= 1024 ? 3 : 8);
+    Add(strView + ".build", "ours", n, iBuilds,
+        [iMode](benchmark::State &state, const std::string &) { BuildOurs(state, iMode); });
+    Add(strView + ".build", "qt", n, iBuilds,
+        [eView](benchmark::State &state, const std::string &) {
+            for (auto _ : state)
+                BareWall wall(eView, int(state.range(0)));
+            Flush();
+        });
+    if (bLive) {
+        Add(strView + ".build", "titled", n, iBuilds,
+            [eView](benchmark::State &state, const std::string &) {
+                for (auto _ : state)
+                    BareWall wall(eView, int(state.range(0)), Frame::Titled);
+                Flush();
+            });
+    }
+    if (bInteractive) {
+        const int iSteps = n >= 1024 ? 30 : 60;
+        Add(strView + ".render", "ours", n, 10,
+            [eView](benchmark::State &state, const std::string &strCase) {
+                Render(state, strCase, CachedOurWall(eView, int(state.range(0))));
+            });
+        Add(strView + ".render", "qt", n, 10,
+            [eView](benchmark::State &state, const std::string &strCase) {
+                Render(state, strCase, CachedBareWall(eView, int(state.range(0))));
+            });
+        if (bLive) {
+            Add(strView + ".render", "titled", n, 10,
+                [eView](benchmark::State &state, const std::string &strCase) {
+                    Render(state, strCase,
+                           CachedBareWall(eView, int(state.range(0)), Frame::Titled));
+                });
+        }
+        for (Gesture eGesture : { Gesture::MoveOne, Gesture::MoveGroup, Gesture::Resize }) {
+            const std::string strCase = strView + GestureName(eGesture);
+            Add(strCase, "ours", n, iSteps,
+                [eView, eGesture](benchmark::State &state, const std::string &strInstr) {
+                    Drag(state, strInstr, CachedOurWall(eView, int(state.range(0))), eGesture);
+                });
+            Add(strCase, "qt", n, iSteps,
+                [eView, eGesture](benchmark::State &state, const std::string &strInstr) {
+                    Drag(state, strInstr, CachedBareWall(eView, int(state.range(0))), eGesture);
+                });
+        }
+        for (bool bOther : { false, true }) {
+            const std::string strCase
+                = strView + (bOther ? ".click-other-screen" : ".click-select");
+            Add(strCase, "ours", n, iSteps,
+                [eView, bOther](benchmark::State &state, const std::string &strInstr) {
+                    Click(state, strInstr, CachedOurWall(eView, int(state.range(0))), bOther);
+                });
+            Add(strCase, "qt", n, iSteps,
+                [eView, bOther](benchmark::State &state, const std::string &strInstr) {
+                    Click(state, strInstr, CachedBareWall(eView, int(state.range(0))), bOther);
+                });
+        }
+        Add(strView + ".wheel-zoom", "ours", n, iSteps,
+            [eView](benchmark::State &state, const std::string &strCase) {
+                WheelZoom(state, strCase, CachedOurWall(eView, int(state.range(0))));
+            });
+        Add(strView + ".wheel-zoom", "qt", n, iSteps,
+            [eView](benchmark::State &state, const std::string &strCase) {
+                WheelZoom(state, strCase, CachedBareWall(eView, int(state.range(0))));
+            });
+    }
+    const int iExports = n >= LargestWall ? 20 : (n >= 1024 ? 50 : 200);
+    Add(strView + ".export", "ours", n, iExports,
+        [eView](benchmark::State &state, const std::string &strCase) {
+            ExportOurs(state, strCase, eView);
+        });
+    Add(strView + ".export", "qt", n, iExports,
+        [eView](benchmark::State &state, const std::string &strCase) {
+            ExportBare(state, strCase, eView);
+        });
+    // The cached walls go before the cases that build their own.
+    Add(strView + ".mode-switch", "ours", n, SlowIterations(n, 4),
+        [eView](benchmark::State &state, const std::string &) {
+            ReleaseWalls();
+            ModeSwitchOurs(state, eView);
+        });
+    Add(strView + ".mode-switch", "qt", n, SlowIterations(n, 4),
+        [eView](benchmark::State &state, const std::string &) { ModeSwitchBare(state, eView); });
+    if (bInteractive) {
+        Add(strView + ".memory", "ours", n, 1,
+            [iMode](benchmark::State &state, const std::string &) {
+                Memory(state, [iMode](int iWindows) { return ShownFacade(iMode, iWindows); });
+            })
+            ->Repetitions(3);
+        Add(strView + ".memory", "qt", n, 1, [eView](benchmark::State &state, const std::string &) {
+            Memory(state,
+                   [eView](int iWindows) { return std::make_unique<BareWall>(eView, iWindows); });
+        })->Repetitions(3);
+        if (bLive) {
+            Add(strView + ".memory", "titled", n, 1,
+                [eView](benchmark::State &state, const std::string &) {
+                    Memory(state, [eView](int iWindows) {
+                        return std::make_unique<BareWall>(eView, iWindows, Frame::Titled);
+                    });
+                })
+                ->Repetitions(3);
+        }
+    }
+    for (Deletion eDeletion :
+         { Deletion::EachWindow, Deletion::AllWindows, Deletion::AllScreens }) {
+        const std::string strCase = strView + DeletionName(eDeletion);
+        Add(strCase, "ours", n, SlowIterations(n, 5),
+            [eView, eDeletion](benchmark::State &state, const std::string &strInstr) {
+                Deletes<OurWall>(state, strInstr, eView, eDeletion);
+            });
+        Add(strCase, "qt", n, SlowIterations(n, 5),
+            [eView, eDeletion](benchmark::State &state, const std::string &strInstr) {
+                Deletes<BareWall>(state, strInstr, eView, eDeletion);
+            });
+    }
+}
+
 } // namespace
 
 void RegisterWallBenchmarks()
 {
     for (View eView : { View::Live, View::Editing }) {
-        const std::string strView = ViewName(eView);
-        const int iMode = eView == View::Live ? 1 : 0;
-        for (int n : WallSizes) {
-            const int iSteps = n >= 1024 ? 30 : 60;
-            Add(strView + ".build", "ours", n, n >= 1024 ? 3 : 8,
-                [eView, iMode](benchmark::State &state, const std::string &) {
-                    for (auto _ : state) {
-                        FyTVWallOperateWnd facade;
-                        facade.SetShowMode(iMode);
-                        facade.resize(FacadeSize);
-                        BuildWall(facade, int(state.range(0)));
-                        ShowAndPaint(facade);
-                    }
-                    Flush();
-                    (void)eView;
-                });
-            Add(strView + ".build", "qt", n, n >= 1024 ? 3 : 8,
-                [eView](benchmark::State &state, const std::string &) {
-                    for (auto _ : state)
-                        BareWall wall(eView, int(state.range(0)));
-                    Flush();
-                });
-            Add(strView + ".render", "ours", n, 10,
-                [eView](benchmark::State &state, const std::string &strCase) {
-                    Render(state, strCase, CachedOurWall(eView, int(state.range(0))));
-                });
-            Add(strView + ".render", "qt", n, 10,
-                [eView](benchmark::State &state, const std::string &strCase) {
-                    Render(state, strCase, CachedBareWall(eView, int(state.range(0))));
-                });
-            for (bool bGroup : { false, true }) {
-                const std::string strCase = strView + (bGroup ? ".drag-group" : ".drag-one");
-                Add(strCase, "ours", n, iSteps,
-                    [eView, bGroup](benchmark::State &state, const std::string &strInstr) {
-                        DragOurs(state, strInstr, eView, bGroup);
-                    });
-                Add(strCase, "qt", n, iSteps,
-                    [eView, bGroup](benchmark::State &state, const std::string &strInstr) {
-                        DragBare(state, strInstr, eView, bGroup);
-                    });
-            }
-            for (bool bOther : { false, true }) {
-                const std::string strCase
-                    = strView + (bOther ? ".click-other-screen" : ".click-select");
-                Add(strCase, "ours", n, iSteps,
-                    [eView, bOther](benchmark::State &state, const std::string &strInstr) {
-                        OurWall &wall = CachedOurWall(eView, int(state.range(0)));
-                        Click(state, strInstr, wall, bOther);
-                        wall.RestoreLayout();
-                    });
-                Add(strCase, "qt", n, iSteps,
-                    [eView, bOther](benchmark::State &state, const std::string &strInstr) {
-                        Click(state, strInstr, CachedBareWall(eView, int(state.range(0))), bOther);
-                    });
-            }
-            Add(strView + ".wheel-zoom", "ours", n, iSteps,
-                [eView](benchmark::State &state, const std::string &strCase) {
-                    OurWall &wall = CachedOurWall(eView, int(state.range(0)));
-                    QWidget *pTarget = wall.WheelTarget();
-                    const QPoint pt(pTarget->width() / 3, pTarget->height() / 3);
-                    int i = 0;
-                    {
-                        InstructionScope scope(strCase, state);
-                        for (auto _ : state) {
-                            Wheel(pTarget, pt, (i++ % 2) ? -120 : 120);
-                            Flush();
-                        }
-                    }
-                    if (i % 2)
-                        Wheel(pTarget, pt, -120);
-                    Flush();
-                });
-            Add(strView + ".wheel-zoom", "qt", n, iSteps,
-                [eView](benchmark::State &state, const std::string &strCase) {
-                    BareWall &wall = CachedBareWall(eView, int(state.range(0)));
-                    int i = 0;
-                    {
-                        InstructionScope scope(strCase, state);
-                        for (auto _ : state) {
-                            wall.Zoom((i++ % 2) ? 1.0 : 1.5);
-                            Flush();
-                        }
-                    }
-                    wall.Zoom(1.0);
-                    Flush();
-                });
-            // Switching into this case's view and rebuilding the wall there; the way back is
-            // not timed.
-            Add(strView + ".mode-switch", "ours", n, 4,
-                [eView, iMode](benchmark::State &state, const std::string &) {
-                    OurWall wall(eView == View::Live ? View::Editing : View::Live,
-                                 int(state.range(0)));
-                    for (auto _ : state) {
-                        RebuildFromExport(wall.Facade(), iMode);
-                        Flush();
-                        state.PauseTiming();
-                        const bool bComplete = wall.Facade().GetScreenCount() == ScreenCount
-                            && wall.Facade().GetWindowCount(WorkScreen)
-                                == WindowsPerSide(int(state.range(0)))
-                                    * WindowsPerSide(int(state.range(0)));
-                        if (!bComplete)
-                            state.SkipWithError("the rebuilt wall lost screens or windows");
-                        RebuildFromExport(wall.Facade(), 1 - iMode);
-                        Flush();
-                        state.ResumeTiming();
-                    }
-                });
-            Add(strView + ".mode-switch", "qt", n, 4,
-                [eView](benchmark::State &state, const std::string &) {
-                    const View eOther = eView == View::Live ? View::Editing : View::Live;
-                    BareWall wall(eOther, int(state.range(0)));
-                    for (auto _ : state) {
-                        wall.Rebuild(eView);
-                        Flush();
-                        state.PauseTiming();
-                        wall.Rebuild(eOther);
-                        Flush();
-                        state.ResumeTiming();
-                    }
-                });
-            Add(strView + ".memory", "ours", n, 1,
-                [iMode](benchmark::State &state, const std::string &) {
-                    Memory(state, [iMode](int iWindows) {
-                        auto pFacade = std::make_unique<FyTVWallOperateWnd>();
-                        pFacade->SetShowMode(iMode);
-                        pFacade->resize(FacadeSize);
-                        BuildWall(*pFacade, iWindows);
-                        ShowAndPaint(*pFacade);
-                        return pFacade;
-                    });
-                })
-                ->Repetitions(3);
-            Add(strView + ".memory", "qt", n, 1,
-                [eView](benchmark::State &state, const std::string &) {
-                    Memory(state, [eView](int iWindows) {
-                        return std::make_unique<BareWall>(eView, iWindows);
-                    });
-                })
-                ->Repetitions(3);
-        }
-        for (int n : WallSizes) {
-            Add(strView + ".export", "ours", n, n >= 1024 ? 50 : 200,
-                [eView](benchmark::State &state, const std::string &strCase) {
-                    ExportOurs(state, strCase, eView);
-                });
-            Add(strView + ".export", "qt", n, n >= 1024 ? 50 : 200,
-                [eView](benchmark::State &state, const std::string &strCase) {
-                    ExportBare(state, strCase, eView);
-                });
-        }
+        for (int n : ScaleSizes)
+            RegisterWallSize(eView, n);
     }
     Add("live.captions-idle", "ours", 128, 1, [](benchmark::State &state, const std::string &) {
         CaptionsOurs(state);

@@ -8,12 +8,17 @@
 #include "UI/TVWallOperateWnd/TVWallWindowSection.h"
 
 #include <QGraphicsScene>
+#include <QGraphicsSceneMouseEvent>
 #include <QGraphicsView>
 #include <QGraphicsWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
+
+#include <algorithm>
 
 using UICommonMdl::FyTVWallOperateWnd;
 
@@ -40,7 +45,127 @@ QRectF ScaledF(const FyGUI::StructScaleRect &rect, const QSizeF &size)
                   QPointF(rect.dRight * size.width(), rect.dBottom * size.height()));
 }
 
+// A press this close to an item's or a sub-window's right or bottom edge resizes it, as the
+// facade's edge bands do.
+constexpr double EdgeBand = UICommonMdl::TVWallWindowSection::Margin;
+
+// A bare editing window: Qt moves and selects it; a plain handler resizes it from its right
+// and bottom edge bands.
+class BareItem : public QGraphicsWidget
+{
+public:
+    explicit BareItem(QGraphicsItem *pParent)
+        : QGraphicsWidget(pParent)
+    {
+        setAutoFillBackground(true);
+        setFlags(QGraphicsItem::ItemIsMovable | QGraphicsItem::ItemIsSelectable);
+    }
+
+protected:
+    void mousePressEvent(QGraphicsSceneMouseEvent *pEvent) override
+    {
+        const QSizeF sizeItem = size();
+        m_bResizing = pEvent->button() == Qt::LeftButton
+            && (pEvent->pos().x() >= sizeItem.width() - EdgeBand
+                || pEvent->pos().y() >= sizeItem.height() - EdgeBand);
+        m_sizeStart = sizeItem;
+        m_ptStart = pEvent->scenePos();
+        QGraphicsWidget::mousePressEvent(pEvent);
+    }
+    void mouseMoveEvent(QGraphicsSceneMouseEvent *pEvent) override
+    {
+        if (!m_bResizing) {
+            QGraphicsWidget::mouseMoveEvent(pEvent);
+            return;
+        }
+        const QPointF ptDelta = pEvent->scenePos() - m_ptStart;
+        resize(std::max(1.0, m_sizeStart.width() + ptDelta.x()),
+               std::max(1.0, m_sizeStart.height() + ptDelta.y()));
+    }
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent *pEvent) override
+    {
+        m_bResizing = false;
+        QGraphicsWidget::mouseReleaseEvent(pEvent);
+    }
+
+private:
+    bool m_bResizing = false;
+    QSizeF m_sizeStart;
+    QPointF m_ptStart;
+};
+
 } // namespace
+
+// The bare live wall's plain mouse handler (on each sub-window's child): a press and held
+// moves move the sub-window, or the group it belongs to, or resize it from its right and
+// bottom edge bands. It also turns a wheel event on the wheel target into a zoom step.
+class BareMouse : public QObject
+{
+public:
+    explicit BareMouse(BareWall &wall)
+        : m_wall(wall)
+    { }
+    QList<QMdiSubWindow *> m_lstGroup;
+
+protected:
+    bool eventFilter(QObject *pObject, QEvent *pEvent) override
+    {
+        switch (pEvent->type()) {
+        case QEvent::Wheel:
+            m_wall.Zoom(static_cast<QWheelEvent *>(pEvent)->angleDelta().y() > 0 ? 1.5 : 1.0);
+            return true;
+        case QEvent::MouseButtonPress:
+            Press(static_cast<QWidget *>(pObject), static_cast<QMouseEvent *>(pEvent));
+            break;
+        case QEvent::MouseMove:
+            Move(static_cast<QMouseEvent *>(pEvent));
+            break;
+        case QEvent::MouseButtonRelease:
+            m_pPressed = nullptr;
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void Press(QWidget *pChild, QMouseEvent *pEvent)
+    {
+        auto *pWindow = qobject_cast<QMdiSubWindow *>(pChild->parentWidget());
+        if (!pWindow || pEvent->button() != Qt::LeftButton)
+            return;
+        m_pPressed = pWindow;
+        m_ptPress = pEvent->globalPos();
+        m_bResizing = pEvent->pos().x() >= pChild->width() - EdgeBand
+            || pEvent->pos().y() >= pChild->height() - EdgeBand;
+        m_lstMoved = m_lstGroup.contains(pWindow) ? m_lstGroup : QList<QMdiSubWindow *> { pWindow };
+        m_lstStart.clear();
+        for (QMdiSubWindow *pMoved : qAsConst(m_lstMoved))
+            m_lstStart << pMoved->geometry();
+    }
+    void Move(QMouseEvent *pEvent)
+    {
+        if (!m_pPressed || !(pEvent->buttons() & Qt::LeftButton))
+            return;
+        const QPoint ptDelta = pEvent->globalPos() - m_ptPress;
+        if (m_bResizing) {
+            const QSize sizeStart = m_lstStart.first().size();
+            m_pPressed->resize(std::max(1, sizeStart.width() + ptDelta.x()),
+                               std::max(1, sizeStart.height() + ptDelta.y()));
+            return;
+        }
+        for (int i = 0; i < m_lstMoved.size(); ++i)
+            m_lstMoved.at(i)->move(m_lstStart.at(i).topLeft() + ptDelta);
+    }
+
+    BareWall &m_wall;
+    QMdiSubWindow *m_pPressed = nullptr;
+    QPoint m_ptPress;
+    bool m_bResizing = false;
+    QList<QMdiSubWindow *> m_lstMoved;
+    QList<QRect> m_lstStart;
+};
 
 const char *ViewName(View eView)
 {
@@ -111,14 +236,18 @@ QGraphicsWidget *OurWall::EditingItem(int iScreen, int iWindow) const
     return m_mapItems.value(WindowId(iScreen, iWindow));
 }
 
+QMdiSubWindow *OurWall::LiveWindow(int iScreen, int iWindow) const
+{
+    auto *pView = m_pFacade->findChild<UICommonMdl::FyTVWallDisplayWnd *>();
+    const QList<QMdiArea *> lstScreens
+        = pView->findChildren<QMdiArea *>(QString(), Qt::FindDirectChildrenOnly);
+    return lstScreens.at(iScreen)->subWindowList(QMdiArea::CreationOrder).at(iWindow);
+}
+
 QPoint OurWall::WindowGrip(int iScreen, int iWindow) const
 {
     if (m_eView == View::Live) {
-        auto *pView = m_pFacade->findChild<UICommonMdl::FyTVWallDisplayWnd *>();
-        const QList<QMdiArea *> lstScreens
-            = pView->findChildren<QMdiArea *>(QString(), Qt::FindDirectChildrenOnly);
-        QMdiSubWindow *pWindow
-            = lstScreens.at(iScreen)->subWindowList(QMdiArea::CreationOrder).at(iWindow);
+        QMdiSubWindow *pWindow = LiveWindow(iScreen, iWindow);
         return pWindow->mapTo(m_pFacade.get(), pWindow->rect().center());
     }
     // The small windows of a full editing wall carry title buttons across their middle: the
@@ -130,6 +259,29 @@ QPoint OurWall::WindowGrip(int iScreen, int iWindow) const
                          rect.center().y());
     const QPointF ptScene = pItem->mapToScene(ptGrip);
     return pView->viewport()->mapTo(m_pFacade.get(), pView->mapFromScene(ptScene));
+}
+
+QPoint OurWall::ResizeGrip(int iScreen, int iWindow) const
+{
+    if (m_eView == View::Live) {
+        QMdiSubWindow *pWindow = LiveWindow(iScreen, iWindow);
+        return pWindow->mapTo(m_pFacade.get(), pWindow->rect().bottomRight() - QPoint(2, 2));
+    }
+    auto *pView = m_pFacade->findChild<UICommonMdl::FyTVWallNormalWnd *>();
+    QGraphicsWidget *pItem = EditingItem(iScreen, iWindow);
+    const QPointF ptScene = pItem->mapToScene(pItem->boundingRect().bottomRight() - QPointF(2, 2));
+    return pView->viewport()->mapTo(m_pFacade.get(), pView->mapFromScene(ptScene));
+}
+
+QSizeF OurWall::WindowSize(int iScreen, int iWindow) const
+{
+    FyGUI::StructScaleRect rect {};
+    if (!m_pFacade->GetWindowScale(iScreen, iWindow, rect))
+        return QSizeF();
+    const QSizeF sizeScreen(FacadeSize.width() / double(WallSide),
+                            FacadeSize.height() / double(WallSide));
+    return QSizeF((rect.dRight - rect.dLeft) * sizeScreen.width(),
+                  (rect.dBottom - rect.dTop) * sizeScreen.height());
 }
 
 QWidget *OurWall::WheelTarget() const
@@ -172,17 +324,23 @@ void OurWall::RestoreLayout()
     Flush();
 }
 
-BareWall::BareWall(View eView, int iWindows)
+BareWall::BareWall(View eView, int iWindows, Frame eFrame)
     : m_eView(eView)
     , m_iWindows(iWindows)
+    , m_eFrame(eFrame)
     , m_pTop(std::make_unique<QWidget>())
+    , m_pMouse(std::make_unique<BareMouse>(*this))
 {
     m_pTop->resize(FacadeSize);
     Build();
     ShowAndPaint(*m_pTop);
 }
 
-BareWall::~BareWall() = default;
+BareWall::~BareWall()
+{
+    // The handler goes after the widgets it filters.
+    m_pTop.reset();
+}
 
 void BareWall::Build()
 {
@@ -190,6 +348,9 @@ void BareWall::Build()
     if (m_eView == View::Live) {
         m_pContainer = new QWidget(m_pTop.get());
         m_pContainer->resize(m_pTop->size());
+        m_pContainer->installEventFilter(m_pMouse.get());
+        const Qt::WindowFlags eFlags
+            = m_eFrame == Frame::Frameless ? Qt::FramelessWindowHint : Qt::WindowFlags();
         for (int s = 0; s < ScreenCount; ++s) {
             auto *pArea = new QMdiArea(m_pContainer);
             pArea->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -199,7 +360,8 @@ void BareWall::Build()
             for (int w = 0; w < iPerSide * iPerSide; ++w) {
                 auto *pChild = new QWidget;
                 pChild->setAutoFillBackground(true);
-                lstWindows << pArea->addSubWindow(pChild, Qt::FramelessWindowHint);
+                pChild->installEventFilter(m_pMouse.get());
+                lstWindows << pArea->addSubWindow(pChild, eFlags);
             }
             m_lstSubWindows << lstWindows;
         }
@@ -212,6 +374,7 @@ void BareWall::Build()
     m_pView->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pView->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_pView->resize(m_pTop->size());
+    m_pView->viewport()->installEventFilter(m_pMouse.get());
     auto *pScene = new QGraphicsScene(m_pView);
     const QSizeF sizeScene(m_pTop->size());
     pScene->setSceneRect(QRectF(QPointF(0, 0), sizeScene));
@@ -225,9 +388,7 @@ void BareWall::Build()
         m_lstScreens << pScreen;
         QList<QGraphicsWidget *> lstItems;
         for (int w = 0; w < iPerSide * iPerSide; ++w) {
-            auto *pItem = new QGraphicsWidget(pScreen);
-            pItem->setAutoFillBackground(true);
-            pItem->setFlag(QGraphicsItem::ItemIsSelectable);
+            auto *pItem = new BareItem(pScreen);
             pItem->setGeometry(ScaledF(WindowRect(w, iPerSide), rectScreen.size()));
             lstItems << pItem;
         }
@@ -247,8 +408,7 @@ void BareWall::Clear()
     m_lstSubWindows.clear();
     m_lstScreens.clear();
     m_lstItems.clear();
-    m_lstStartPos.clear();
-    m_lstStartWidgetPos.clear();
+    m_pMouse->m_lstGroup.clear();
 }
 
 void BareWall::PlaceLive()
@@ -275,23 +435,62 @@ QPoint BareWall::WindowGrip(int iScreen, int iWindow) const
     return m_pView->viewport()->mapTo(m_pTop.get(), m_pView->mapFromScene(ptScene));
 }
 
-void BareWall::MoveWindows(const QList<int> &lstWindows, const QPoint &ptDelta)
+QPoint BareWall::ResizeGrip(int iScreen, int iWindow) const
 {
     if (m_eView == View::Live) {
-        if (m_lstStartWidgetPos.isEmpty()) {
-            for (QMdiSubWindow *pWindow : qAsConst(m_lstSubWindows[WorkScreen]))
-                m_lstStartWidgetPos << pWindow->pos();
-        }
+        QMdiSubWindow *pWindow = m_lstSubWindows.at(iScreen).at(iWindow);
+        return pWindow->mapTo(m_pTop.get(), pWindow->rect().bottomRight() - QPoint(2, 2));
+    }
+    QGraphicsWidget *pItem = m_lstItems.at(iScreen).at(iWindow);
+    const QPointF ptScene = pItem->mapToScene(pItem->boundingRect().bottomRight() - QPointF(2, 2));
+    return m_pView->viewport()->mapTo(m_pTop.get(), m_pView->mapFromScene(ptScene));
+}
+
+QSizeF BareWall::WindowSize(int iScreen, int iWindow) const
+{
+    if (m_eView == View::Live)
+        return m_lstSubWindows.at(iScreen).at(iWindow)->size();
+    return m_lstItems.at(iScreen).at(iWindow)->size();
+}
+
+QWidget *BareWall::WheelTarget() const
+{
+    return m_eView == View::Live ? m_pContainer : m_pView->viewport();
+}
+
+void BareWall::SelectGroup(const QList<int> &lstWindows)
+{
+    if (m_eView == View::Live) {
+        m_pMouse->m_lstGroup.clear();
         for (int w : lstWindows)
-            m_lstSubWindows[WorkScreen][w]->move(m_lstStartWidgetPos.at(w) + ptDelta);
+            m_pMouse->m_lstGroup << m_lstSubWindows.at(WorkScreen).at(w);
         return;
     }
-    if (m_lstStartPos.isEmpty()) {
-        for (QGraphicsWidget *pItem : qAsConst(m_lstItems[WorkScreen]))
-            m_lstStartPos << pItem->pos();
-    }
+    m_pView->scene()->clearSelection();
     for (int w : lstWindows)
-        m_lstItems[WorkScreen][w]->setPos(m_lstStartPos.at(w) + ptDelta);
+        m_lstItems.at(WorkScreen).at(w)->setSelected(true);
+}
+
+void BareWall::RestoreLayout()
+{
+    const int iPerSide = WindowsPerSide(m_iWindows);
+    if (m_eView == View::Live) {
+        m_pMouse->m_lstGroup.clear();
+        const QSize sizeArea = m_lstAreas.at(WorkScreen)->contentsRect().size();
+        for (int w = 0; w < m_lstSubWindows.at(WorkScreen).size(); ++w) {
+            m_lstSubWindows.at(WorkScreen)
+                .at(w)
+                ->setGeometry(Scaled(WindowRect(w, iPerSide), sizeArea));
+        }
+    } else {
+        m_pView->scene()->clearSelection();
+        const QSizeF sizeScreen = m_lstScreens.at(WorkScreen)->size();
+        for (int w = 0; w < m_lstItems.at(WorkScreen).size(); ++w)
+            m_lstItems.at(WorkScreen)
+                .at(w)
+                ->setGeometry(ScaledF(WindowRect(w, iPerSide), sizeScreen));
+    }
+    Flush();
 }
 
 void BareWall::Zoom(double dFactor)
@@ -309,6 +508,60 @@ void BareWall::Rebuild(View eView)
     Clear();
     m_eView = eView;
     Build();
+}
+
+void BareWall::DeleteEachWindow()
+{
+    m_pMouse->m_lstGroup.clear();
+    for (auto &lstWindows : m_lstSubWindows) {
+        while (!lstWindows.isEmpty())
+            delete lstWindows.takeFirst();
+    }
+    for (auto &lstItems : m_lstItems) {
+        while (!lstItems.isEmpty())
+            delete lstItems.takeFirst();
+    }
+}
+
+void BareWall::DeleteAllWindows()
+{
+    m_pMouse->m_lstGroup.clear();
+    for (auto &lstWindows : m_lstSubWindows) {
+        qDeleteAll(lstWindows);
+        lstWindows.clear();
+    }
+    for (auto &lstItems : m_lstItems) {
+        qDeleteAll(lstItems);
+        lstItems.clear();
+    }
+}
+
+void BareWall::DeleteAllScreens()
+{
+    m_pMouse->m_lstGroup.clear();
+    qDeleteAll(m_lstAreas);
+    qDeleteAll(m_lstScreens);
+    m_lstAreas.clear();
+    m_lstScreens.clear();
+    m_lstSubWindows.clear();
+    m_lstItems.clear();
+}
+
+int BareWall::WindowCount() const
+{
+    int iCount = 0;
+    for (const auto &lstWindows : m_lstSubWindows)
+        iCount += lstWindows.size();
+    for (const auto &lstItems : m_lstItems)
+        iCount += lstItems.size();
+    return iCount;
+}
+
+bool BareWall::IsSelected(int iScreen, int iWindow) const
+{
+    if (m_eView == View::Live)
+        return m_lstAreas.at(iScreen)->activeSubWindow() == m_lstSubWindows.at(iScreen).at(iWindow);
+    return m_lstItems.at(iScreen).at(iWindow)->isSelected();
 }
 
 } // namespace Bench
