@@ -298,6 +298,51 @@ template<class Wall> void WheelZoom(benchmark::State &state, const std::string &
     Flush();
 }
 
+// Steps that come faster than a frame, as a free-spinning wheel or a touchpad sends them: a
+// burst of four steps in one direction (the next burst goes back), then the wall laid out and
+// painted. Ours merges the steps of a burst (SetWheelZoomCoalescingEnabled); the bare wall lays
+// out every step. The layout is read inside the timed part, so the merged steps' work is paid.
+constexpr int BurstSteps = 4;
+
+void SettleZoom(OurWall &wall)
+{
+    wall.Facade().GetTVWallRect();
+}
+
+void SettleZoom(BareWall &) { }
+
+template<class Wall> void PrepareBurst(Wall &, bool) { }
+
+void PrepareBurst(OurWall &wall, bool bOn)
+{
+    wall.Facade().SetWheelZoomCoalescingEnabled(bOn);
+}
+
+template<class Wall> void ZoomBurst(benchmark::State &state, const std::string &strCase, Wall &wall)
+{
+    QWidget *pTarget = wall.WheelTarget();
+    const QPoint pt(pTarget->width() / 3, pTarget->height() / 3);
+    PrepareBurst(wall, true);
+    int i = 0;
+    {
+        InstructionScope scope(strCase, state);
+        for (auto _ : state) {
+            const int iDelta = (i++ % 2) ? -120 : 120;
+            for (int iStep = 0; iStep < BurstSteps; ++iStep)
+                Wheel(pTarget, pt, iDelta);
+            SettleZoom(wall);
+            Flush();
+        }
+    }
+    if (i % 2) {
+        for (int iStep = 0; iStep < BurstSteps; ++iStep)
+            Wheel(pTarget, pt, -120);
+    }
+    SettleZoom(wall);
+    PrepareBurst(wall, false);
+    Flush();
+}
+
 template<class Wall> void Render(benchmark::State &state, const std::string &strCase, Wall &wall)
 {
     QImage image(FacadeSize, QImage::Format_ARGB32_Premultiplied);
@@ -503,7 +548,8 @@ void MeasureIdle(benchmark::State &state)
     TickCounter counter;
     const double dStart = ProcessCpuSeconds();
     QEventLoop loop;
-    QTimer::singleShot(CaptionSeconds * 1000, &loop, &QEventLoop::quit);
+    // Precise: a coarse single shot may end the window up to 5 % early or late.
+    QTimer::singleShot(CaptionSeconds * 1000, Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
     state.counters["figure"] = (ProcessCpuSeconds() - dStart) * 1000.0;
     state.counters["ticks"] = counter.Ticks();
@@ -802,6 +848,16 @@ void RegisterWallSize(View eView, int n)
             [eView](benchmark::State &state, const std::string &strCase) {
                 WheelZoom(state, strCase, CachedBareWall(eView, int(state.range(0))));
             });
+        if (eView == View::Live) {
+            Add(strView + ".zoom-burst", "ours", n, iSteps,
+                [eView](benchmark::State &state, const std::string &strCase) {
+                    ZoomBurst(state, strCase, CachedOurWall(eView, int(state.range(0))));
+                });
+            Add(strView + ".zoom-burst", "qt", n, iSteps,
+                [eView](benchmark::State &state, const std::string &strCase) {
+                    ZoomBurst(state, strCase, CachedBareWall(eView, int(state.range(0))));
+                });
+        }
     }
     const int iExports = n >= LargestWall ? 20 : (n >= 1024 ? 50 : 200);
     Add(strView + ".export", "ours", n, iExports,

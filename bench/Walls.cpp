@@ -112,7 +112,7 @@ protected:
     {
         switch (pEvent->type()) {
         case QEvent::Wheel:
-            m_wall.Zoom(static_cast<QWheelEvent *>(pEvent)->angleDelta().y() > 0 ? 1.5 : 1.0);
+            m_wall.ZoomStep(static_cast<QWheelEvent *>(pEvent)->angleDelta().y() > 0);
             return true;
         case QEvent::MouseButtonPress:
             Press(static_cast<QWidget *>(pObject), static_cast<QMouseEvent *>(pEvent));
@@ -501,6 +501,12 @@ void BareWall::Zoom(double dFactor)
         return;
     }
     m_pView->setTransform(QTransform::fromScale(dFactor, dFactor));
+}
+
+void BareWall::ZoomStep(bool bIn)
+{
+    m_dZoom = std::clamp(bIn ? m_dZoom * 1.5 : m_dZoom / 1.5, 1.0, 10.0);
+    Zoom(m_dZoom);
 }
 
 void BareWall::Rebuild(View eView)

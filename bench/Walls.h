@@ -103,6 +103,8 @@ public:
     // Resizes the live wall's container (re-placing every screen and window) or scales the
     // editing view, as a zoom step does.
     void Zoom(double dFactor);
+    // One wheel step: the zoom grows or shrinks by 1.5 within 1 to 10, as ours does.
+    void ZoomStep(bool bIn);
     // Replaces the wall by one of the other view with the same windows.
     void Rebuild(View eView);
     // The deletes the facade offers, done the bare way: every window one by one (the first
@@ -125,6 +127,7 @@ private:
     Frame m_eFrame;
     std::unique_ptr<QWidget> m_pTop;
     std::unique_ptr<BareMouse> m_pMouse;
+    double m_dZoom = 1.0;
     QWidget *m_pContainer = nullptr;
     QList<QMdiArea *> m_lstAreas;
     QList<QList<QMdiSubWindow *>> m_lstSubWindows;

@@ -91,6 +91,8 @@ const Target Targets[] = {
     { "live mode-switch 1024 under 500 ms", "live.mode-switch", 1024, Rule::Limit, 500 },
     { "live wheel-zoom 1024 at or below half of bare Qt", "live.wheel-zoom", 1024, Rule::Ratio,
       0.5 },
+    { "live zoom-burst 1024 (4 steps inside a frame, merged) at or below half of bare Qt",
+      "live.zoom-burst", 1024, Rule::Ratio, 0.5 },
     { "live click-select 1024 within 2x of bare Qt", "live.click-select", 1024, Rule::Ratio, 2 },
     { "live click-other-screen 1024 within 2x of bare Qt", "live.click-other-screen", 1024,
       Rule::Ratio, 2 },
