@@ -7,8 +7,14 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QPaintEngine>
+#include <QPainter>
 #include <QPainterPath>
+#include <QRegion>
 #include <QStyleOptionGraphicsItem>
+
+#include <cmath>
+#include <initializer_list>
 
 namespace UICommonMdl {
 
@@ -16,6 +22,46 @@ namespace {
 
 // The frame's pen is centred on the screen's edges; the selection line lies within it.
 constexpr double HalfFrameWidth = TVWallNormalStyle::ScreenFrameWidth / 2;
+
+// Where the raster engine paints aliased, opaque, unclipped and only shifted by whole pixels,
+// rect (at whole coordinates) is returned in device pixels and the shift in ptOffset; otherwise
+// false, and the pen draws.
+bool devicePixels(QPainter *painter, const QRectF &rect, QRect &rectDevice, QPoint &ptOffset)
+{
+    const QPaintEngine *pEngine = painter->paintEngine();
+    if (!pEngine || pEngine->type() != QPaintEngine::Raster || !pEngine->paintDevice()
+        || painter->hasClipping() || painter->opacity() != 1.0
+        || painter->testRenderHint(QPainter::Antialiasing)
+        || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const QTransform &transform = painter->deviceTransform();
+    if (transform.type() > QTransform::TxTranslate)
+        return false;
+    const QRectF mapped = rect.translated(transform.dx(), transform.dy());
+    const QRect whole(QPoint(int(mapped.x()), int(mapped.y())),
+                      QSize(int(mapped.width()), int(mapped.height())));
+    if (QRectF(whole) != mapped || std::trunc(transform.dx()) != transform.dx()
+        || std::trunc(transform.dy()) != transform.dy())
+        return false;
+    rectDevice = whole;
+    ptOffset = QPoint(int(transform.dx()), int(transform.dy()));
+    return true;
+}
+
+// Fills the rows (device pixels) that reach the exposed part (device pixels too). Under an
+// exposed area of many rectangles each fill pays for finding its rows in them, so rows that
+// miss it are not filled at all.
+void fillDeviceRows(QPainter *painter, const QPoint &ptOffset, const QColor &color,
+                    const QRect &rectExposed, std::initializer_list<QRect> rows)
+{
+    const QRegion exposed = painter->paintEngine()->systemClip();
+    for (const QRect &row : rows) {
+        if (!row.isValid() || !row.intersects(rectExposed)
+            || (!exposed.isEmpty() && !exposed.intersects(row)))
+            continue;
+        painter->fillRect(row.translated(-ptOffset), color);
+    }
+}
 
 } // namespace
 
@@ -88,6 +134,63 @@ void FyTVWallNormalScreenFrame::paint(QPainter *painter, const QStyleOptionGraph
     if (d->m_rect.adjusted(dInner, dInner, -dInner, -dInner).contains(option->exposedRect))
         return;
     d->m_pScreen->paint(painter, option, widget);
+}
+
+bool TVWallNormalFrameRows::FillPenFrame(QPainter *painter, const QRectF &rect, int iPenWidth,
+                                         const QColor &color, const QRect &rectExposed)
+{
+    QRect r;
+    QPoint ptOffset;
+    if (iPenWidth < 2 || iPenWidth % 2 != 0 || rect.width() < 1 || rect.height() < 1
+        || !devicePixels(painter, rect, r, ptOffset))
+        return false;
+    const int iHalf = iPenWidth / 2;
+    const int iLeft = r.x() - iHalf;
+    const int iRight = r.x() + r.width() + iHalf - 1;
+    const int iTop = r.y() - iHalf;
+    const int iBottom = r.y() + r.height() + iHalf - 1;
+    // The bevels cut the outer rows' ends: k rows in, iHalf - k pixels on the left and one
+    // fewer on the right stay unset.
+    for (int k = 0; k < iHalf; ++k) {
+        fillDeviceRows(
+            painter, ptOffset, color, rectExposed,
+            { QRect(QPoint(iLeft + iHalf - k, iTop + k), QPoint(iRight - iHalf + 1 + k, iTop + k)),
+              QRect(QPoint(iLeft + iHalf - k, iBottom - k),
+                    QPoint(iRight - iHalf + 1 + k, iBottom - k)) });
+    }
+    const QRect hole(QPoint(r.x() + iHalf, r.y() + iHalf),
+                     QPoint(r.x() + r.width() - 1 - iHalf, r.y() + r.height() - 1 - iHalf));
+    if (!hole.isValid()) {
+        fillDeviceRows(painter, ptOffset, color, rectExposed,
+                       { QRect(QPoint(iLeft, iTop + iHalf), QPoint(iRight, iBottom - iHalf)) });
+        return true;
+    }
+    fillDeviceRows(painter, ptOffset, color, rectExposed,
+                   { QRect(QPoint(iLeft, iTop + iHalf), QPoint(iRight, hole.top() - 1)),
+                     QRect(QPoint(iLeft, hole.bottom() + 1), QPoint(iRight, iBottom - iHalf)),
+                     QRect(QPoint(iLeft, hole.top()), QPoint(hole.left() - 1, hole.bottom())),
+                     QRect(QPoint(hole.right() + 1, hole.top()), QPoint(iRight, hole.bottom())) });
+    return true;
+}
+
+bool TVWallNormalFrameRows::FillHairline(QPainter *painter, const QRectF &rect, const QColor &color,
+                                         const QRect &rectExposed)
+{
+    QRect r;
+    QPoint ptOffset;
+    if (rect.width() < 1 || rect.height() < 1 || !devicePixels(painter, rect, r, ptOffset))
+        return false;
+    const QPaintDevice *pDevice = painter->paintEngine()->paintDevice();
+    const QRect pixels(r.topLeft(), QSize(r.width() + 1, r.height() + 1));
+    // Near the device's bounds the pen is clipped differently, so it draws there.
+    if (!QRect(0, 0, pDevice->width(), pDevice->height()).adjusted(2, 2, -2, -2).contains(pixels))
+        return false;
+    fillDeviceRows(painter, ptOffset, color, rectExposed,
+                   { QRect(pixels.left(), pixels.top(), pixels.width(), 1),
+                     QRect(pixels.left(), pixels.bottom(), pixels.width(), 1),
+                     QRect(pixels.left(), pixels.top() + 1, 1, pixels.height() - 2),
+                     QRect(pixels.right(), pixels.top() + 1, 1, pixels.height() - 2) });
+    return true;
 }
 
 } // namespace UICommonMdl

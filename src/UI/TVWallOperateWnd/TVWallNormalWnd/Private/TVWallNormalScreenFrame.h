@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QRect>
 #include <QRectF>
 
 #include <memory>
@@ -35,5 +36,22 @@ private:
 
     const std::unique_ptr<FyTVWallNormalScreenFramePrivate> d;
 };
+
+// Stroking a rectangle rasterises all of it however little of it is exposed, while filling rows
+// costs only the pixels the repaint keeps. Both fill exactly the pixels the pen (solid, square
+// caps, bevelled joins) would set for drawRect(rect), and only the rows that reach rectExposed
+// (device pixels). Where the raster engine paints aliased, opaque, unclipped and only shifted by
+// whole pixels with rect at whole coordinates they fill and return true; otherwise they draw
+// nothing and return false, and the caller strokes with the pen.
+namespace TVWallNormalFrameRows {
+
+// A pen iPenWidth pixels wide, an even number from 2.
+bool FillPenFrame(QPainter *painter, const QRectF &rect, int iPenWidth, const QColor &color,
+                  const QRect &rectExposed);
+// A one-pixel pen.
+bool FillHairline(QPainter *painter, const QRectF &rect, const QColor &color,
+                  const QRect &rectExposed);
+
+} // namespace TVWallNormalFrameRows
 
 } // namespace UICommonMdl

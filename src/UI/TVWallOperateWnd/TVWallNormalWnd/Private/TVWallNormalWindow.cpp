@@ -7,6 +7,7 @@
 #include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenFrame.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
@@ -686,10 +687,16 @@ void FyTVWallNormalWindow::paint(QPainter *painter, const QStyleOptionGraphicsIt
         painter->drawRect(border);
 
     if (option->state & QStyle::State_Selected) {
-        pen.setColor(SelectionFrameColor);
-        pen.setWidthF(WindowSelectionWidth);
-        painter->setPen(pen);
-        painter->drawRect(QRectF(r.x() + 1, r.y() + 1, r.width() - 4, r.height() - 4));
+        const QRectF selection(r.x() + 1, r.y() + 1, r.width() - 4, r.height() - 4);
+        const QRect rectExposed
+            = painter->deviceTransform().mapRect(option->exposedRect).toAlignedRect();
+        if (!TVWallNormalFrameRows::FillPenFrame(painter, selection, int(WindowSelectionWidth),
+                                                 SelectionFrameColor, rectExposed)) {
+            pen.setColor(SelectionFrameColor);
+            pen.setWidthF(WindowSelectionWidth);
+            painter->setPen(pen);
+            painter->drawRect(selection);
+        }
         // Resize grip in the bottom-right corner.
         painter->setRenderHint(QPainter::Antialiasing, true);
         painter->setPen(Qt::white);
