@@ -834,30 +834,40 @@ void TestNormalWnd::screensPaintWhatThePenStrokesUnderAClip()
 
 void TestNormalWnd::selectedWindowsPaintWhatThePenStrokes()
 {
-    // Selected windows at whole pixels, from a pixel up, in the middle and on the viewport's
-    // edges: without a clip their selection frames are filled row by row, under one spanning
-    // the whole image the pen strokes them.
+    // Selected windows at whole pixels and on halves and eighths of one, from a pixel up, in
+    // the middle and on the viewport's edges: without a clip their selection frames are filled
+    // row by row, under one spanning the whole image the pen strokes them.
     const auto render = [this](bool bClip) { return RenderViewport(bClip); };
     View().scene()->setBackgroundBrush(Qt::black);
     QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
-    std::vector<QRect> vecRects { QRect(0, 0, 37, 29), QRect(763, 571, 37, 29),
-                                  QRect(0, 300, 5, 40), QRect(200, 0, 61, 3),
-                                  QRect(300, 200, 180, 120) };
+    std::vector<QRectF> vecRects { QRectF(0, 0, 37, 29),
+                                   QRectF(763, 571, 37, 29),
+                                   QRectF(0, 300, 5, 40),
+                                   QRectF(200, 0, 61, 3),
+                                   QRectF(300, 200, 180, 120),
+                                   QRectF(520.5, 80, 60, 40.5),
+                                   QRectF(600, 140.5, 61.5, 33),
+                                   QRectF(680.5, 200.5, 41, 27.5),
+                                   QRectF(100.125, 120.375, 40.625, 30.875),
+                                   QRectF(0.5, 500.5, 6.5, 5.5) };
     for (int k = 0; k < 16; ++k)
-        vecRects.emplace_back(20 + (k % 8) * 45, 400 + (k / 8) * 45, 1 + k, 1 + (k * 5) % 16);
-    for (const QRect &rect : vecRects)
+        vecRects.emplace_back(20 + (k % 8) * 45 + (k % 4) * 0.25, 400 + (k / 8) * 45 + k * 0.125,
+                              1 + k + (k % 3) * 0.5, 1 + (k * 5) % 16);
+    for (const QRectF &rect : vecRects)
         View().OpenWindow(0,
-                          ScaleRect(rect.left() / 800.0, rect.top() / 600.0,
-                                    (rect.left() + rect.width()) / 800.0,
-                                    (rect.top() + rect.height()) / 600.0),
+                          ScaleRect(rect.left() / 800.0, rect.top() / 600.0, rect.right() / 800.0,
+                                    rect.bottom() / 600.0),
                           QVariant());
     View().SetWindowSelectionMode(FyTVWallNormalWnd::MultiSelection);
     View().SetSelectedScreenIndex(0);
     for (int w = 0; w < int(vecRects.size()); ++w) {
         m_pWall->Window(0, w)->setSelected(true);
         const QRectF placed = m_pWall->Window(0, w)->sceneBoundingRect();
-        QVERIFY2(placed == QRectF(QRect(placed.toRect())),
-                 qPrintable(QStringLiteral("window %1 lies at whole pixels").arg(w)));
+        QVERIFY2(std::abs(placed.left() - vecRects[w].left()) < 1e-6
+                     && std::abs(placed.top() - vecRects[w].top()) < 1e-6
+                     && std::abs(placed.width() - vecRects[w].width()) < 1e-6
+                     && std::abs(placed.height() - vecRects[w].height()) < 1e-6,
+                 qPrintable(QStringLiteral("window %1 placed as asked").arg(w)));
     }
     QCOMPARE(View().GetSelectedWindowIndexs().size(), int(vecRects.size()));
     const std::vector<std::pair<const char *, std::function<void()>>> vecSteps {

@@ -13,6 +13,7 @@
 #include <QRegion>
 #include <QStyleOptionGraphicsItem>
 
+#include <algorithm>
 #include <cmath>
 #include <initializer_list>
 
@@ -23,20 +24,33 @@ namespace {
 // The frame's pen is centred on the screen's edges; the selection line lies within it.
 constexpr double HalfFrameWidth = TVWallNormalStyle::ScreenFrameWidth / 2;
 
+// The raster engine painting aliased, opaque, unclipped and only shifting.
+bool rowsMayBeFilled(const QPainter *painter)
+{
+    const QPaintEngine *pEngine = painter->paintEngine();
+    return pEngine && pEngine->type() == QPaintEngine::Raster && pEngine->paintDevice()
+        && !painter->hasClipping() && painter->opacity() == 1.0
+        && !painter->testRenderHint(QPainter::Antialiasing)
+        && painter->compositionMode() == QPainter::CompositionMode_SourceOver
+        && painter->deviceTransform().type() <= QTransform::TxTranslate;
+}
+
+// dValue rounded to eighths of a pixel in dOnEighths, if it lies on one but for the last bits
+// that sums of fractions lose.
+bool onEighths(double dValue, double &dOnEighths)
+{
+    dOnEighths = std::round(dValue * 8) / 8;
+    return std::isfinite(dValue) && std::abs(dValue - dOnEighths) < 1e-9;
+}
+
 // Where the raster engine paints aliased, opaque, unclipped and only shifted by whole pixels,
 // rect (at whole coordinates) is returned in device pixels and the shift in ptOffset; otherwise
 // false, and the pen draws.
 bool devicePixels(QPainter *painter, const QRectF &rect, QRect &rectDevice, QPoint &ptOffset)
 {
-    const QPaintEngine *pEngine = painter->paintEngine();
-    if (!pEngine || pEngine->type() != QPaintEngine::Raster || !pEngine->paintDevice()
-        || painter->hasClipping() || painter->opacity() != 1.0
-        || painter->testRenderHint(QPainter::Antialiasing)
-        || painter->compositionMode() != QPainter::CompositionMode_SourceOver)
+    if (!rowsMayBeFilled(painter))
         return false;
     const QTransform &transform = painter->deviceTransform();
-    if (transform.type() > QTransform::TxTranslate)
-        return false;
     const QRectF mapped = rect.translated(transform.dx(), transform.dy());
     const QRect whole(QPoint(int(mapped.x()), int(mapped.y())),
                       QSize(int(mapped.width()), int(mapped.height())));
@@ -139,37 +153,59 @@ void FyTVWallNormalScreenFrame::paint(QPainter *painter, const QStyleOptionGraph
 bool TVWallNormalFrameRows::FillPenFrame(QPainter *painter, const QRectF &rect, int iPenWidth,
                                          const QColor &color, const QRect &rectExposed)
 {
-    QRect r;
-    QPoint ptOffset;
     if (iPenWidth < 2 || iPenWidth % 2 != 0 || rect.width() < 1 || rect.height() < 1
-        || !devicePixels(painter, rect, r, ptOffset))
+        || !rowsMayBeFilled(painter))
         return false;
-    const int iHalf = iPenWidth / 2;
-    const int iLeft = r.x() - iHalf;
-    const int iRight = r.x() + r.width() + iHalf - 1;
-    const int iTop = r.y() - iHalf;
-    const int iBottom = r.y() + r.height() + iHalf - 1;
-    // The bevels cut the outer rows' ends: k rows in, iHalf - k pixels on the left and one
-    // fewer on the right stay unset.
-    for (int k = 0; k < iHalf; ++k) {
-        fillDeviceRows(
-            painter, ptOffset, color, rectExposed,
-            { QRect(QPoint(iLeft + iHalf - k, iTop + k), QPoint(iRight - iHalf + 1 + k, iTop + k)),
-              QRect(QPoint(iLeft + iHalf - k, iBottom - k),
-                    QPoint(iRight - iHalf + 1 + k, iBottom - k)) });
+    const QTransform world = painter->worldTransform();
+    const QTransform &transform = painter->deviceTransform();
+    double x = 0, y = 0, w = 0, h = 0;
+    // Checked against the pen on eighths of a pixel; between them the rasteriser's rounding is
+    // not followed, so the pen draws there.
+    if (!onEighths(rect.x() + transform.dx(), x) || !onEighths(rect.y() + transform.dy(), y)
+        || !onEighths(rect.width(), w) || !onEighths(rect.height(), h))
+        return false;
+    // The rows are device pixels, so the painter paints on the device's grid meanwhile.
+    painter->setWorldTransform(
+        QTransform::fromTranslate(world.dx() - transform.dx(), world.dy() - transform.dy()));
+    if (!painter->deviceTransform().isIdentity()) {
+        painter->setWorldTransform(world);
+        return false;
     }
-    const QRect hole(QPoint(r.x() + iHalf, r.y() + iHalf),
-                     QPoint(r.x() + r.width() - 1 - iHalf, r.y() + r.height() - 1 - iHalf));
-    if (!hole.isValid()) {
-        fillDeviceRows(painter, ptOffset, color, rectExposed,
-                       { QRect(QPoint(iLeft, iTop + iHalf), QPoint(iRight, iBottom - iHalf)) });
-        return true;
+    // The pen sets the pixels whose centres lie in the stroked outline, a centre on its left or
+    // upper edge left out: on each row the columns in (a, b], the rows in (top, bottom].
+    const double dHalf = iPenWidth / 2;
+    const double dLeft = x - dHalf, dInnerLeft = x + dHalf, dInnerRight = x + w - dHalf;
+    const double dRight = x + w + dHalf, dTop = y - dHalf, dInnerTop = y + dHalf;
+    const double dInnerBottom = y + h - dHalf, dBottom = y + h + dHalf;
+    const auto first = [](double dEdge) { return int(std::floor(dEdge - 0.5)) + 1; };
+    const auto last = [](double dEdge) { return int(std::floor(dEdge - 0.5)); };
+    const auto span = [&](int iRowFrom, int iRowTo, double dFrom, double dTo) {
+        fillDeviceRows(painter, QPoint(), color, rectExposed,
+                       { QRect(QPoint(first(dFrom), iRowFrom), QPoint(last(dTo), iRowTo)) });
+    };
+    // Above and below the rectangle the bevels narrow the rows.
+    const int iLast = last(dBottom);
+    int iRowTop = first(dTop);
+    for (; iRowTop <= iLast && iRowTop + 0.5 < y; ++iRowTop) {
+        const double d = iRowTop + 0.5 - dTop;
+        span(iRowTop, iRowTop, x - d, x + w + d);
     }
-    fillDeviceRows(painter, ptOffset, color, rectExposed,
-                   { QRect(QPoint(iLeft, iTop + iHalf), QPoint(iRight, hole.top() - 1)),
-                     QRect(QPoint(iLeft, hole.bottom() + 1), QPoint(iRight, iBottom - iHalf)),
-                     QRect(QPoint(iLeft, hole.top()), QPoint(hole.left() - 1, hole.bottom())),
-                     QRect(QPoint(hole.right() + 1, hole.top()), QPoint(iRight, hole.bottom())) });
+    int iRowBottom = iLast;
+    for (; iRowBottom >= iRowTop && iRowBottom + 0.5 > y + h; --iRowBottom) {
+        const double d = dBottom - (iRowBottom + 0.5);
+        span(iRowBottom, iRowBottom, x - d, x + w + d);
+    }
+    const int iHoleTop = std::max(iRowTop, first(dInnerTop));
+    const int iHoleBottom = std::min(iRowBottom, last(dInnerBottom));
+    if (dInnerLeft < dInnerRight && dInnerTop < dInnerBottom && iHoleTop <= iHoleBottom) {
+        span(iRowTop, iHoleTop - 1, dLeft, dRight);
+        span(iHoleTop, iHoleBottom, dLeft, dInnerLeft);
+        span(iHoleTop, iHoleBottom, dInnerRight, dRight);
+        span(iHoleBottom + 1, iRowBottom, dLeft, dRight);
+    } else {
+        span(iRowTop, iRowBottom, dLeft, dRight);
+    }
+    painter->setWorldTransform(world);
     return true;
 }
 
