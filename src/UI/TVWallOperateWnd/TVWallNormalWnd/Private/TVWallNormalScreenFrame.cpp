@@ -209,6 +209,20 @@ bool TVWallNormalFrameRows::FillPenFrame(QPainter *painter, const QRectF &rect, 
     return true;
 }
 
+bool TVWallNormalFrameRows::ShiftOnEighths(const QPainter *painter, QPointF &ptShift)
+{
+    if (!rowsMayBeFilled(painter))
+        return false;
+    // Exactly: antialiased lines truncate their coordinates, so the last bit counts there.
+    const QTransform &transform = painter->deviceTransform();
+    double x = 0, y = 0;
+    if (!onEighths(transform.dx(), x) || !onEighths(transform.dy(), y) || x != transform.dx()
+        || y != transform.dy())
+        return false;
+    ptShift = QPointF(x, y);
+    return true;
+}
+
 bool TVWallNormalFrameRows::FillHairline(QPainter *painter, const QRectF &rect, const QColor &color,
                                          const QRect &rectExposed)
 {

@@ -53,6 +53,11 @@ bool FillPenFrame(QPainter *painter, const QRectF &rect, int iPenWidth, const QC
 bool FillHairline(QPainter *painter, const QRectF &rect, const QColor &color,
                   const QRect &rectExposed);
 
+// Whether the raster engine paints aliased, opaque, unclipped and only shifted, by a shift
+// exactly on eighths of a device pixel (returned in ptShift): what drawing that was checked against
+// the pen's pixels needs.
+bool ShiftOnEighths(const QPainter *painter, QPointF &ptShift);
+
 } // namespace TVWallNormalFrameRows
 
 } // namespace UICommonMdl

@@ -131,6 +131,54 @@ bool fillBorder(QPainter *painter, const QRectF &rect, const QColor &color)
     return true;
 }
 
+// The resize grip: three antialiased white lines ending a pixel inside the corner.
+void drawGripLines(QPainter *painter, const QPointF &ptCorner)
+{
+    const double R = ptCorner.x();
+    const double B = ptCorner.y();
+    painter->drawLine(QPointF(R - 1, B - 6), QPointF(R - 6, B - 1));
+    painter->drawLine(QPointF(R - 1, B - 4), QPointF(R - 4, B - 1));
+    painter->drawLine(QPointF(R - 1, B - 2), QPointF(R - 2, B - 1));
+}
+
+// The grip's lines drawn onto a transparent image hold the premultiplied white their coverage
+// blends, so the image blended over a window sets the pixels the lines would. One image per
+// sub-pixel phase of the device shift (eighths), the corner at (8, 8) plus the phase. Near the
+// device's bounds (where the lines are clipped first) and at other phases, returns false and the
+// lines are drawn.
+bool drawCachedGrip(QPainter *painter, const QPointF &ptCorner)
+{
+    constexpr int GripImageSize = 10;
+    constexpr int GripCornerInImage = 8;
+    QPointF ptShift;
+    if (!TVWallNormalFrameRows::ShiftOnEighths(painter, ptShift))
+        return false;
+    const QPointF ptDevice = ptCorner + ptShift;
+    const QPoint ptOrigin(int(std::floor(ptDevice.x())) - GripCornerInImage,
+                          int(std::floor(ptDevice.y())) - GripCornerInImage);
+    const QPaintDevice *pDevice = painter->paintEngine()->paintDevice();
+    if (!QRect(0, 0, pDevice->width(), pDevice->height())
+             .adjusted(2, 2, -2, -2)
+             .contains(QRect(ptOrigin, QSize(GripImageSize, GripImageSize))))
+        return false;
+    const QPointF ptPhase
+        = ptDevice - QPointF(ptOrigin) - QPointF(GripCornerInImage, GripCornerInImage);
+    static QImage s_images[64];
+    QImage &image = s_images[int(ptPhase.y() * 8) * 8 + int(ptPhase.x() * 8)];
+    if (image.isNull()) {
+        image = QImage(GripImageSize, GripImageSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter imagePainter(&image);
+        imagePainter.setRenderHint(QPainter::Antialiasing, true);
+        imagePainter.setPen(Qt::white);
+        imagePainter.translate(ptPhase + QPointF(GripCornerInImage, GripCornerInImage) - ptCorner);
+        drawGripLines(&imagePainter, ptCorner);
+    }
+    // At a whole device pixel, so the image is copied, not resampled.
+    painter->drawImage(QPointF(ptOrigin) - ptShift, image);
+    return true;
+}
+
 } // namespace
 
 class FyTVWallNormalWindowPrivate
@@ -698,14 +746,13 @@ void FyTVWallNormalWindow::paint(QPainter *painter, const QStyleOptionGraphicsIt
             painter->drawRect(selection);
         }
         // Resize grip in the bottom-right corner.
-        painter->setRenderHint(QPainter::Antialiasing, true);
+        const QPointF ptCorner(std::trunc(r.x() + r.width()), std::trunc(r.y() + r.height()));
         painter->setPen(Qt::white);
-        const double R = std::trunc(r.x() + r.width());
-        const double B = std::trunc(r.y() + r.height());
-        painter->drawLine(QPointF(R - 1, B - 6), QPointF(R - 6, B - 1));
-        painter->drawLine(QPointF(R - 1, B - 4), QPointF(R - 4, B - 1));
-        painter->drawLine(QPointF(R - 1, B - 2), QPointF(R - 2, B - 1));
-        painter->setRenderHint(QPainter::Antialiasing, false);
+        if (!drawCachedGrip(painter, ptCorner)) {
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            drawGripLines(painter, ptCorner);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+        }
     }
 
     if (d->m_bShowPic) {
