@@ -836,7 +836,8 @@ void TestNormalWnd::selectedWindowsPaintWhatThePenStrokes()
 {
     // Selected windows at whole pixels and on halves and eighths of one, from a pixel up, in
     // the middle and on the viewport's edges: without a clip their selection frames are filled
-    // row by row, under one spanning the whole image the pen strokes them.
+    // row by row and their resize grips blended from an image, under one spanning the whole
+    // image the pen draws both.
     const auto render = [this](bool bClip) { return RenderViewport(bClip); };
     View().scene()->setBackgroundBrush(Qt::black);
     QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
