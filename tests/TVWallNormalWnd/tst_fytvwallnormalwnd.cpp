@@ -85,6 +85,7 @@ private Q_SLOTS:
     void selectionStepsRepaintWhatAFullRepaintShows();
     void windowsPaintWhatThePenStrokesUnderAClip();
     void screensPaintWhatThePenStrokesUnderAClip();
+    void selectedWindowsPaintWhatThePenStrokes();
     void gridRepaintsWhatAFullRepaintShows_data();
     void gridRepaintsWhatAFullRepaintShows();
     void titlesBelowLowWindowsRepaintWhatAFullRepaintShows();
@@ -829,6 +830,69 @@ void TestNormalWnd::screensPaintWhatThePenStrokesUnderAClip()
     QVERIFY2(render(false) == render(true), "zoomed in");
     m_pWall->Wheel(QPointF(333, 217), -120);
     QVERIFY2(render(false) == render(true), "back at zoom 1");
+}
+
+void TestNormalWnd::selectedWindowsPaintWhatThePenStrokes()
+{
+    // Selected windows at whole pixels and on halves and eighths of one, from a pixel up, in
+    // the middle and on the viewport's edges: without a clip their selection frames are filled
+    // row by row and their resize grips blended from an image, under one spanning the whole
+    // image the pen draws both.
+    const auto render = [this](bool bClip) { return RenderViewport(bClip); };
+    View().scene()->setBackgroundBrush(Qt::black);
+    QCOMPARE(View().AddScreen(ScaleRect(0, 0, 1, 1), QVariant(0)), 0);
+    std::vector<QRectF> vecRects { QRectF(0, 0, 37, 29),
+                                   QRectF(763, 571, 37, 29),
+                                   QRectF(0, 300, 5, 40),
+                                   QRectF(200, 0, 61, 3),
+                                   QRectF(300, 200, 180, 120),
+                                   QRectF(520.5, 80, 60, 40.5),
+                                   QRectF(600, 140.5, 61.5, 33),
+                                   QRectF(680.5, 200.5, 41, 27.5),
+                                   QRectF(100.125, 120.375, 40.625, 30.875),
+                                   QRectF(0.5, 500.5, 6.5, 5.5) };
+    for (int k = 0; k < 16; ++k)
+        vecRects.emplace_back(20 + (k % 8) * 45 + (k % 4) * 0.25, 400 + (k / 8) * 45 + k * 0.125,
+                              1 + k + (k % 3) * 0.5, 1 + (k * 5) % 16);
+    for (const QRectF &rect : vecRects)
+        View().OpenWindow(0,
+                          ScaleRect(rect.left() / 800.0, rect.top() / 600.0, rect.right() / 800.0,
+                                    rect.bottom() / 600.0),
+                          QVariant());
+    View().SetWindowSelectionMode(FyTVWallNormalWnd::MultiSelection);
+    View().SetSelectedScreenIndex(0);
+    for (int w = 0; w < int(vecRects.size()); ++w) {
+        m_pWall->Window(0, w)->setSelected(true);
+        const QRectF placed = m_pWall->Window(0, w)->sceneBoundingRect();
+        QVERIFY2(std::abs(placed.left() - vecRects[w].left()) < 1e-6
+                     && std::abs(placed.top() - vecRects[w].top()) < 1e-6
+                     && std::abs(placed.width() - vecRects[w].width()) < 1e-6
+                     && std::abs(placed.height() - vecRects[w].height()) < 1e-6,
+                 qPrintable(QStringLiteral("window %1 placed as asked").arg(w)));
+    }
+    QCOMPARE(View().GetSelectedWindowIndexs().size(), int(vecRects.size()));
+    const std::vector<std::pair<const char *, std::function<void()>>> vecSteps {
+        { "titles hidden", [] {} },
+        { "titles shown", [&] { View().SetWindowTitleShow(true); } },
+        { "zoomed in", [&] { m_pWall->Wheel(QPointF(333, 217), 120); } },
+        { "back at zoom 1", [&] { m_pWall->Wheel(QPointF(333, 217), -120); } },
+    };
+    for (const auto &step : vecSteps) {
+        step.second();
+        QVERIFY2(render(false) == render(true), step.first);
+    }
+    // Repaints of parts of the frames fill only the rows they reach.
+    (void)m_pWall->Shown();
+    for (const QRect &rectExposed : { QRect(299, 199, 3, 3), QRect(310, 201, 50, 1),
+                                      QRect(478, 250, 2, 80), QRect(350, 318, 30, 5) }) {
+        View().viewport()->update(rectExposed);
+        QVERIFY2(m_pWall->Shown() == m_pWall->Repainted(),
+                 qPrintable(QStringLiteral("%1,%2 %3x%4")
+                                .arg(rectExposed.x())
+                                .arg(rectExposed.y())
+                                .arg(rectExposed.width())
+                                .arg(rectExposed.height())));
+    }
 }
 
 void TestNormalWnd::gridRepaintsWhatAFullRepaintShows_data()

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QGraphicsItem>
+#include <QRect>
 #include <QRectF>
 
 #include <memory>
@@ -35,5 +36,28 @@ private:
 
     const std::unique_ptr<FyTVWallNormalScreenFramePrivate> d;
 };
+
+// Stroking a rectangle rasterises all of it however little of it is exposed, while filling rows
+// costs only the pixels the repaint keeps. Both fill exactly the pixels the pen (solid, square
+// caps, bevelled joins) would set for drawRect(rect), and only the rows that reach rectExposed
+// (device pixels). Where the raster engine paints aliased, opaque, unclipped and only shifted,
+// they fill and return true; otherwise they draw nothing and return false, and the caller
+// strokes with the pen.
+namespace TVWallNormalFrameRows {
+
+// A pen iPenWidth pixels wide, an even number from 2, around a rectangle whose edges lie on
+// eighths of a device pixel.
+bool FillPenFrame(QPainter *painter, const QRectF &rect, int iPenWidth, const QColor &color,
+                  const QRect &rectExposed);
+// A one-pixel pen around a rectangle at whole device pixels, away from the device's bounds.
+bool FillHairline(QPainter *painter, const QRectF &rect, const QColor &color,
+                  const QRect &rectExposed);
+
+// Whether the raster engine paints aliased, opaque, unclipped and only shifted, by a shift
+// exactly on eighths of a device pixel (returned in ptShift): what drawing that was checked against
+// the pen's pixels needs.
+bool ShiftOnEighths(const QPainter *painter, QPointF &ptShift);
+
+} // namespace TVWallNormalFrameRows
 
 } // namespace UICommonMdl

@@ -7,6 +7,7 @@
 #include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenFrame.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
@@ -126,6 +127,54 @@ bool fillBorder(QPainter *painter, const QRectF &rect, const QColor &color)
                             QRectF(pixels.right(), pixels.top() + 1, 1, pixels.height() - 2) };
     for (const QRectF &row : rows)
         painter->fillRect(row.translated(-ptOffset), color);
+    return true;
+}
+
+// The resize grip: three antialiased white lines ending a pixel inside the corner.
+void drawGripLines(QPainter *painter, const QPointF &ptCorner)
+{
+    const double R = ptCorner.x();
+    const double B = ptCorner.y();
+    painter->drawLine(QPointF(R - 1, B - 6), QPointF(R - 6, B - 1));
+    painter->drawLine(QPointF(R - 1, B - 4), QPointF(R - 4, B - 1));
+    painter->drawLine(QPointF(R - 1, B - 2), QPointF(R - 2, B - 1));
+}
+
+// The grip's lines drawn onto a transparent image hold the premultiplied white their coverage
+// blends, so the image blended over a window sets the pixels the lines would. One image per
+// sub-pixel phase of the device shift (eighths), the corner at (8, 8) plus the phase. Near the
+// device's bounds (where the lines are clipped first) and at other phases, returns false and the
+// lines are drawn.
+bool drawCachedGrip(QPainter *painter, const QPointF &ptCorner)
+{
+    constexpr int GripImageSize = 10;
+    constexpr int GripCornerInImage = 8;
+    QPointF ptShift;
+    if (!TVWallNormalFrameRows::ShiftOnEighths(painter, ptShift))
+        return false;
+    const QPointF ptDevice = ptCorner + ptShift;
+    const QPoint ptOrigin(int(std::floor(ptDevice.x())) - GripCornerInImage,
+                          int(std::floor(ptDevice.y())) - GripCornerInImage);
+    const QPaintDevice *pDevice = painter->paintEngine()->paintDevice();
+    if (!QRect(0, 0, pDevice->width(), pDevice->height())
+             .adjusted(2, 2, -2, -2)
+             .contains(QRect(ptOrigin, QSize(GripImageSize, GripImageSize))))
+        return false;
+    const QPointF ptPhase
+        = ptDevice - QPointF(ptOrigin) - QPointF(GripCornerInImage, GripCornerInImage);
+    static QImage s_images[64];
+    QImage &image = s_images[int(ptPhase.y() * 8) * 8 + int(ptPhase.x() * 8)];
+    if (image.isNull()) {
+        image = QImage(GripImageSize, GripImageSize, QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        QPainter imagePainter(&image);
+        imagePainter.setRenderHint(QPainter::Antialiasing, true);
+        imagePainter.setPen(Qt::white);
+        imagePainter.translate(ptPhase + QPointF(GripCornerInImage, GripCornerInImage) - ptCorner);
+        drawGripLines(&imagePainter, ptCorner);
+    }
+    // At a whole device pixel, so the image is copied, not resampled.
+    painter->drawImage(QPointF(ptOrigin) - ptShift, image);
     return true;
 }
 
@@ -679,19 +728,24 @@ void FyTVWallNormalWindow::paint(QPainter *painter, const QStyleOptionGraphicsIt
         painter->drawRect(border);
 
     if (option->state & QStyle::State_Selected) {
-        pen.setColor(SelectionFrameColor);
-        pen.setWidthF(WindowSelectionWidth);
-        painter->setPen(pen);
-        painter->drawRect(QRectF(r.x() + 1, r.y() + 1, r.width() - 4, r.height() - 4));
+        const QRectF selection(r.x() + 1, r.y() + 1, r.width() - 4, r.height() - 4);
+        const QRect rectExposed
+            = painter->deviceTransform().mapRect(option->exposedRect).toAlignedRect();
+        if (!TVWallNormalFrameRows::FillPenFrame(painter, selection, int(WindowSelectionWidth),
+                                                 SelectionFrameColor, rectExposed)) {
+            pen.setColor(SelectionFrameColor);
+            pen.setWidthF(WindowSelectionWidth);
+            painter->setPen(pen);
+            painter->drawRect(selection);
+        }
         // Resize grip in the bottom-right corner.
-        painter->setRenderHint(QPainter::Antialiasing, true);
+        const QPointF ptCorner(std::trunc(r.x() + r.width()), std::trunc(r.y() + r.height()));
         painter->setPen(Qt::white);
-        const double R = std::trunc(r.x() + r.width());
-        const double B = std::trunc(r.y() + r.height());
-        painter->drawLine(QPointF(R - 1, B - 6), QPointF(R - 6, B - 1));
-        painter->drawLine(QPointF(R - 1, B - 4), QPointF(R - 4, B - 1));
-        painter->drawLine(QPointF(R - 1, B - 2), QPointF(R - 2, B - 1));
-        painter->setRenderHint(QPainter::Antialiasing, false);
+        if (!drawCachedGrip(painter, ptCorner)) {
+            painter->setRenderHint(QPainter::Antialiasing, true);
+            drawGripLines(painter, ptCorner);
+            painter->setRenderHint(QPainter::Antialiasing, false);
+        }
     }
 
     if (d->m_bShowPic) {
