@@ -280,7 +280,7 @@ void TestHeapGrowth::modeSwitchesLeaveNothing_data()
     QTest::addColumn<int>("warmUp");
     QTest::addColumn<int>("blockRounds");
     QTest::newRow("four screens, captions on one") << 4 << false << 400 << 150;
-    QTest::newRow("eight screens with windows and captions") << 8 << true << 200 << 80;
+    QTest::newRow("eight screens with windows and captions") << 8 << true << 400 << 120;
 }
 
 void TestHeapGrowth::modeSwitchesLeaveNothing()
@@ -295,9 +295,11 @@ void TestHeapGrowth::modeSwitchesLeaveNothing()
         [&](int iRound) { wall.Switch(iRound, captionsEverywhere); }, warmUp, 8, blockRounds);
     qInfo("%.1f bytes per mode switch", dPerSwitch);
     // A switch builds a whole view with its screens, windows and captions: its allocator
-    // bookkeeping moves more, and the slope reads 11 to 40 bytes from run to run under Qt 6.
-    // A view left behind would leave kilobytes.
-    QVERIFY2(dPerSwitch <= 4 * BoundPerOperation,
+    // bookkeeping moves more, the more screens it has, and the slope reads 11 to 40 bytes from
+    // run to run under Qt 6 with four screens, 7 to 60 with eight. A view left behind would
+    // leave kilobytes.
+    const double dBound = screens * BoundPerOperation;
+    QVERIFY2(dPerSwitch <= dBound,
              qPrintable(QStringLiteral("%1 bytes left per mode switch").arg(dPerSwitch)));
 }
 
