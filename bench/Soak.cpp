@@ -9,7 +9,8 @@
 // and the layout is exported; captions are replaced every 5 s; every 30 s the wall switches
 // to the editing view and back and is rebuilt from the export; every minute a skin file is
 // rewritten and a tip bubble is shown. --leave-out captions,switches,skin leaves parts out, to
-// tell which one a growth comes from.
+// tell which one a growth comes from; --no-wait runs the ticks back to back, so that a residue
+// per operation shows within minutes and what grows with the clock alone does not.
 
 #include "FyGui/FyDir.h"
 #include "UI/PageFlipCtrl/TipLabel.h"
@@ -32,6 +33,8 @@
 
 #include <malloc.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <vector>
 
@@ -95,54 +98,77 @@ Sample measure(double dMinutes)
     return sample;
 }
 
-// Least-squares slope of the samples' values over minutes.
-template<typename Value> double slope(const std::vector<Sample> &samples, Value value)
+// A slope over minutes with its standard error.
+struct Slope
 {
-    const double n = double(samples.size());
-    if (n < 2)
-        return 0;
-    double dSx = 0, dSy = 0, dSxx = 0, dSxy = 0;
-    for (const Sample &sample : samples) {
-        const double x = sample.dMinutes;
-        const double y = value(sample);
-        dSx += x;
-        dSy += y;
-        dSxx += x * x;
-        dSxy += x * y;
-    }
-    const double dDenominator = n * dSxx - dSx * dSx;
-    return dDenominator == 0 ? 0 : (n * dSxy - dSx * dSy) / dDenominator;
-}
+    double dValue = 0;
+    double dError = 0;
+};
 
-// The heap follows the number of windows open, which wanders between its bounds: the slope
-// over minutes of a least-squares fit of the heap on minutes and objects together.
-double slopeAtSameObjects(const std::vector<Sample> &samples)
+// Least-squares fit of value = a + b * minutes (+ c * objects when bAtSameObjects: the heap
+// follows the number of windows open, which wanders between its bounds, so b is then the
+// slope at the same number of objects). The standard error of b is widened by
+// sqrt((1 + r) / (1 - r)) for the lag-1 correlation r of the residuals, since samples 10 s
+// apart are not independent (the windows open drift slowly).
+template<typename Value>
+Slope fitSlope(const std::vector<Sample> &samples, Value value, bool bAtSameObjects)
 {
-    // Normal equations of heap = a + b * minutes + c * objects, solved for b by Cramer's rule.
+    const int iTerms = bAtSameObjects ? 3 : 2;
+    const auto regressors = [](const Sample &sample, double x[3]) {
+        x[0] = 1.0;
+        x[1] = sample.dMinutes;
+        x[2] = double(sample.iObjects);
+    };
+    // Without the objects term its row and column stay those of the identity, so the 3 by 3
+    // formulas below solve the 2 by 2 system.
     double m[3][3] = {};
+    m[2][2] = bAtSameObjects ? 0 : 1;
     double v[3] = {};
     for (const Sample &sample : samples) {
-        const double x[3] = { 1.0, sample.dMinutes, double(sample.iObjects) };
-        for (int i = 0; i < 3; ++i) {
-            v[i] += x[i] * sample.dHeapKb;
-            for (int j = 0; j < 3; ++j)
+        double x[3];
+        regressors(sample, x);
+        for (int i = 0; i < iTerms; ++i) {
+            v[i] += x[i] * value(sample);
+            for (int j = 0; j < iTerms; ++j)
                 m[i][j] += x[i] * x[j];
         }
     }
-    const auto det = [](const double a[3][3]) {
-        return a[0][0] * (a[1][1] * a[2][2] - a[1][2] * a[2][1])
-            - a[0][1] * (a[1][0] * a[2][2] - a[1][2] * a[2][0])
-            + a[0][2] * (a[1][0] * a[2][1] - a[1][1] * a[2][0]);
+    // The inverse of the normal matrix by cofactors (it is symmetric).
+    const auto cofactor = [&m](int i, int j) {
+        const int r0 = i == 0 ? 1 : 0, r1 = i == 2 ? 1 : 2;
+        const int c0 = j == 0 ? 1 : 0, c1 = j == 2 ? 1 : 2;
+        const double dMinor = m[r0][c0] * m[r1][c1] - m[r0][c1] * m[r1][c0];
+        return (i + j) % 2 == 0 ? dMinor : -dMinor;
     };
-    const double dDet = det(m);
-    if (samples.size() < 4 || dDet == 0)
-        return 0;
-    double mb[3][3];
-    for (int i = 0; i < 3; ++i) {
-        for (int j = 0; j < 3; ++j)
-            mb[i][j] = j == 1 ? v[i] : m[i][j];
+    const double dDet
+        = m[0][0] * cofactor(0, 0) + m[0][1] * cofactor(0, 1) + m[0][2] * cofactor(0, 2);
+    const int iCount = int(samples.size());
+    if (iCount <= iTerms + 1 || dDet == 0)
+        return {};
+    double dCoefficients[3] = {};
+    for (int i = 0; i < iTerms; ++i) {
+        for (int j = 0; j < iTerms; ++j)
+            dCoefficients[i] += cofactor(j, i) / dDet * v[j];
     }
-    return det(mb) / dDet;
+    std::vector<double> vecResiduals;
+    double dSquares = 0;
+    for (const Sample &sample : samples) {
+        double x[3];
+        regressors(sample, x);
+        double dFitted = 0;
+        for (int i = 0; i < iTerms; ++i)
+            dFitted += dCoefficients[i] * x[i];
+        vecResiduals.push_back(value(sample) - dFitted);
+        dSquares += vecResiduals.back() * vecResiduals.back();
+    }
+    double dLagged = 0;
+    for (size_t i = 1; i < vecResiduals.size(); ++i)
+        dLagged += vecResiduals[i] * vecResiduals[i - 1];
+    const double dCorrelation = dSquares > 0 ? std::clamp(dLagged / dSquares, 0.0, 0.9) : 0.0;
+    const double dVariance = dSquares / (iCount - iTerms);
+    const double dError
+        = std::sqrt(dVariance * cofactor(1, 1) / dDet * (1 + dCorrelation) / (1 - dCorrelation));
+    return { dCoefficients[1], dError };
 }
 
 class Session : public QObject
@@ -178,12 +204,19 @@ public:
         if (m_bSkin && m_iTicks % 600 == 0) {
             RewriteSkinFile();
             UICommonMdl::CTipLabel::Instance()->showTips(
-                &m_wall, QStringLiteral("Camera %1 is offline").arg(m_iTicks),
+                &m_wall, QStringLiteral("Camera %1 is offline").arg(Number()),
                 UICommonMdl::CTipLabel::Bottom);
         }
     }
 
 private:
+    // The tick as the texts show it: always six digits, so that texts keep their length as
+    // the session goes on (one digit more in every title and caption would read as growth).
+    QString Number() const
+    {
+        return QStringLiteral("%1").arg(m_iTicks % 1000000, 6, 10, QLatin1Char('0'));
+    }
+
     int WindowCount() const
     {
         int iCount = 0;
@@ -212,7 +245,7 @@ private:
         source.strText1 = "Camera";
         source.iValue1 = m_iTicks;
         m_wall.SetWindowSourceInfo(iScreen, iWindow, source, true);
-        m_wall.SetWindowContentText(iScreen, iWindow, QStringLiteral("Camera %1").arg(m_iTicks));
+        m_wall.SetWindowContentText(iScreen, iWindow, QStringLiteral("Camera %1").arg(Number()));
         m_wall.SetSelectedWindowIndexs(iScreen, iWindow, true);
     }
 
@@ -255,7 +288,7 @@ private:
             infos[0].cScrollSpeed = 2;
             infos[0].strText = QStringLiteral("Screen %1: visitor parking full, use level -2 (%2)")
                                    .arg(i)
-                                   .arg(m_iTicks)
+                                   .arg(Number())
                                    .toStdString();
             infos[1] = infos[0];
             infos[1].nTop = 7300;
@@ -296,7 +329,7 @@ private:
         QFile file(m_strSkinFile);
         if (file.open(QIODevice::WriteOnly | QIODevice::Truncate))
             file.write(QStringLiteral("/* rewritten at tick %1 */\nQToolTip { color: #c9d4e0; }\n")
-                           .arg(m_iTicks)
+                           .arg(Number())
                            .toUtf8());
     }
 
@@ -348,11 +381,18 @@ int main(int argc, char **argv)
         QStringLiteral("Parts of the session left out, comma separated: captions, switches "
                        "(mode switches and rebuilds), skin (skin files and tip bubbles)."),
         QStringLiteral("LIST"));
-    parser.addOptions({ minutesOption, intervalOption, warmUpOption, baseOption, leaveOutOption });
+    const QCommandLineOption noWaitOption(
+        QStringLiteral("no-wait"),
+        QStringLiteral("Run the ticks back to back, the session's minutes counted at 100 ms per "
+                       "tick: a residue per operation shows in minutes, a growth with time "
+                       "only without it."));
+    parser.addOptions(
+        { minutesOption, intervalOption, warmUpOption, baseOption, leaveOutOption, noWaitOption });
     parser.process(app);
     const double dMinutes = parser.value(minutesOption).toDouble();
     const int iIntervalMs = qMax(1, parser.value(intervalOption).toInt()) * 1000;
     const double dWarmUp = parser.value(warmUpOption).toDouble();
+    const bool bNoWait = parser.isSet(noWaitOption);
 
     // The skin is copied, so that rewriting one of its files leaves the installed one alone.
     QTemporaryDir base;
@@ -371,7 +411,9 @@ int main(int argc, char **argv)
     std::vector<Sample> samples;
     QElapsedTimer clock;
     clock.start();
-    const auto minutesNow = [&clock] { return clock.elapsed() / 60000.0; };
+    int iTicks = 0;
+    // Minutes of the session: the clock's, or 100 ms per tick when the ticks run back to back.
+    const auto minutesNow = [&] { return bNoWait ? iTicks / 600.0 : clock.elapsed() / 60000.0; };
     std::printf("minutes  heap-KB    RSS-KB  pixcache-KB  objects  fds  timers\n");
     const auto sample = [&] {
         const Sample now = measure(minutesNow());
@@ -380,40 +422,75 @@ int main(int argc, char **argv)
                     now.dPixmapCacheKb, now.iObjects, now.iDescriptors, now.iTimers);
         std::fflush(stdout);
     };
-    QTimer ticks;
-    QObject::connect(&ticks, &QTimer::timeout, &session, [&session] { session.Tick(); });
-    ticks.start(100);
-    QTimer samples10s;
-    QObject::connect(&samples10s, &QTimer::timeout, &session, sample);
-    samples10s.start(iIntervalMs);
-    QTimer::singleShot(int(dMinutes * 60000), &app, &QCoreApplication::quit);
     sample();
-    app.exec();
-    sample();
+    if (bNoWait) {
+        const int iTotalTicks = int(dMinutes * 600);
+        const int iTicksPerSample = qMax(1, iIntervalMs / 100);
+        while (iTicks < iTotalTicks) {
+            session.Tick();
+            ++iTicks;
+            QCoreApplication::processEvents();
+            if (iTicks % iTicksPerSample == 0) {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                sample();
+            }
+        }
+    } else {
+        QTimer ticks;
+        QObject::connect(&ticks, &QTimer::timeout, &session, [&] {
+            session.Tick();
+            ++iTicks;
+        });
+        ticks.start(100);
+        QTimer samples10s;
+        QObject::connect(&samples10s, &QTimer::timeout, &session, sample);
+        samples10s.start(iIntervalMs);
+        QTimer::singleShot(int(dMinutes * 60000), &app, &QCoreApplication::quit);
+        app.exec();
+        sample();
+    }
 
     std::vector<Sample> settled;
     for (const Sample &s : samples) {
         if (s.dMinutes >= dWarmUp)
             settled.push_back(s);
     }
-    const double dHeap = slope(settled, [](const Sample &s) { return s.dHeapKb; });
-    const double dRss = slope(settled, [](const Sample &s) { return s.dRssKb; });
-    const double dPixmaps = slope(settled, [](const Sample &s) { return s.dPixmapCacheKb; });
-    const double dObjects = slope(settled, [](const Sample &s) { return double(s.iObjects); });
-    const double dFds = slope(settled, [](const Sample &s) { return double(s.iDescriptors); });
-    const double dTimers = slope(settled, [](const Sample &s) { return double(s.iTimers); });
     constexpr double MinutesIn30Days = 30.0 * 24 * 60;
-    std::printf("\nafter %.1f minutes of warm-up, %zu samples:\n", dWarmUp, settled.size());
-    std::printf("heap    %+9.2f KB/min  (30 days: %+.1f MB)\n", dHeap,
-                dHeap * MinutesIn30Days / 1024);
-    std::printf("RSS     %+9.2f KB/min  (30 days: %+.1f MB)\n", dRss,
-                dRss * MinutesIn30Days / 1024);
-    const double dHeapAtSameObjects = slopeAtSameObjects(settled);
-    std::printf("heap at the same number of objects %+9.2f KB/min  (30 days: %+.1f MB)\n",
-                dHeapAtSameObjects, dHeapAtSameObjects * MinutesIn30Days / 1024);
-    std::printf("pixmap cache %+9.2f KB/min  (bounded by its limit, %d KB)\n", dPixmaps,
+    std::printf("\n%d ticks; after %.1f minutes of warm-up, %zu samples; slopes with their "
+                "standard error:\n",
+                iTicks, dWarmUp, settled.size());
+    const auto print
+        = [&](const char *pszWhat, const Slope &slope, const char *pszUnit, bool bProjection) {
+              std::printf("%-36s %+9.3f ± %.3f %s", pszWhat, slope.dValue, slope.dError, pszUnit);
+              if (bProjection)
+                  std::printf("  (30 days: %+.1f ± %.1f MB)", slope.dValue * MinutesIn30Days / 1024,
+                              slope.dError * MinutesIn30Days / 1024);
+              std::printf("\n");
+          };
+    const auto heap = [](const Sample &s) { return s.dHeapKb; };
+    print("heap", fitSlope(settled, heap, false), "KB/min", true);
+    print("heap at the same number of objects", fitSlope(settled, heap, true), "KB/min", true);
+    print("RSS",
+          fitSlope(
+              settled, [](const Sample &s) { return s.dRssKb; }, false),
+          "KB/min", true);
+    print("pixmap cache",
+          fitSlope(
+              settled, [](const Sample &s) { return s.dPixmapCacheKb; }, false),
+          "KB/min", false);
+    std::printf("  (the pixmap cache is bounded by its limit, %d KB)\n",
                 QPixmapCache::cacheLimit());
-    std::printf("objects %+9.3f /min\nfds     %+9.3f /min\ntimers  %+9.3f /min\n", dObjects, dFds,
-                dTimers);
+    print("objects",
+          fitSlope(
+              settled, [](const Sample &s) { return double(s.iObjects); }, false),
+          "/min", false);
+    print("fds",
+          fitSlope(
+              settled, [](const Sample &s) { return double(s.iDescriptors); }, false),
+          "/min", false);
+    print("timers",
+          fitSlope(
+              settled, [](const Sample &s) { return double(s.iTimers); }, false),
+          "/min", false);
     return 0;
 }
