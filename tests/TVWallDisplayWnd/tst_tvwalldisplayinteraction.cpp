@@ -5,6 +5,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/QOSDShowLabel.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayFrame.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/TVWallDisplayWnd.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
@@ -12,6 +13,7 @@
 #include <QContextMenuEvent>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 #include <memory>
@@ -41,6 +43,8 @@ private Q_SLOTS:
     void multiModeDragFromUnselectedWindowDrawsRubberBand();
     void groupMoveStopsAtScreenEdgeKeepingItsShape();
     void draggedWindowsShowWhatAFullRepaintShows();
+    void resizedWindowShowsWhatPlainButtonsShow_data();
+    void resizedWindowShowsWhatPlainButtonsShow();
     void resizeFollowsTheHitZone_data();
     void resizeFollowsTheHitZone();
     void resizeNeverCarriesAWindowPastTheScreen_data();
@@ -338,6 +342,99 @@ void TestDisplayInteraction::draggedWindowsShowWhatAFullRepaintShows()
                                  Qt::LeftButton, Qt::NoButton);
     QCOMPARE(pEdge->geometry().right(), 800);
     QCOMPARE(composed(), repainted());
+}
+
+void TestDisplayInteraction::resizedWindowShowsWhatPlainButtonsShow_data()
+{
+    // Widths the grip is dragged to, from a 200 px wide window (the minimum is 52 px).
+    QTest::addColumn<bool>("bSoundOn");
+    QTest::addColumn<bool>("bHovered");
+    QTest::addColumn<QList<int>>("lstWidths");
+    const QList<int> lstGrowShrink { 204, 212, 204, 212, 190, 260 };
+    QTest::newRow("sound off") << false << false << lstGrowShrink;
+    QTest::newRow("sound on") << true << false << lstGrowShrink;
+    QTest::newRow("close button hovered before") << false << true << lstGrowShrink;
+    QTest::newRow("narrower than the buttons and back")
+        << true << false << QList<int> { 120, 70, 52, 90, 210 };
+}
+
+// A resize moves the title bar's buttons with the window's right edge at every step. After each
+// step the backing store holds what a full repaint shows, and what the same bar shows with
+// plain tool buttons in place of the window's own.
+void TestDisplayInteraction::resizedWindowShowsWhatPlainButtonsShow()
+{
+    QFETCH(bool, bSoundOn);
+    QFETCH(bool, bHovered);
+    QFETCH(QList<int>, lstWidths);
+    m_pWnd->SetWindowTitleShow(true);
+    FyTVWallDisplayWindow *pWindow = Open(Scale(0.125, 1 / 6.0, 0.375, 0.5));
+    QCOMPARE(pWindow->geometry(), QRect(100, 100, 200, 200));
+    pWindow->SetWindowTitle(QStringLiteral("Gate North"));
+    pWindow->SetWindowVolumeBtn(bSoundOn);
+    DisplayTest::Press(pWindow, QPoint(60, 60));
+    DisplayTest::Release(pWindow, QPoint(60, 60));
+    QWidget *pBar = pWindow->GetTitleItem();
+    const QList<QToolButton *> lstButtons = pBar->findChildren<QToolButton *>();
+    QCOMPARE(lstButtons.size(), 4);
+    const auto composed = [this] { return DisplayTest::Composed(m_pWnd.get()); };
+    const auto repainted = [this] { return DisplayTest::Repainted(m_pWnd.get()); };
+    for (QToolButton *pButton : lstButtons) {
+        QSizePolicy policy = pButton->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        pButton->setSizePolicy(policy);
+    }
+    // The wall painted afresh with plain buttons, made like the window's, at the same places
+    // over the same bar.
+    const auto plainShown = [&] {
+        QList<QToolButton *> lstPlain;
+        for (QToolButton *pButton : lstButtons) {
+            auto *pPlain = new QToolButton(pBar);
+            pPlain->setObjectName(pButton->objectName());
+            pPlain->setIcon(pButton->icon());
+            pPlain->setAutoRaise(true);
+            pPlain->setFocusPolicy(Qt::NoFocus);
+            pPlain->setGeometry(pButton->geometry());
+            lstPlain.append(pPlain);
+        }
+        for (int i = 0; i < lstButtons.size(); ++i) {
+            lstButtons.at(i)->hide();
+            lstPlain.at(i)->show();
+        }
+        const QImage image = repainted();
+        qDeleteAll(lstPlain);
+        for (QToolButton *pButton : lstButtons)
+            pButton->show();
+        return image;
+    };
+    if (bHovered) {
+        QToolButton *pClose = pBar->findChild<QToolButton *>(QStringLiteral("pWindowCloseBtn"));
+        QTest::mouseMove(pClose, QPoint(9, 9));
+        QTRY_VERIFY(pClose->underMouse());
+        QCOMPARE(composed(), repainted());
+        QTest::mouseMove(pWindow, QPoint(60, 60));
+        QTRY_VERIFY(!pClose->underMouse());
+    }
+    QCOMPARE(composed(), repainted());
+    QSignalSpy geo(m_pWnd.get(), &FyTVWallDisplayWnd::SignalWindowGeoChanged);
+    const QPoint ptOrigin = pWindow->mapToGlobal(QPoint(0, 0));
+    const QPoint ptPress(198, 198);
+    DisplayTest::Press(pWindow, ptPress);
+    for (int iWidth : qAsConst(lstWidths)) {
+        DisplayTest::SendMouseGlobal(pWindow, QEvent::MouseMove,
+                                     ptOrigin + ptPress + QPoint(iWidth - 200, 0), Qt::NoButton,
+                                     Qt::LeftButton);
+        QCOMPARE(pWindow->width(), iWidth);
+        const QImage image = composed();
+        QCOMPARE(image, repainted());
+        QCOMPARE(plainShown(), image);
+    }
+    DisplayTest::SendMouseGlobal(pWindow, QEvent::MouseButtonRelease,
+                                 ptOrigin + ptPress + QPoint(lstWidths.last() - 200, 0),
+                                 Qt::LeftButton, Qt::NoButton);
+    QCOMPARE(geo.count(), 1);
+    const QImage imageShown = composed();
+    QCOMPARE(imageShown, repainted());
+    QCOMPARE(plainShown(), imageShown);
 }
 
 void TestDisplayInteraction::resizeFollowsTheHitZone_data()

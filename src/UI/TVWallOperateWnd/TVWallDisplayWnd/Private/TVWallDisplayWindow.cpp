@@ -10,6 +10,7 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayLook.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayNative.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayScreen.h"
+#include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleButton.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
 #include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
@@ -175,7 +176,7 @@ QToolButton *FyTVWallDisplayWindowPrivate::CreateButton(const char *pszObjectNam
 {
     // Made in the title bar: a button made in the window and moved into the bar by its layout
     // took the screen's style sheet twice.
-    auto *pButton = new QToolButton(m_pTitleItem);
+    auto *pButton = new FyTVWallDisplayTitleButton(m_pTitleItem);
     pButton->setObjectName(QLatin1String(pszObjectName));
     pButton->setToolTip(strToolTip);
     NameAfterToolTip(pButton);
