@@ -212,6 +212,12 @@ bool TVWallNormalFrameRows::FillPenFrame(QPainter *painter, const QRectF &rect, 
 
 void TVWallNormalFrameRows::FillExposed(QPainter *painter, const QRect &rect, const QColor &color)
 {
+    // Short fills cost the engine little more than looking at the exposed area would.
+    constexpr int MinRows = 64;
+    if (rect.height() < MinRows) {
+        painter->fillRect(rect, color);
+        return;
+    }
     const QPaintEngine *pEngine = painter->paintEngine();
     const QTransform &transform = painter->deviceTransform();
     const QRegion exposed = pEngine ? pEngine->systemClip() : QRegion();
@@ -235,9 +241,8 @@ void TVWallNormalFrameRows::FillExposed(QPainter *painter, const QRect &rect, co
         if (!piece.isEmpty())
             lstPieces.append(piece.translated(-ptOffset));
     }
-    constexpr int RowsPerFill = 66, RowsPerPiece = 40, MinRows = 64;
-    if (rectDevice.height() < MinRows
-        || lstPieces.size() * RowsPerPiece >= RowsPerFill + rectDevice.height()) {
+    constexpr int RowsPerFill = 66, RowsPerPiece = 40;
+    if (lstPieces.size() * RowsPerPiece >= RowsPerFill + rectDevice.height()) {
         painter->fillRect(rect, color);
         return;
     }
