@@ -82,8 +82,8 @@ private Q_SLOTS:
     void titleFlagReachesEveryScreen();
     void deleteAllScreenKeepsOverviewAndSelectedIndex();
     void zeroSizeScreenReportsNoDrawnArea();
+    void selectionStepsRepaintWhatAFullRepaintShows_data();
     void selectionStepsRepaintWhatAFullRepaintShows();
-    void selectionStepsOnAnOpaqueBackgroundRepaintWhatAFullRepaintShows();
     void windowsPaintWhatThePenStrokesUnderAClip();
     void screensPaintWhatThePenStrokesUnderAClip();
     void selectedWindowsPaintWhatThePenStrokes();
@@ -693,11 +693,26 @@ void TestNormalWnd::zeroSizeScreenReportsNoDrawnArea()
     QCOMPARE(pWindow->geometry().width(), 0.0);
 }
 
+void TestNormalWnd::selectionStepsRepaintWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<bool>("bViewBackground");
+    QTest::newRow("on the scene's black") << false;
+    // The view then fills that colour itself, and the thin rectangles a selection line exposes
+    // are filled piece by piece where the fills run tall.
+    QTest::newRow("on the view's one colour") << true;
+}
+
 void TestNormalWnd::selectionStepsRepaintWhatAFullRepaintShows()
 {
     // Four 400 x 300 screens of 2 x 2 monitors each, so the monitor grid crosses them; windows
-    // in the middle, on the screens' edges and covering one. On black the grid shows.
-    View().scene()->setBackgroundBrush(Qt::black);
+    // in the middle, on the screens' edges and covering one. On either background the grid
+    // shows.
+    QFETCH(bool, bViewBackground);
+    if (bViewBackground)
+        View().setStyleSheet(
+            QStringLiteral("QGraphicsView { border: none; background-color: #1e242c; }"));
+    else
+        View().scene()->setBackgroundBrush(Qt::black);
     View().SetWindowTitleShow(true);
     View().SetTVWallGridCount(4, 4);
     for (int s = 0; s < 4; ++s)
@@ -757,48 +772,6 @@ void TestNormalWnd::selectionStepsRepaintWhatAFullRepaintShows()
               m_pWall->Click(View().mapToScene(QPoint(420, 320)));
           } },
     };
-    for (const Step &step : vecSteps) {
-        step.act();
-        const QImage shown = m_pWall->Shown();
-        QVERIFY2(shown == m_pWall->Repainted(), step.pszName);
-    }
-}
-
-void TestNormalWnd::selectionStepsOnAnOpaqueBackgroundRepaintWhatAFullRepaintShows()
-{
-    // Under a background of one opaque colour the view fills it itself; the selection lines of
-    // one or two screens then expose a few thin rectangles, which the background, the screens'
-    // frames and their selection lines fill piece by piece where they run tall.
-    View().setStyleSheet(
-        QStringLiteral("QGraphicsView { border: none; background-color: #1e242c; }"));
-    View().SetWindowTitleShow(true);
-    View().SetTVWallGridCount(4, 4);
-    for (int s = 0; s < 4; ++s)
-        QCOMPARE(View().AddScreen(ScaleRect((s % 2) * 0.5, (s / 2) * 0.5, (s % 2) * 0.5 + 0.5,
-                                            (s / 2) * 0.5 + 0.5),
-                                  QVariant(s)),
-                 s);
-    View().OpenWindow(0, ScaleRect(0.1, 0.1, 0.4, 0.4), QVariant());
-    View().OpenWindow(0, ScaleRect(0.6, 0.6, 1.0, 1.0), QVariant());
-    View().OpenWindow(1, ScaleRect(0.0, 0.0, 0.3, 0.3), QVariant());
-    View().OpenWindow(2, ScaleRect(0.2, 0.2, 0.6, 0.6), QVariant());
-    const QPointF ptS0W0(100, 100), ptS0W1(320, 270), ptS1W0(460, 70), ptS2W0(160, 440),
-        ptS3Empty(600, 450);
-    struct Step
-    {
-        const char *pszName;
-        std::function<void()> act;
-    };
-    const std::vector<Step> vecSteps {
-        { "click a window of the first screen", [&] { m_pWall->Click(ptS0W0); } },
-        { "click a window on the screen's edge", [&] { m_pWall->Click(ptS0W1); } },
-        { "click a window of the screen beside", [&] { m_pWall->Click(ptS1W0); } },
-        { "click a window of the screen below", [&] { m_pWall->Click(ptS2W0); } },
-        { "click an empty screen", [&] { m_pWall->Click(ptS3Empty); } },
-        { "select a screen by index", [&] { View().SetSelectedScreenIndex(0); } },
-        { "select the screen diagonally across", [&] { View().SetSelectedScreenIndex(3); } },
-    };
-    QTRY_VERIFY(m_pWall->Shown() == m_pWall->Repainted());
     for (const Step &step : vecSteps) {
         step.act();
         const QImage shown = m_pWall->Shown();
