@@ -82,6 +82,7 @@ private Q_SLOTS:
     void titleFlagReachesEveryScreen();
     void deleteAllScreenKeepsOverviewAndSelectedIndex();
     void zeroSizeScreenReportsNoDrawnArea();
+    void selectionStepsRepaintWhatAFullRepaintShows_data();
     void selectionStepsRepaintWhatAFullRepaintShows();
     void windowsPaintWhatThePenStrokesUnderAClip();
     void screensPaintWhatThePenStrokesUnderAClip();
@@ -692,11 +693,26 @@ void TestNormalWnd::zeroSizeScreenReportsNoDrawnArea()
     QCOMPARE(pWindow->geometry().width(), 0.0);
 }
 
+void TestNormalWnd::selectionStepsRepaintWhatAFullRepaintShows_data()
+{
+    QTest::addColumn<bool>("bViewBackground");
+    QTest::newRow("on the scene's black") << false;
+    // The view then fills that colour itself, and the thin rectangles a selection line exposes
+    // are filled piece by piece where the fills run tall.
+    QTest::newRow("on the view's one colour") << true;
+}
+
 void TestNormalWnd::selectionStepsRepaintWhatAFullRepaintShows()
 {
     // Four 400 x 300 screens of 2 x 2 monitors each, so the monitor grid crosses them; windows
-    // in the middle, on the screens' edges and covering one. On black the grid shows.
-    View().scene()->setBackgroundBrush(Qt::black);
+    // in the middle, on the screens' edges and covering one. On either background the grid
+    // shows.
+    QFETCH(bool, bViewBackground);
+    if (bViewBackground)
+        View().setStyleSheet(
+            QStringLiteral("QGraphicsView { border: none; background-color: #1e242c; }"));
+    else
+        View().scene()->setBackgroundBrush(Qt::black);
     View().SetWindowTitleShow(true);
     View().SetTVWallGridCount(4, 4);
     for (int s = 0; s < 4; ++s)

@@ -9,6 +9,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalEagleEye.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScene.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreen.h"
+#include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalScreenFrame.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWndPrivate.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
@@ -690,7 +691,7 @@ void FyTVWallNormalWnd::drawBackground(QPainter *painter, const QRectF &rect)
     if (d->m_colorViewport.isValid()) {
         painter->save();
         painter->resetTransform();
-        painter->fillRect(viewport()->rect(), d->m_colorViewport);
+        TVWallNormalFrameRows::FillExposed(painter, viewport()->rect(), d->m_colorViewport);
         painter->restore();
     }
     QGraphicsView::drawBackground(painter, rect);

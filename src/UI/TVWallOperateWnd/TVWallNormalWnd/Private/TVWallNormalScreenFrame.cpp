@@ -12,6 +12,7 @@
 #include <QPainterPath>
 #include <QRegion>
 #include <QStyleOptionGraphicsItem>
+#include <QVarLengthArray>
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +74,7 @@ void fillDeviceRows(QPainter *painter, const QPoint &ptOffset, const QColor &col
         if (!row.isValid() || !row.intersects(rectExposed)
             || (!exposed.isEmpty() && !exposed.intersects(row)))
             continue;
-        painter->fillRect(row.translated(-ptOffset), color);
+        TVWallNormalFrameRows::FillExposed(painter, row.translated(-ptOffset), color);
     }
 }
 
@@ -207,6 +208,49 @@ bool TVWallNormalFrameRows::FillPenFrame(QPainter *painter, const QRectF &rect, 
     }
     painter->setWorldTransform(world);
     return true;
+}
+
+void TVWallNormalFrameRows::FillExposed(QPainter *painter, const QRect &rect, const QColor &color)
+{
+    // Short fills cost the engine little more than looking at the exposed area would.
+    constexpr int MinRows = 64;
+    if (rect.height() < MinRows) {
+        painter->fillRect(rect, color);
+        return;
+    }
+    const QPaintEngine *pEngine = painter->paintEngine();
+    const QTransform &transform = painter->deviceTransform();
+    const QRegion exposed = pEngine ? pEngine->systemClip() : QRegion();
+    if (exposed.rectCount() < 2 || painter->hasClipping()
+        || transform.type() > QTransform::TxTranslate
+        || std::trunc(transform.dx()) != transform.dx()
+        || std::trunc(transform.dy()) != transform.dy()) {
+        painter->fillRect(rect, color);
+        return;
+    }
+    // Under an exposed area of several rectangles the raster engine intersects every row of a
+    // fill with them, about as costly as 150 instructions a row and 10 k a fill. Within one
+    // rectangle clipped to it alone it fills directly, for about 6 k a piece.
+    const QPoint ptOffset(int(transform.dx()), int(transform.dy()));
+    const QRect rectDevice = rect.translated(ptOffset) & exposed.boundingRect();
+    if (rectDevice.isEmpty())
+        return;
+    QVarLengthArray<QRect, 16> lstPieces;
+    for (const QRect &rectExposed : exposed) {
+        const QRect piece = rectDevice & rectExposed;
+        if (!piece.isEmpty())
+            lstPieces.append(piece.translated(-ptOffset));
+    }
+    constexpr int RowsPerFill = 66, RowsPerPiece = 40;
+    if (lstPieces.size() * RowsPerPiece >= RowsPerFill + rectDevice.height()) {
+        painter->fillRect(rect, color);
+        return;
+    }
+    for (const QRect &piece : lstPieces) {
+        painter->setClipRect(piece, Qt::ReplaceClip);
+        painter->fillRect(piece, color);
+    }
+    painter->setClipping(false);
 }
 
 bool TVWallNormalFrameRows::ShiftOnEighths(const QPainter *painter, QPointF &ptShift)

@@ -53,6 +53,12 @@ bool FillPenFrame(QPainter *painter, const QRectF &rect, int iPenWidth, const QC
 bool FillHairline(QPainter *painter, const QRectF &rect, const QColor &color,
                   const QRect &rectExposed);
 
+// Fills rect (the painter's coordinates) with color, setting the pixels one fill sets. Where the
+// painter has no clip of its own, only shifts by whole device pixels and paints a tall rect into
+// an exposed area of several rectangles, it fills the rect's piece in each of them, each clipped
+// to its own rectangle, which the raster engine fills without intersecting every row.
+void FillExposed(QPainter *painter, const QRect &rect, const QColor &color);
+
 // Whether the raster engine paints aliased, opaque, unclipped and only shifted, by a shift
 // exactly on eighths of a device pixel (returned in ptShift): what drawing that was checked against
 // the pen's pixels needs.
