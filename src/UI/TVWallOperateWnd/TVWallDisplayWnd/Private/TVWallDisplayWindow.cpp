@@ -3,7 +3,6 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayWindow.h"
 
 #include "UI/Common/AccessibleName.h"
-#include "UI/Common/CommonFun.h"
 #include "UI/Common/SkinImageCache.h"
 #include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayGeometry.h"
@@ -15,11 +14,9 @@
 #include "UI/TVWallOperateWnd/TVWallDisplayWnd/Private/TVWallDisplayVideo.h"
 #include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
+#include "UI/TVWallOperateWnd/TVWallSkinImage.h"
 #include "UI/TVWallOperateWnd/TVWallWindowRule.h"
 #include "UI/TVWallOperateWnd/TVWallWindowSources.h"
-
-#include "FyGui/FyDir.h"
-#include "FyGui/FySkinVersion.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -38,21 +35,10 @@ namespace UICommonMdl {
 
 namespace {
 
-// Every window shows the same few title-bar icons, decoded once per skin file. Finding a
-// file checks its path, which cost more than the rest of a title bar: the paths are kept per
-// base folder and skin.
+// Every window shows the same few title-bar icons, decoded once per skin file.
 QIcon skinIcon(const char *pszName)
 {
-    static QHash<QString, QString> s_mapPaths;
-    const QString strKey = FyGUI::FyDir::GetCurrentPath() + QLatin1Char('\n')
-        + FyGUI::GetSkinVersion() + QLatin1Char('\n') + QLatin1String(pszName);
-    auto it = s_mapPaths.constFind(strKey);
-    if (it == s_mapPaths.constEnd())
-        it = s_mapPaths.insert(
-            strKey,
-            CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
-                                   QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszName)));
-    return SkinImageCache::Icon(*it);
+    return SkinImageCache::Icon(TVWallSkinImage::Path(pszName));
 }
 
 // The maximise button's icon while the window is maximised: the skin's Restore.png, or two

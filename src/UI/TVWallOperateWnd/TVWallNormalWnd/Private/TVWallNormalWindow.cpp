@@ -2,7 +2,6 @@
 // SPDX-FileCopyrightText: 2027 UICommonModule contributors
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalWindow.h"
 
-#include "UI/Common/CommonFun.h"
 #include "UI/Common/SkinImageCache.h"
 #include "UI/TVWallOperateWnd/TVWallAccessible.h"
 #include "UI/TVWallOperateWnd/TVWallKeyEdit.h"
@@ -11,9 +10,7 @@
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalStyle.h"
 #include "UI/TVWallOperateWnd/TVWallNormalWnd/Private/TVWallNormalTitleItem.h"
 #include "UI/TVWallOperateWnd/TVWallScaleRule.h"
-
-#include "FyGui/FyDir.h"
-#include "FyGui/FySkinVersion.h"
+#include "UI/TVWallOperateWnd/TVWallSkinImage.h"
 
 #include <QFontMetrics>
 #include <QGraphicsRectItem>
@@ -30,41 +27,6 @@
 namespace UICommonMdl {
 
 namespace {
-
-QString skinImage(const char *pszFile)
-{
-    return CommonFun::GetSkinPath(QStringLiteral("UICommonModule"),
-                                  QStringLiteral("TVWallOperateWnd/") + QLatin1String(pszFile));
-}
-
-// Where the images every window's title bar starts with are, made once per skin and base
-// folder: a wall of thousands of windows asks for them thousands of times. The images
-// themselves still come through the skin image cache, which sees a file rewritten since.
-struct TitleImagePaths
-{
-    QString strSkin;
-    QString strClose;
-    QString strMax;
-    QString strSelfAdaption;
-    QString strVolumeOff;
-    QString strTitleIcon;
-};
-
-const TitleImagePaths &titleImagePaths()
-{
-    static TitleImagePaths s_paths;
-    const QString strSkin
-        = FyGUI::GetSkinVersion() + QLatin1Char('\n') + FyGUI::FyDir::GetCurrentPath();
-    if (s_paths.strSkin != strSkin || s_paths.strSkin.isNull()) {
-        s_paths.strSkin = strSkin;
-        s_paths.strClose = skinImage("Close.png");
-        s_paths.strMax = skinImage("Max.png");
-        s_paths.strSelfAdaption = skinImage("SelfAdaption.png");
-        s_paths.strVolumeOff = skinImage("VolumeOff.png");
-        s_paths.strTitleIcon = FyTVWallNormalTitleItem::TitleIconPath();
-    }
-    return s_paths;
-}
 
 QGraphicsWidget *widgetParent(const QGraphicsItem *pItem)
 {
@@ -210,19 +172,21 @@ FyTVWallNormalWindow::FyTVWallNormalWindow(QGraphicsWidget *parent, bool bTitleS
     d->m_bAudioBtnVisible = bAudioBtnVisible;
     static const bool s_bTypesRegistered = (RegisterTVWallMetaTypes(), true);
     Q_UNUSED(s_bTypesRegistered)
-    const TitleImagePaths &paths = titleImagePaths();
-    d->m_pTitleItem = new FyTVWallNormalTitleItem(this, SkinImageCache::Pixmap(paths.strTitleIcon));
+    d->m_pTitleItem = new FyTVWallNormalTitleItem(
+        this, SkinImageCache::Pixmap(FyTVWallNormalTitleItem::TitleIconPath()));
     setFlags(QGraphicsItem::ItemIsSelectable | QGraphicsItem::ItemIsMovable);
     setAcceptHoverEvents(true);
     setAcceptDrops(true);
     d->m_struScale.bFreeMode = bFreeMode;
     d->m_pTitleItem->SetWindowFreeMode(bFreeMode);
 
-    AddTitleButton(ButtonType_Close, paths.strClose, tr("Close"));
-    AddTitleButton(ButtonType_Max, paths.strMax, tr("Max"));
-    AddTitleButton(ButtonType_SelfAdaption, paths.strSelfAdaption, tr("SelfAdaption"));
+    AddTitleButton(ButtonType_Close, TVWallSkinImage::Path("Close.png"), tr("Close"));
+    AddTitleButton(ButtonType_Max, TVWallSkinImage::Path("Max.png"), tr("Max"));
+    AddTitleButton(ButtonType_SelfAdaption, TVWallSkinImage::Path("SelfAdaption.png"),
+                   tr("SelfAdaption"));
     if (bAudioBtnVisible && bFreeMode)
-        AddTitleButton(ButtonType_Volume, paths.strVolumeOff, tr("Open Volume"));
+        AddTitleButton(ButtonType_Volume, TVWallSkinImage::Path("VolumeOff.png"),
+                       tr("Open Volume"));
 
     d->m_pTitleItem->SetWindowTitleShow(bTitleShow);
     SetTitleVisible();
@@ -476,7 +440,7 @@ void FyTVWallNormalWindow::SetWindowVolumeBtn(bool bOn)
         return;
     d->m_pTitleItem->SetButtonPixmap(
         ButtonType_Volume,
-        SkinImageCache::Pixmap(skinImage(bOn ? "VolumeOn.png" : "VolumeOff.png")));
+        SkinImageCache::Pixmap(TVWallSkinImage::Path(bOn ? "VolumeOn.png" : "VolumeOff.png")));
     d->m_pTitleItem->SetButtonToolTip(ButtonType_Volume,
                                       bOn ? tr("Close Volume") : tr("Open Volume"));
 }
